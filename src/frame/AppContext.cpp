@@ -1,0 +1,9 @@
+#include "frame/AppContext.h"
+
+AppContext::AppContext(Settings& settings_, Prompts& prompts_, const ProgramFolder& folder)
+    : settings(settings_), prompts(prompts_), programFolder(folder),
+      errorReport(prompts_, settings_, folder)
+{
+}
+
+AppContext::~AppContext() = default;

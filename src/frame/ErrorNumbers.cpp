@@ -1,0 +1,48 @@
+#include "frame/ErrorNumbers.h"
+
+namespace ErrorNumbers {
+
+QString description(int number)
+{
+    switch (number) {
+    case Overflow: return QStringLiteral("Overflow");
+    case TypeMismatch: return QStringLiteral("Type mismatch");
+    case FileNotFound: return QStringLiteral("File not found");
+    case FileAlreadyOpen: return QStringLiteral("File already open");
+    case DeviceIo: return QStringLiteral("Device I/O error");
+    case PermissionDenied: return QStringLiteral("Permission denied");
+    case PathFileAccess: return QStringLiteral("Path/File access error");
+    case PathNotFound: return QStringLiteral("Path not found");
+    case InvalidPropertyValue: return QStringLiteral("Invalid property value");
+    case InvalidIndex: return QStringLiteral("Invalid property array index");
+    case DialogCancelled: return QStringLiteral("Cancel was selected.");
+    case ReservedError:
+        return QStringLiteral("Reserved error; there is no message for this error.");
+    case UpdateWithoutEdit: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+    case NoCurrentRecord: return QStringLiteral("No current record.");
+    case CouldNotFindFile: return QStringLiteral("Couldn't find file.");
+    case CannotUpdateReadOnly:
+        return QStringLiteral("Cannot update. Database or object is read-only.");
+    case DiskFull: return QStringLiteral("System resource exceeded.");
+    case CannotOpenDatabase:
+        return QStringLiteral(
+            "The database engine couldn't open the file. It is already opened "
+            "exclusively by another user, or you need permission to view its data.");
+    case SyntaxErrorInQuery: return QStringLiteral("Syntax error in query expression.");
+    case FieldTooSmall:
+        return QStringLiteral("The field is too small to accept the amount of data you attempted "
+                              "to add. Try inserting or pasting less data.");
+    case RelatedRecordRequired:
+        return QStringLiteral("You cannot add or change a record because a related record is "
+                              "required in table 'Chapters'.");
+    case DatabaseExists: return QStringLiteral("Database already exists.");
+    case NotUpdatable: return QStringLiteral("Operation is not supported for this type of object.");
+    case ItemNotFound: return QStringLiteral("Item not found in this collection.");
+    case ZeroLengthString: return QStringLiteral("Field cannot be a zero-length string.");
+    case UnrecognizedFormat: return QStringLiteral("Unrecognized database format.");
+    case ForeignReaderFailed: return QStringLiteral("The source file could not be read.");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+} // namespace ErrorNumbers

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Every failure number the program raises, with its standard description.
+// The numbers below 1000 and the 3000s keep the meaning the program's
+// handlers test for; the 31000s are the program's own.
+namespace ErrorNumbers {
+
+// Run time
+inline constexpr int Overflow = 6;      // a count does not fit its type
+inline constexpr int FileNotFound = 53; // a file to read or copy is missing
+inline constexpr int FileAlreadyOpen = 55;
+inline constexpr int DeviceIo = 57;         // a read or write failed half-way
+inline constexpr int PermissionDenied = 70; // the file cannot be opened for writing
+inline constexpr int PathFileAccess = 75;   // the path cannot be used as a file
+inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidPropertyValue = 380; // selecting entry 0 of an empty list
+inline constexpr int InvalidIndex = 381;         // reading entry 0 of an empty list
+inline constexpr int DialogCancelled = 32755;    // the user cancelled a common dialog
+
+// Database engine
+inline constexpr int ReservedError = 3000;
+inline constexpr int NoCurrentRecord = 3021;  // the program's signal for an empty result
+inline constexpr int CouldNotFindFile = 3024; // opening a database that does not exist
+inline constexpr int CannotUpdateReadOnly = 3027;
+inline constexpr int CannotOpenDatabase = 3051; // locked, or not readable
+inline constexpr int SyntaxErrorInQuery = 3075; // a query text outside the grammar
+inline constexpr int ItemNotFound = 3265;       // a field or table name the row does not have
+inline constexpr int FieldTooSmall = 3163;      // text longer than the field's size
+inline constexpr int RelatedRecordRequired = 3201;
+inline constexpr int DatabaseExists = 3204;
+inline constexpr int ZeroLengthString = 3315;
+inline constexpr int UnrecognizedFormat = 3343; // the file is not a cookbook
+inline constexpr int DiskFull = 3035;
+inline constexpr int NotUpdatable = 3251;      // the recordset cannot do that operation
+inline constexpr int UpdateWithoutEdit = 3020; // update without add new or edit first
+inline constexpr int TypeMismatch = 13;
+
+// The program's own
+inline constexpr int Unexpected = 31000;          // a failure that carries no number of its own
+inline constexpr int ForeignReaderFailed = 31001; // the foreign-file reader failed or crashed
+
+QString description(int number);
+
+} // namespace ErrorNumbers

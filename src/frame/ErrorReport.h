@@ -1,0 +1,53 @@
+#pragma once
+
+#include "frame/ProgramFolder.h"
+
+#include <QString>
+#include <functional>
+
+class Prompts;
+class Settings;
+
+// The one common error report: builds the report text, asks Yes/No when the
+// failure is alerted, and appends the entry to the error log when logging is on.
+class ErrorReport {
+public:
+    ErrorReport(Prompts& prompts, Settings& settings, ProgramFolder folder);
+
+    // Location text of the procedure whose handler runs ("ViewCookbook.OpenCB").
+    QString ErrorLocation;
+    // The button chosen in the last box shown: 6 Yes, 7 No.
+    int ErrorAnswer = 0;
+    // Error logging on; read at start-up, changed by File > Log Errors.
+    bool LogOn = false;
+
+    // Where the name of the active window comes from (installed by the windows).
+    void setActiveFormSource(std::function<QString()> source);
+    QString activeFormName() const;
+
+    // The report text for a failure at ErrorLocation, lines joined by CR LF.
+    QString reportText(int number, const QString& description) const;
+
+    // Runs the report: shows the box when alert is set, logs when LogOn is set.
+    // A log file that cannot be written throws QuelboError after the box was shown.
+    void report(int number, const QString& description, bool alert);
+
+    // Appends one entry and an empty line to the log file.
+    void writeLog(const QString& entry);
+
+    // Start-up: the log of an earlier run is removed; throws 53 when there is none.
+    void deleteLog();
+    // Start-up: LogOn from section "LogOptions", key "LogOn".
+    void readLogOn();
+    // File > Log Errors: stores the new state and makes it current.
+    void setLogging(bool on);
+
+    QString logFilePath() const { return folder_.logFile(); }
+    const ProgramFolder& programFolder() const { return folder_; }
+
+private:
+    Prompts& prompts_;
+    Settings& settings_;
+    ProgramFolder folder_;
+    std::function<QString()> activeForm_;
+};

@@ -1,0 +1,44 @@
+#include "frame/Guard.h"
+
+#include "frame/ErrorReport.h"
+#include "frame/Prompts.h"
+
+Guard::Guard(ErrorReport& report, QString location, Policy policy)
+    : report_(report), location_(std::move(location)), policy_(policy)
+{
+}
+
+Guard& Guard::quietly(int number, std::function<After()> handler)
+{
+    quiet_[number] = std::move(handler);
+    return *this;
+}
+
+Guard& Guard::quietly(int number, After after)
+{
+    quiet_[number] = [after] { return after; };
+    return *this;
+}
+
+bool Guard::handle(int number, const QString& description)
+{
+    lastError_ = number;
+    if (const auto quiet = quiet_.find(number); quiet != quiet_.end())
+        return quiet->second() == GoOn;
+
+    report_.ErrorLocation = location_;
+    const bool alert = policy_ != LogOnly;
+    try {
+        report_.report(number, description, alert);
+    } catch (const QuelboError& logFailure) {
+        // The log could not be written: that failure is this procedure's too,
+        // reported under its policy but not logged again.
+        const bool logOn = report_.LogOn;
+        report_.LogOn = false;
+        report_.report(logFailure.number(), logFailure.description(), alert);
+        report_.LogOn = logOn;
+    }
+    if (policy_ == ReportAndAsk && report_.ErrorAnswer == Prompts::No)
+        return false;
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The program's own folder: where the error log and the backup copy live.
+// It is the executable's folder when that is writable, else the per-user
+// application data folder. The help file lives in the installed data folder.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString path);
+
+    // The folder for an executable that lives in executableDir.
+    static ProgramFolder locate(const QString& executableDir);
+
+    const QString& path() const { return path_; }
+    // A file in the folder; name starts with a backslash or slash ("\LogFile.Txt").
+    QString file(const QString& name) const;
+
+    QString logFile() const { return file(QStringLiteral("\\LogFile.Txt")); }
+    QString backupFile() const { return file(QStringLiteral("\\Backup.QCB")); }
+
+private:
+    QString path_;
+};

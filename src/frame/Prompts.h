@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// A font as the font dialog returns it; sizes are in points.
+struct FontChoice {
+    QString name;
+    double size = 10.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
+
+// Every question or message the program puts to the user goes through this
+// interface. The program installs the Qt implementation; tests install a
+// scripted one; the batch tool answers from its flags.
+class Prompts {
+public:
+    // Message box styles and answers, as numbers the program passes and tests.
+    enum Style { OkOnly = 0, OkCancel = 1, YesNo = 4, Exclamation = 48 };
+    enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+    virtual ~Prompts() = default;
+
+    // Shows text with the buttons of style; returns the answer number.
+    virtual int messageBox(const QString& text, int style, const QString& title) = 0;
+
+    // Asks for a line of text; returns the typed text, empty on Cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+
+    // An Open dialog on a filter of "Description|pattern|Description|pattern";
+    // a name that does not exist yet may be typed. filterIndex (1-based) is
+    // read and updated. Throws QuelboError 32755 on Cancel.
+    virtual QString openFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
+
+    // The font dialog; throws QuelboError 32755 on Cancel.
+    virtual FontChoice chooseFont(const FontChoice& initial) = 0;
+
+    // The printer set-up dialog for the program's printer; throws 32755 on Cancel.
+    virtual void printerSetup() = 0;
+
+    // The standard title of the program's boxes.
+    static QString applicationTitle() { return QStringLiteral("Quelbo Recipe File"); }
+};

@@ -1,0 +1,37 @@
+#include "frame/Settings.h"
+
+namespace {
+const QString Application = QStringLiteral("QuelboRcpFl");
+
+QString keyPath(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + key;
+}
+} // namespace
+
+Settings::Settings()
+    : store_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Application,
+                                         Application))
+{
+}
+
+Settings::Settings(const QString& iniFile)
+    : store_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+QString Settings::get(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return store_->value(keyPath(section, key), defaultValue).toString();
+}
+
+void Settings::save(const QString& section, const QString& key, const QString& text)
+{
+    store_->setValue(keyPath(section, key), text);
+    store_->sync();
+}
+
+QString Settings::fileName() const
+{
+    return store_->fileName();
+}

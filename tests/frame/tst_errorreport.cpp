@@ -1,0 +1,205 @@
+#include "TestEnvironment.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/QuelboError.h"
+
+#include <QFile>
+#include <QTest>
+
+// The error report, the log file and the guard every procedure runs its steps in.
+class TestErrorReport : public QObject {
+    Q_OBJECT
+
+private:
+    static QByteArray readLog(const TestEnvironment& env)
+    {
+        QFile log(env.context->errorReport.logFilePath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void reportTextHasTheSevenLines()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.setActiveFormSource([] { return QStringLiteral("ViewCookbook"); });
+        report.ErrorLocation = QStringLiteral("ViewCookbook.OpenCB");
+        QCOMPARE(report.reportText(-2147217900, QStringLiteral("Bad thing")),
+                 QStringLiteral(
+                     "ERROR!\r\n\r\nActive Form: ViewCookbook\r\nModule: ViewCookbook.OpenCB\r\n"
+                     "Error Number: -2147217900\r\nDescription: Bad thing\r\nContinue?"));
+    }
+
+    void loggingOffShowsTheBoxAndWritesNothing()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Yes);
+        Guard guard(env.context->errorReport, QStringLiteral("Test.Step"),
+                    Guard::ReportAndContinue);
+        QVERIFY(guard.run([] { throw QuelboError(3051, QStringLiteral("Locked")); }));
+        QCOMPARE(env.prompts.shown().size(), size_t(1));
+        QCOMPARE(env.prompts.shown().front().style, 52);
+        QCOMPARE(env.prompts.shown().front().title, QStringLiteral("Quelbo Recipe File"));
+        QVERIFY(env.prompts.shown().front().text.contains(QStringLiteral("Module: Test.Step")));
+        QCOMPARE(env.context->errorReport.ErrorAnswer, 6);
+        QVERIFY(!QFile::exists(env.context->errorReport.logFilePath()));
+    }
+
+    // Two logged failures, one alerted and one log-only: the log's bytes.
+    void logHoldsAlertedAndLogOnlyEntriesSeparatedByAnEmptyLine()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.setActiveFormSource([] { return QStringLiteral("ViewCookbook"); });
+        report.LogOn = true;
+        env.prompts.answerMessage(Prompts::No);
+        Guard alerted(report, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
+                      Guard::ReportAndContinue);
+        QVERIFY(alerted.run(
+            [] { throw QuelboError(3343, QStringLiteral("Unrecognized database format.")); }));
+        Guard logOnly(report, QStringLiteral("ViewCookbook.PositionControls"), Guard::LogOnly);
+        QVERIFY(logOnly.run([] { throw QuelboError::of(ErrorNumbers::InvalidPropertyValue); }));
+        QCOMPARE(env.prompts.shown().size(), size_t(1));
+        QCOMPARE(report.ErrorAnswer, 7); // the log-only failure left the answer alone
+
+        const QByteArray expected =
+            "ERROR!\r\n\r\nActive Form: ViewCookbook\r\nModule: ViewCookbook.FileMenuOpen_Click\r\n"
+            "Error Number: 3343\r\nDescription: Unrecognized database format.\r\nContinue?\r\n"
+            "User alerted\r\n\r\n"
+            "ERROR!\r\n\r\nActive Form: ViewCookbook\r\nModule: ViewCookbook.PositionControls\r\n"
+            "Error Number: 380\r\nDescription: Invalid property value\r\nContinue?\r\n"
+            "No alert\r\n\r\n";
+        QCOMPARE(readLog(env), expected);
+    }
+
+    void guardPolicies_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("continue, Yes") << int(Guard::ReportAndContinue) << 6 << true << 1;
+        QTest::newRow("continue, No") << int(Guard::ReportAndContinue) << 7 << true << 1;
+        QTest::newRow("ask, Yes") << int(Guard::ReportAndAsk) << 6 << true << 1;
+        QTest::newRow("ask, No") << int(Guard::ReportAndAsk) << 7 << false << 1;
+        QTest::newRow("log only") << int(Guard::LogOnly) << 0 << true << 0;
+    }
+
+    void guardPolicies()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(int, boxes);
+        TestEnvironment env;
+        if (boxes)
+            env.prompts.answerMessage(answer);
+        Guard guard(env.context->errorReport, QStringLiteral("Test.Policy"), Guard::Policy(policy));
+        int stepsRun = 0;
+        QCOMPARE(guard.run([&] {
+            ++stepsRun;
+            throw QuelboError::of(ErrorNumbers::Overflow);
+        }),
+                 goesOn);
+        QCOMPARE(guard.run([&] { ++stepsRun; }), true);
+        QCOMPARE(stepsRun, 2);
+        QCOMPARE(int(env.prompts.shown().size()), boxes);
+        QVERIFY(guard.failed());
+        QCOMPARE(guard.lastError(), int(ErrorNumbers::Overflow));
+        QCOMPARE(env.context->errorReport.ErrorLocation, QStringLiteral("Test.Policy"));
+    }
+
+    void quietNumbersAreHandledWithoutAReport()
+    {
+        TestEnvironment env;
+        bool handled = false;
+        Guard guard(env.context->errorReport, QStringLiteral("Test.Quiet"), Guard::ReportAndAsk);
+        guard
+            .quietly(ErrorNumbers::NoCurrentRecord,
+                     [&] {
+                         handled = true;
+                         return Guard::Leave;
+                     })
+            .quietly(ErrorNumbers::DialogCancelled);
+        QVERIFY(guard.run([] { throw QuelboError::of(ErrorNumbers::DialogCancelled); }));
+        QVERIFY(!guard.run([] { throw QuelboError::of(ErrorNumbers::NoCurrentRecord); }));
+        QVERIFY(handled);
+        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(env.context->errorReport.ErrorLocation.isEmpty());
+    }
+
+    void unexpectedExceptionsAreReportedToo()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Yes);
+        Guard guard(env.context->errorReport, QStringLiteral("Test.Std"), Guard::ReportAndContinue);
+        QVERIFY(guard.run([] { throw std::runtime_error("boom"); }));
+        QCOMPARE(guard.lastError(), int(ErrorNumbers::Unexpected));
+        QVERIFY(env.prompts.messages().front().contains(QStringLiteral("Description: boom")));
+    }
+
+    // A log that cannot be written is the calling procedure's failure too.
+    void unwritableLogIsReportedUnderTheCallersPolicy()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        QVERIFY(QDir().mkpath(report.logFilePath())); // a folder where the log file should be
+        report.LogOn = true;
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Yes);
+        Guard guard(report, QStringLiteral("Test.Log"), Guard::ReportAndContinue);
+        QVERIFY(guard.run([] { throw QuelboError::of(ErrorNumbers::Overflow); }));
+        QCOMPARE(env.prompts.messages().size(), 2);
+        QVERIFY(env.prompts.messages().at(1).contains(QStringLiteral("Error Number: 75")));
+        QVERIFY(report.LogOn);
+    }
+
+    void logSettingRoundTrips()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.readLogOn();
+        QVERIFY(!report.LogOn);
+        report.setLogging(true);
+        QCOMPARE(
+            env.settings->get(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QString()),
+            QStringLiteral("True"));
+        report.LogOn = false;
+        report.readLogOn();
+        QVERIFY(report.LogOn);
+        report.setLogging(false);
+        QCOMPARE(
+            env.settings->get(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QString()),
+            QStringLiteral("False"));
+    }
+
+    void deletingAMissingLogRaises53()
+    {
+        TestEnvironment env;
+        try {
+            env.context->errorReport.deleteLog();
+            QFAIL("no failure");
+        } catch (const QuelboError& e) {
+            QCOMPARE(e.number(), int(ErrorNumbers::FileNotFound));
+        }
+    }
+
+    void programFolderFallsBackWhenNotWritable()
+    {
+        TestEnvironment env;
+        QCOMPARE(ProgramFolder::locate(env.folder()).path(), env.folder());
+        const QString readOnly = env.path(QStringLiteral("ro"));
+        QDir().mkpath(readOnly);
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool isRoot = QFileInfo(readOnly).isWritable(); // root writes anywhere
+        const ProgramFolder folder = ProgramFolder::locate(readOnly + QStringLiteral("/missing"));
+        QVERIFY(folder.path() != readOnly + QStringLiteral("/missing"));
+        QVERIFY(folder.path().endsWith(QStringLiteral("QuelboRcpFl")));
+        QVERIFY(QFileInfo(folder.path()).isDir());
+        QCOMPARE(folder.logFile(), folder.path() + QStringLiteral("/LogFile.Txt"));
+        Q_UNUSED(isRoot);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestErrorReport)
+#include "tst_errorreport.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "frame/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <variant>
+
+// Prompts that answer from a script queued by the test, record every text
+// shown, and fail the test on a question nobody scripted.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Shown {
+        QString kind; // "message", "input", "open", "font", "printer"
+        QString text;
+        int style = 0;
+        QString title;
+    };
+
+    // Queue answers in the order the questions will come.
+    void answerMessage(int answer);
+    void answerInput(const QString& text);
+    void answerOpen(const QString& fileName); // a chosen file name
+    void cancelOpen();                        // Cancel in the file dialog
+    void answerFont(const FontChoice& font);
+    void cancelFont();
+    void answerPrinterSetup(bool ok);
+
+    int messageBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    FontChoice chooseFont(const FontChoice& initial) override;
+    void printerSetup() override;
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList messages() const; // texts of every message box, in order
+    int pendingAnswers() const { return static_cast<int>(answers_.size()); }
+    void clear();
+
+    QString lastOpenFilter;
+
+private:
+    struct Cancel {};
+    using Answer = std::variant<int, QString, FontChoice, Cancel, bool>;
+    struct Queued {
+        QString kind;
+        Answer answer;
+    };
+    Queued take(const QString& kind, const QString& text);
+
+    std::deque<Queued> answers_;
+    std::vector<Shown> shown_;
+};
