@@ -1,7 +1,25 @@
+#include "frame/ActiveForm.h"
+#include "frame/AppContext.h"
+#include "frame/CBTitlePage.h"
+#include "frame/ProgramFolder.h"
+#include "frame/QtPrompts.h"
+#include "frame/Settings.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quelbo Recipe File"));
+    QApplication::setApplicationVersion(QStringLiteral("1.4.1"));
+
+    Settings settings;
+    QtPrompts prompts;
+    AppContext context(settings, prompts, ProgramFolder::locate(QApplication::applicationDirPath()));
+    context.errorReport.setActiveFormSource(&ActiveForm::name);
+
+    CBTitlePage titlePage(context);
+    titlePage.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Sets everything up: installs the Debian packages of deps/debian-packages.txt
+# that are missing (as root with apt-get; otherwise prints the command and
+# stops), then configures and builds the program, its tests and benchmarks.
+#   scripts/setup.sh [--sanitize]   (build dir: build, or build-sanitize)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitize=OFF
+build=${QUELBO_BUILD_DIR:-build}
+if [ "${1:-}" = "--sanitize" ]; then
+    sanitize=ON
+    build=${QUELBO_BUILD_DIR:-build-sanitize}
+fi
+
+missing=()
+while read -r package; do
+    case "$package" in ''|'#'*) continue ;; esac
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$package")
+done < deps/debian-packages.txt
+
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" = 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    else
+        echo "These Debian packages are missing. Install them with:" >&2
+        echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+type=RelWithDebInfo
+bench=ON
+if [ "$sanitize" = ON ]; then
+    type=Debug
+    bench=OFF
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQUELBO_WERROR=ON \
+      -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_BENCH="$bench" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+echo "$build"

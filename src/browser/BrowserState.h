@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The main window's editing state, shared by the list, editor and chapter
+// procedures. RecipeChanged is not kept here: it is the enabled state of
+// Edit > Undo, so that the menu and the state can never disagree.
+struct BrowserState {
+    // One-shot request read by FillRecipeFields: "AddNew", "Edit" or empty.
+    QString FillMode;
+    bool IsNewRecipe = false;
+    bool FillingFields = false;
+    bool FillingRecipeList = false;
+    bool ChangingChapter = false;
+    bool SavingRecipe = false;
+};

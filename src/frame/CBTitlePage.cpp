@@ -1,0 +1,115 @@
+#include "frame/CBTitlePage.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/MousePointer.h"
+#include "frame/Twips.h"
+#include "frame/ViewCookbook.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context)
+{
+    setObjectName(QStringLiteral("CBTitlePage"));
+    setWindowTitle(QStringLiteral("Quelbo Recipe File"));
+    setGeometry(Twips::toPixels(2280), Twips::toPixels(2145), Twips::toPixels(4500), Twips::toPixels(2430));
+    setFixedSize(size());
+
+    Label1 = new QLabel(QStringLiteral("Quelbo Recipe File"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont title(QStringLiteral("Comic Sans MS"), 36, QFont::Bold);
+    title.setStyleHint(QFont::Decorative);
+    Label1->setFont(title);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette ink = Label1->palette();
+    ink.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
+    Label1->setPalette(ink);
+    Label1->setGeometry(rect());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &CBTitlePage::Timer1_Timer);
+
+    Form_Load();
+}
+
+CBTitlePage::~CBTitlePage() = default;
+
+void CBTitlePage::Form_Load()
+{
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Load"), Guard::ReportAndContinue);
+    guard.run([&] { stage_ = Waiting; });
+}
+
+void CBTitlePage::Form_Activate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Activate"), Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::FileNotFound);
+    guard.run([&] { context_.errorReport.deleteLog(); });
+    guard.run([&] { context_.errorReport.readLogOn(); });
+    guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
+    guard.run([&] { Timer1->start(); });
+}
+
+void CBTitlePage::Timer1_Timer()
+{
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageTimer1_Timer"), Guard::ReportAndContinue);
+    switch (stage_) {
+    case Waiting:
+        guard.run([&] {
+            if (++ticks_ > 1) {
+                ticks_ = 0;
+                stage_ = Yielding;
+            }
+        });
+        break;
+    case Yielding:
+        guard.run([&] { QCoreApplication::processEvents(); });
+        stage_ = Showing;
+        break;
+    case Showing:
+        guard.run([&] { Timer1->stop(); });
+        guard.run([&] { MousePointer::set(MousePointer::Default); });
+        guard.run([&] { hide(); });
+        guard.run([&] {
+            if (!main_) {
+                main_ = std::make_unique<ViewCookbook>(context_);
+                main_->Form_Load();
+            }
+        });
+        guard.run([&] { main_->showMaximized(); });
+        break;
+    }
+}
+
+void CBTitlePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A splash window is not always activated (no window manager, another
+    // program in front): its first showing counts as its activation.
+    QTimer::singleShot(0, this, &CBTitlePage::Form_Activate);
+}
+
+void CBTitlePage::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    QLinearGradient background(rect().topLeft(), rect().bottomRight());
+    background.setColorAt(0.0, QColor(0x40, 0x00, 0x40));
+    background.setColorAt(1.0, QColor(0x70, 0x20, 0x60));
+    painter.fillRect(rect(), background);
+    painter.setPen(QPen(QColor(0xFF, 0xFF, 0x80, 90), 2));
+    painter.drawRect(rect().adjusted(6, 6, -7, -7));
+}

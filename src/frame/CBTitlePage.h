@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class AppContext;
+class QLabel;
+class QTimer;
+class ViewCookbook;
+
+// The title page shown while the program starts. When it becomes active it
+// removes the last run's error log, reads the logging setting and, about four
+// seconds later, hides itself and shows the main window.
+class CBTitlePage : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Stage { Waiting, Yielding, Showing };
+
+    explicit CBTitlePage(AppContext& context, QWidget* parent = nullptr);
+    ~CBTitlePage() override;
+
+    void Form_Load();
+    void Form_Activate();
+    // One step of the start-up stages; Timer1 calls it every 1000 ms.
+    void Timer1_Timer();
+
+    Stage stage() const { return stage_; }
+    QTimer* Timer1 = nullptr;
+    QLabel* Label1 = nullptr;
+    // The main window, once the title page has loaded it.
+    ViewCookbook* mainWindow() const { return main_.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppContext& context_;
+    Stage stage_ = Waiting;
+    int ticks_ = 0;
+    bool activated_ = false;
+    std::unique_ptr<ViewCookbook> main_;
+};

@@ -1,0 +1,136 @@
+#include "frame/QtPrompts.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+QtPrompts::QtPrompts() = default;
+QtPrompts::~QtPrompts() = default;
+
+QWidget* QtPrompts::parentWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+int QtPrompts::messageBox(const QString& text, int style, const QString& title)
+{
+    QMessageBox box(parentWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    box.setText(text);
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct Button {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Button> buttons;
+    switch (style & 0x7) {
+    case 1: buttons = {{QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}}; break;
+    case 2: buttons = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}}; break;
+    case 3: buttons = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}}; break;
+    case 4: buttons = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}}; break;
+    case 5: buttons = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, 2}}; break;
+    default: buttons = {{QMessageBox::Ok, 1}}; break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (const Button& b : buttons)
+        standard |= b.button;
+    box.setStandardButtons(standard);
+    box.setDefaultButton(buttons.front().button);
+    const int clicked = box.exec();
+    for (const Button& b : buttons)
+        if (clicked == b.button)
+            return b.answer;
+    // Closed with Escape or the close box: the box's cancelling answer.
+    return buttons.size() == 1 ? buttons.front().answer : buttons.back().answer;
+}
+
+QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parentWindow(), title.isEmpty() ? applicationTitle() : title, prompt,
+                              QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QStringList QtPrompts::nameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString description = parts.at(i);
+        // A description that already names its patterns keeps them once.
+        if (const int paren = description.indexOf(QLatin1Char('(')); paren > 0)
+            description = description.left(paren).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return filters;
+}
+
+QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    QFileDialog dialog(parentWindow());
+    dialog.setObjectName(QStringLiteral("CommonDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist yet may be typed (File > New needs it).
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(filterIndex - 1));
+    if (!lastName.isEmpty())
+        dialog.selectFile(lastName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().constFirst();
+}
+
+FontChoice QtPrompts::chooseFont(const FontChoice& initial)
+{
+    QFont font(initial.name);
+    font.setPointSizeF(initial.size > 0 ? initial.size : 10.0);
+    font.setBold(initial.bold);
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikeOut);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow());
+    if (!ok)
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    return {chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
+            chosen.underline(), chosen.strikeOut()};
+}
+
+QPrinter& QtPrompts::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void QtPrompts::printerSetup()
+{
+    QPrintDialog dialog(&printer(), parentWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "frame/Prompts.h"
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// The program's prompts: Qt message boxes, input boxes and common dialogs,
+// parented to the active window.
+class QtPrompts : public Prompts {
+public:
+    QtPrompts();
+    ~QtPrompts() override;
+
+    int messageBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    FontChoice chooseFont(const FontChoice& initial) override;
+    void printerSetup() override;
+
+    // The printer the set-up dialog configures and printing uses.
+    QPrinter& printer();
+
+    // "Text (*.txt)|*.txt|All Files (*.*)|*.*" as Qt name filters.
+    static QStringList nameFilters(const QString& filter);
+
+private:
+    static QWidget* parentWindow();
+    std::unique_ptr<QPrinter> printer_;
+};

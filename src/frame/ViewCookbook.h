@@ -1,0 +1,152 @@
+#pragma once
+
+#include "browser/BrowserState.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+class AppContext;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window: its controls, menus and layout, and the program's orderly
+// end. Every control and menu item carries its design name as objectName.
+class ViewCookbook : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit ViewCookbook(AppContext& context, QWidget* parent = nullptr);
+    ~ViewCookbook() override;
+
+    // The window's Load: check mark of Log Errors, cleared flags, layout.
+    void Form_Load();
+    // Keeps the right margin of the text boxes and the bottom margin of the
+    // recipe text and list, from the window's outer size in twips.
+    void PositionControls();
+    // File > Exit and the close box: save a changed recipe, close the
+    // cookbook, end the program.
+    void ExitCB();
+    // File > Log Errors.
+    void FileMenuLogErr_Click();
+
+    // Whether the shown recipe has unsaved edits (the enabled state of Edit > Undo).
+    bool RecipeChanged() const;
+
+    // How the program ends; tests replace it so that the test run goes on.
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+    // What ExitCB calls to store a changed recipe.
+    void setSaveRecipe(std::function<void()> save) { saveRecipe_ = std::move(save); }
+    // What ExitCB calls to close the open cookbook and the workspace.
+    void setCloseCookbook(std::function<void()> close) { closeCookbook_ = std::move(close); }
+
+    AppContext& context() { return context_; }
+    BrowserState state;
+
+    // Controls of the left column
+    QLabel* ChapterLabel = nullptr;
+    QComboBox* ChapterCombo = nullptr;
+    QPushButton* ViewCommand = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* RecipeList = nullptr;
+    // Buttons
+    QPushButton* NewCommand = nullptr;
+    QPushButton* SaveCommand = nullptr;
+    QPushButton* UndoCommand = nullptr;
+    QPushButton* DeleteCommand = nullptr;
+    // Recipe fields
+    QLabel* Label2 = nullptr;
+    QLineEdit* NameText = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* SourceText = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* ServingsText = nullptr;
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* NotesText = nullptr;
+    QLabel* Label6 = nullptr;
+    QPlainTextEdit* RecipeText = nullptr;
+    QFrame* Line1 = nullptr;
+
+    // Menus (the QMenu and its menu action carry the same name)
+    QMenu* FileMenu = nullptr;
+    QAction* FileMenuNew = nullptr;
+    QAction* FileMenuOpen = nullptr;
+    QAction* ImportMenu = nullptr;
+    QMenu* FileMenuExport = nullptr;
+    QAction* FileMenuExportRF = nullptr;
+    QAction* FileMenuExportCh = nullptr;
+    QAction* FileMenuExportRec = nullptr;
+    QAction* FileMenuExportSR = nullptr;
+    QMenu* FileMenuCC = nullptr;
+    QAction* FileMenuCCRF = nullptr;
+    QAction* FileMenuCCCh = nullptr;
+    QAction* FileMenuCCRec = nullptr;
+    QAction* FileMenuCCSR = nullptr;
+    QAction* FileMenuPref = nullptr;
+    QAction* FileMenuPrintSet = nullptr;
+    QMenu* FileMenuPrint = nullptr;
+    QAction* FileMenuPrintRF = nullptr;
+    QAction* FileMenuPrintCh = nullptr;
+    QAction* FileMenuPrintRecipe = nullptr;
+    QAction* FileMenuPrintSR = nullptr;
+    QAction* FileMenuLogErr = nullptr;
+    QAction* FileMenuClose = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* EditMenuUndo = nullptr;
+    QAction* EditMenuCut = nullptr;
+    QAction* EditMenuCopy = nullptr;
+    QAction* EditMenuPaste = nullptr;
+    QAction* EditMenuDelete = nullptr;
+    QAction* EditMenuReplace = nullptr;
+    QAction* EditMenuRCR = nullptr;
+    QAction* EditMenuPref = nullptr;
+    QMenu* ChaptersMenu = nullptr;
+    QAction* ChaptersMenuNew = nullptr;
+    QAction* ChaptersMenuDel = nullptr;
+    QAction* ChaptersMenuEdit = nullptr;
+    QMenu* RecipesMenu = nullptr;
+    QAction* RecipesMenuNew = nullptr;
+    QAction* RecipesMenuSave = nullptr;
+    QAction* RecipesMenuDel = nullptr;
+    QAction* RecipesMenuCC = nullptr;
+    QMenu* SearchMenu = nullptr;
+    QAction* SearchMenuESC = nullptr;
+    QAction* SearchMenuVSR = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpMenuGS = nullptr;
+    QAction* HelpMenuID = nullptr;
+    QAction* HelpMenuTS = nullptr;
+    QAction* HelpMenuAB = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void placeAtDesign(QWidget* control, const QRect& twips);
+    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+
+    AppContext& context_;
+    // Each control's design place in twips, kept for the layout rule.
+    struct Placed {
+        QWidget* control;
+        QRect twips;
+    };
+    std::vector<Placed> placed_;
+    std::function<void()> endProgram_;
+    std::function<void()> saveRecipe_;
+    std::function<void()> closeCookbook_ = [] {};
+    bool exiting_ = false;
+};

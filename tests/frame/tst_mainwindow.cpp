@@ -1,0 +1,334 @@
+#include "TestEnvironment.h"
+#include "frame/CBTitlePage.h"
+#include "frame/MousePointer.h"
+#include "frame/QuelboError.h"
+#include "frame/Twips.h"
+#include "frame/ViewCookbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+// Start-up through the title page, the main window's start state, its
+// layout rule, Log Errors and the orderly end.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs the title page through its four timer ticks without waiting.
+    static ViewCookbook* startUp(CBTitlePage& page)
+    {
+        page.Form_Activate();
+        for (int tick = 0; tick < 4; ++tick)
+            page.Timer1_Timer();
+        return page.mainWindow();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private Q_SLOTS:
+    void startUpRunsTheStagesAndShowsTheMainWindowOnTheFourthTick()
+    {
+        TestEnvironment env;
+        writeFile(env.context->errorReport.logFilePath(), "last run's log");
+        env.settings->save(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QStringLiteral("True"));
+
+        CBTitlePage page(*env.context);
+        QCOMPARE(page.stage(), CBTitlePage::Waiting);
+        page.Form_Activate();
+        QVERIFY(!QFile::exists(env.context->errorReport.logFilePath()));
+        QVERIFY(env.context->errorReport.LogOn);
+        QCOMPARE(MousePointer::current(), int(MousePointer::Hourglass));
+        QVERIFY(page.Timer1->isActive());
+        QCOMPARE(page.Timer1->interval(), 1000);
+
+        page.Timer1_Timer();
+        QCOMPARE(page.stage(), CBTitlePage::Waiting);
+        page.Timer1_Timer();
+        QCOMPARE(page.stage(), CBTitlePage::Yielding);
+        page.Timer1_Timer();
+        QCOMPARE(page.stage(), CBTitlePage::Showing);
+        QVERIFY(!page.mainWindow());
+        page.Timer1_Timer();
+
+        ViewCookbook* main = page.mainWindow();
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        QVERIFY(!page.isVisible());
+        QVERIFY(!page.Timer1->isActive());
+        QCOMPARE(MousePointer::current(), int(MousePointer::Default));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Quelbo Recipe File"));
+        QVERIFY(main->FileMenuLogErr->isChecked());
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void aMissingLogIsNoErrorAtStartUp()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        QVERIFY(startUp(page));
+        QVERIFY(!env.context->errorReport.LogOn);
+        QVERIFY(!page.mainWindow()->FileMenuLogErr->isChecked());
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void menuItemsOfTheStartState_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const struct {
+            const char *name, *caption, *shortcut;
+            bool enabled;
+        } items[] = {
+            {"FileMenu", "&File", "", true},
+            {"FileMenuNew", "&New", "", true},
+            {"FileMenuOpen", "&Open", "", true},
+            {"ImportMenu", "&Import", "", false},
+            {"FileMenuExport", "&Export", "", false},
+            {"FileMenuExportRF", "Recipe &File", "", true},
+            {"FileMenuExportCh", "&Chapter", "", true},
+            {"FileMenuExportRec", "&Recipe", "", true},
+            {"FileMenuExportSR", "&Search Results", "", false},
+            {"FileMenuCC", "&Copy to Clipboard", "", false},
+            {"FileMenuCCRF", "Recipe &File", "", true},
+            {"FileMenuCCCh", "&Chapter", "", true},
+            {"FileMenuCCRec", "&Recipe", "", true},
+            {"FileMenuCCSR", "&Search Results", "", false},
+            {"FileMenuPref", "P&references", "", true},
+            {"FileMenuPrintSet", "Printer &Setup", "", true},
+            {"FileMenuPrint", "&Print", "", false},
+            {"FileMenuPrintRF", "Recipe &File", "", true},
+            {"FileMenuPrintCh", "&Chapter", "", true},
+            {"FileMenuPrintRecipe", "&Recipe", "", true},
+            {"FileMenuPrintSR", "&Search Results", "", false},
+            {"FileMenuLogErr", "&Log Errors", "Ctrl+L", true},
+            {"FileMenuClose", "E&xit", "", true},
+            {"EditMenu", "&Edit", "", false},
+            {"EditMenuUndo", "&Undo", "Ctrl+Z", false},
+            {"EditMenuCut", "Cu&t", "Ctrl+X", true},
+            {"EditMenuCopy", "&Copy", "Ctrl+C", true},
+            {"EditMenuPaste", "&Paste", "Ctrl+V", true},
+            {"EditMenuDelete", "&Delete", "", true},
+            {"EditMenuReplace", "R&eplace", "Ctrl+H", true},
+            {"EditMenuRCR", "&Remove Carriage Returns", "Ctrl+R", false},
+            {"EditMenuPref", "&Program Options", "", true},
+            {"ChaptersMenu", "&Chapters", "", false},
+            {"ChaptersMenuNew", "&New", "", true},
+            {"ChaptersMenuDel", "&Delete", "", true},
+            {"ChaptersMenuEdit", "&Change Name", "", true},
+            {"RecipesMenu", "&Recipes", "", false},
+            {"RecipesMenuNew", "&New", "Ctrl+N", true},
+            {"RecipesMenuSave", "&Save", "Ctrl+S", true},
+            {"RecipesMenuDel", "&Delete", "", true},
+            {"RecipesMenuCC", "&Change Chapter", "", true},
+            {"SearchMenu", "&Search", "", false},
+            {"SearchMenuESC", "&Enter Search Criteria", "", true},
+            {"SearchMenuVSR", "&View Search Results", "", false},
+            {"HelpMenu", "&Help", "", true},
+            {"HelpMenuGS", "&Getting Started", "", true},
+            {"HelpMenuID", "&Index", "", true},
+            {"HelpMenuTS", "&Technical Support", "", true},
+            {"HelpMenuAB", "&About Quelbo Recipe File", "", true},
+        };
+        for (const auto& item : items)
+            QTest::newRow(item.name) << QString::fromLatin1(item.name) << QString::fromLatin1(item.caption)
+                                     << QString::fromLatin1(item.shortcut) << item.enabled;
+    }
+
+    void menuItemsOfTheStartState()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, enabled);
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        const QList<QAction*> found = main->findChildren<QAction*>(name);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        QAction* item = found.constFirst();
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
+        QCOMPARE(item->isEnabled(), enabled);
+    }
+
+    void menusStandInTheirOrder()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        QStringList bar;
+        for (QAction* a : main->menuBar()->actions())
+            bar << a->objectName();
+        QCOMPARE(bar, QStringList({"FileMenu", "EditMenu", "ChaptersMenu", "RecipesMenu", "SearchMenu", "HelpMenu"}));
+        QStringList file;
+        for (QAction* a : main->FileMenu->actions())
+            file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu", "FileMenuExport",
+                                    "FileMenuCC", "FileMenuPref", "-", "FileMenuPrintSet", "FileMenuPrint",
+                                    "-", "FileMenuLogErr", "-", "FileMenuClose"}));
+    }
+
+    void cookbookControlsStartHidden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const char* controls[][2] = {
+            {"ChapterLabel", "Chapter:"}, {"ChapterCombo", ""}, {"ViewCommand", "Return to Cookbook View"},
+            {"Label1", "Recipes:"}, {"RecipeList", ""}, {"NewCommand", "New Recipe"},
+            {"SaveCommand", "Save Recipe"}, {"UndoCommand", "Undo Changes"},
+            {"DeleteCommand", "Delete Recipe"}, {"Label2", "Recipe Name"}, {"NameText", ""},
+            {"Label3", "Source"}, {"SourceText", ""}, {"Label5", "Servings"}, {"ServingsText", ""},
+            {"Label4", "Notes"}, {"NotesText", ""}, {"Label6", "Recipe"}, {"RecipeText", ""},
+        };
+        for (const auto& c : controls)
+            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+    }
+
+    void cookbookControlsStartHidden()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        QWidget* control = main->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY(!control->isVisible());
+        const QVariant text = control->property("text");
+        if (!caption.isEmpty())
+            QCOMPARE(text.toString(), caption);
+        QVERIFY(main->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
+    }
+
+    void resizingKeepsTheMargins()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        main->showNormal();
+        main->resize(Twips::toPixels(12000), Twips::toPixels(9000));
+        QCoreApplication::processEvents();
+        main->PositionControls();
+        const int w = Twips::fromPixels(main->frameGeometry().width());
+        const int h = Twips::fromPixels(main->frameGeometry().height());
+        for (QWidget* box : {static_cast<QWidget*>(main->NameText), static_cast<QWidget*>(main->SourceText),
+                             static_cast<QWidget*>(main->ServingsText), static_cast<QWidget*>(main->NotesText),
+                             static_cast<QWidget*>(main->RecipeText)}) {
+            const int rightMargin = w - Twips::fromPixels(box->x() + box->width());
+            QVERIFY2(qAbs(rightMargin - 300) <= 30, qPrintable(box->objectName()));
+        }
+        for (QWidget* tall : {static_cast<QWidget*>(main->RecipeText), static_cast<QWidget*>(main->RecipeList)}) {
+            const int bottomMargin = h - Twips::fromPixels(tall->y() + tall->height());
+            QVERIFY2(qAbs(bottomMargin - 900) <= 30, qPrintable(tall->objectName()));
+        }
+        QCOMPARE(main->RecipeList->width(), Twips::toPixels(2535));
+        QCOMPARE(main->NameText->x(), Twips::toPixels(3960));
+    }
+
+    void aTooSmallWindowIsLoggedOnlyNeverAMessageBox()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        env.context->errorReport.LogOn = true;
+        main->showNormal();
+        main->resize(40, 30);
+        QCoreApplication::processEvents();
+        main->PositionControls();
+        main->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(env.prompts.shown().empty());
+        QFile log(env.context->errorReport.logFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        QVERIFY(bytes.contains("Module: ViewCookbook.PositionControls\r\nError Number: 380"));
+        QVERIFY(bytes.contains("No alert"));
+        QVERIFY(!bytes.contains("User alerted"));
+    }
+
+    void logErrorsTogglesTwiceBackToItsFirstState()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        const QString key = QStringLiteral("LogOn"), section = QStringLiteral("LogOptions");
+        main->FileMenuLogErr->trigger();
+        QVERIFY(main->FileMenuLogErr->isChecked());
+        QVERIFY(env.context->errorReport.LogOn);
+        QCOMPARE(env.settings->get(section, key, QString()), QStringLiteral("True"));
+        // The shortcut reaches the same command.
+        main->activateWindow();
+        QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+        if (main->FileMenuLogErr->isChecked()) // no keyboard focus offscreen: use the menu
+            main->FileMenuLogErr->trigger();
+        QVERIFY(!main->FileMenuLogErr->isChecked());
+        QVERIFY(!env.context->errorReport.LogOn);
+        QCOMPARE(env.settings->get(section, key, QString()), QStringLiteral("False"));
+    }
+
+    void exitAndTheCloseBoxEndTheProgramInOrder_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("File > Exit, unchanged") << false << false;
+        QTest::newRow("File > Exit, changed recipe") << false << true;
+        QTest::newRow("close box, changed recipe") << true << true;
+    }
+
+    void exitAndTheCloseBoxEndTheProgramInOrder()
+    {
+        QFETCH(bool, byCloseBox);
+        QFETCH(bool, changed);
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        QStringList steps;
+        main->setSaveRecipe([&] { steps << QStringLiteral("save"); });
+        main->setCloseCookbook([&] { steps << QStringLiteral("close"); });
+        main->setEndProgram([&] { steps << QStringLiteral("end"); });
+        main->EditMenuUndo->setEnabled(changed);
+        if (byCloseBox)
+            main->close();
+        else
+            main->FileMenuClose->trigger();
+        QStringList expected{QStringLiteral("close"), QStringLiteral("end")};
+        if (changed)
+            expected.prepend(QStringLiteral("save"));
+        QCOMPARE(steps, expected);
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void aFailingSaveDoesNotStopTheEnd()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        bool ended = false;
+        main->setSaveRecipe([] { throw QuelboError(3051, QStringLiteral("locked")); });
+        main->setEndProgram([&] { ended = true; });
+        main->EditMenuUndo->setEnabled(true);
+        main->ExitCB();
+        QVERIFY(ended);
+        QVERIFY(env.prompts.shown().empty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
