@@ -16,7 +16,8 @@ int main(int argc, char** argv)
 
     Settings settings;
     QtPrompts prompts;
-    AppContext context(settings, prompts, ProgramFolder::locate(QApplication::applicationDirPath()));
+    AppContext context(settings, prompts,
+                       ProgramFolder::locate(QApplication::applicationDirPath()));
     context.errorReport.setActiveFormSource(&ActiveForm::name);
 
     CBTitlePage titlePage(context);

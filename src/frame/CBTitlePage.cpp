@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
@@ -18,7 +19,8 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("CBTitlePage"));
     setWindowTitle(QStringLiteral("Quelbo Recipe File"));
-    setGeometry(Twips::toPixels(2280), Twips::toPixels(2145), Twips::toPixels(4500), Twips::toPixels(2430));
+    setGeometry(Twips::toPixels(2280), Twips::toPixels(2145), Twips::toPixels(4500),
+                Twips::toPixels(2430));
     setFixedSize(size());
 
     Label1 = new QLabel(QStringLiteral("Quelbo Recipe File"), this);
@@ -46,7 +48,8 @@ CBTitlePage::~CBTitlePage() = default;
 
 void CBTitlePage::Form_Load()
 {
-    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Load"), Guard::ReportAndContinue);
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Load"),
+                Guard::ReportAndContinue);
     guard.run([&] { stage_ = Waiting; });
 }
 
@@ -55,7 +58,8 @@ void CBTitlePage::Form_Activate()
     if (activated_)
         return;
     activated_ = true;
-    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Activate"), Guard::ReportAndContinue);
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageForm_Activate"),
+                Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::FileNotFound);
     guard.run([&] { context_.errorReport.deleteLog(); });
     guard.run([&] { context_.errorReport.readLogOn(); });
@@ -65,7 +69,8 @@ void CBTitlePage::Form_Activate()
 
 void CBTitlePage::Timer1_Timer()
 {
-    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageTimer1_Timer"), Guard::ReportAndContinue);
+    Guard guard(context_.errorReport, QStringLiteral("CBTitlePageTimer1_Timer"),
+                Guard::ReportAndContinue);
     switch (stage_) {
     case Waiting:
         guard.run([&] {
@@ -89,7 +94,13 @@ void CBTitlePage::Timer1_Timer()
                 main_->Form_Load();
             }
         });
-        guard.run([&] { main_->showMaximized(); });
+        guard.run([&] {
+            // Without a window manager a maximise request is not honoured:
+            // the normal size is the whole screen too.
+            if (const QScreen* screen = main_->screen())
+                main_->setGeometry(screen->availableGeometry());
+            main_->showMaximized();
+        });
         break;
     }
 }

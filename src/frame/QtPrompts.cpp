@@ -41,8 +41,12 @@ int QtPrompts::messageBox(const QString& text, int style, const QString& title)
     std::vector<Button> buttons;
     switch (style & 0x7) {
     case 1: buttons = {{QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}}; break;
-    case 2: buttons = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}}; break;
-    case 3: buttons = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}}; break;
+    case 2:
+        buttons = {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+        break;
+    case 3:
+        buttons = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}, {QMessageBox::Cancel, 2}};
+        break;
     case 4: buttons = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}}; break;
     case 5: buttons = {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, 2}}; break;
     default: buttons = {{QMessageBox::Ok, 1}}; break;
@@ -117,8 +121,8 @@ FontChoice QtPrompts::chooseFont(const FontChoice& initial)
     const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow());
     if (!ok)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
-    return {chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
-            chosen.underline(), chosen.strikeOut()};
+    return {chosen.family(), chosen.pointSizeF(), chosen.bold(),
+            chosen.italic(), chosen.underline(),  chosen.strikeOut()};
 }
 
 QPrinter& QtPrompts::printer()

@@ -15,7 +15,8 @@ public:
     ~QtPrompts() override;
 
     int messageBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;

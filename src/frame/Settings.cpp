@@ -1,5 +1,8 @@
 #include "frame/Settings.h"
 
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
 namespace {
 const QString Application = QStringLiteral("QuelboRcpFl");
 
@@ -29,6 +32,10 @@ void Settings::save(const QString& section, const QString& key, const QString& t
 {
     store_->setValue(keyPath(section, key), text);
     store_->sync();
+    if (store_->status() != QSettings::NoError)
+        throw QuelboError(ErrorNumbers::PathFileAccess,
+                          QStringLiteral("The settings could not be written to ") +
+                              store_->fileName());
 }
 
 QString Settings::fileName() const

@@ -14,6 +14,7 @@ public:
     explicit Settings(const QString& iniFile);
 
     QString get(const QString& section, const QString& key, const QString& defaultValue) const;
+    // Throws QuelboError when the store cannot be written.
     void save(const QString& section, const QString& key, const QString& text);
 
     QString fileName() const;

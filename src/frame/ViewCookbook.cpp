@@ -1,5 +1,7 @@
 #include "frame/ViewCookbook.h"
 
+#include "browser/OptionsForm.h"
+
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -23,8 +25,7 @@ namespace {
 constexpr int DesignLeft = 195, DesignTop = 720, DesignWidth = 8505, DesignHeight = 5985;
 constexpr int RightMargin = 300, BottomMargin = 900;
 
-template <class Control>
-Control* makeControl(QWidget* parent, const char* name)
+template <class Control> Control* makeControl(QWidget* parent, const char* name)
 {
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(name));
@@ -49,8 +50,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context),
-      endProgram_([] { QCoreApplication::exit(0); })
+    : QMainWindow(parent), context_(context), endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
     setWindowTitle(QStringLiteral("Quelbo Recipe File"));
@@ -58,8 +58,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
     createControls();
     createMenus();
-    setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop), Twips::toPixels(DesignWidth),
-                Twips::toPixels(DesignHeight));
+    setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
+                Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }
 
 ViewCookbook::~ViewCookbook() = default;
@@ -69,7 +69,8 @@ void ViewCookbook::placeAtDesign(QWidget* control, const QRect& twips)
     QSize size(Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
     if (twips.width() == 0) // auto-size labels
         size = control->sizeHint();
-    control->setGeometry(QRect(QPoint(Twips::toPixels(twips.x()), Twips::toPixels(twips.y())), size));
+    control->setGeometry(
+        QRect(QPoint(Twips::toPixels(twips.x()), Twips::toPixels(twips.y())), size));
     placed_.push_back({control, twips});
 }
 
@@ -167,7 +168,8 @@ void ViewCookbook::createMenus()
     FileMenuExportRF = addItem(FileMenuExport, "FileMenuExportRF", QStringLiteral("Recipe &File"));
     FileMenuExportCh = addItem(FileMenuExport, "FileMenuExportCh", QStringLiteral("&Chapter"));
     FileMenuExportRec = addItem(FileMenuExport, "FileMenuExportRec", QStringLiteral("&Recipe"));
-    FileMenuExportSR = addItem(FileMenuExport, "FileMenuExportSR", QStringLiteral("&Search Results"));
+    FileMenuExportSR =
+        addItem(FileMenuExport, "FileMenuExportSR", QStringLiteral("&Search Results"));
     FileMenuCC = addMenu(FileMenu, "FileMenuCC", QStringLiteral("&Copy to Clipboard"));
     FileMenuCCRF = addItem(FileMenuCC, "FileMenuCCRF", QStringLiteral("Recipe &File"));
     FileMenuCCCh = addItem(FileMenuCC, "FileMenuCCCh", QStringLiteral("&Chapter"));
@@ -189,14 +191,19 @@ void ViewCookbook::createMenus()
     FileMenuClose = addItem(FileMenu, "FileMenuClose", QStringLiteral("E&xit"));
 
     EditMenu = addMenu(nullptr, "EditMenu", QStringLiteral("&Edit"));
-    EditMenuUndo = addItem(EditMenu, "EditMenuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EditMenuUndo = addItem(EditMenu, "EditMenuUndo", QStringLiteral("&Undo"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Z));
     EditMenu->addSeparator();
-    EditMenuCut = addItem(EditMenu, "EditMenuCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EditMenuCopy = addItem(EditMenu, "EditMenuCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EditMenuPaste = addItem(EditMenu, "EditMenuPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EditMenuCut = addItem(EditMenu, "EditMenuCut", QStringLiteral("Cu&t"),
+                          QKeySequence(Qt::CTRL | Qt::Key_X));
+    EditMenuCopy = addItem(EditMenu, "EditMenuCopy", QStringLiteral("&Copy"),
+                           QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditMenuPaste = addItem(EditMenu, "EditMenuPaste", QStringLiteral("&Paste"),
+                            QKeySequence(Qt::CTRL | Qt::Key_V));
     EditMenuDelete = addItem(EditMenu, "EditMenuDelete", QStringLiteral("&Delete"));
     EditMenu->addSeparator();
-    EditMenuReplace = addItem(EditMenu, "EditMenuReplace", QStringLiteral("R&eplace"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EditMenuReplace = addItem(EditMenu, "EditMenuReplace", QStringLiteral("R&eplace"),
+                              QKeySequence(Qt::CTRL | Qt::Key_H));
     EditMenuRCR = addItem(EditMenu, "EditMenuRCR", QStringLiteral("&Remove Carriage Returns"),
                           QKeySequence(Qt::CTRL | Qt::Key_R));
     EditMenu->addSeparator();
@@ -208,8 +215,10 @@ void ViewCookbook::createMenus()
     ChaptersMenuEdit = addItem(ChaptersMenu, "ChaptersMenuEdit", QStringLiteral("&Change Name"));
 
     RecipesMenu = addMenu(nullptr, "RecipesMenu", QStringLiteral("&Recipes"));
-    RecipesMenuNew = addItem(RecipesMenu, "RecipesMenuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    RecipesMenuSave = addItem(RecipesMenu, "RecipesMenuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    RecipesMenuNew = addItem(RecipesMenu, "RecipesMenuNew", QStringLiteral("&New"),
+                             QKeySequence(Qt::CTRL | Qt::Key_N));
+    RecipesMenuSave = addItem(RecipesMenu, "RecipesMenuSave", QStringLiteral("&Save"),
+                              QKeySequence(Qt::CTRL | Qt::Key_S));
     RecipesMenuDel = addItem(RecipesMenu, "RecipesMenuDel", QStringLiteral("&Delete"));
     RecipesMenuCC = addItem(RecipesMenu, "RecipesMenuCC", QStringLiteral("&Change Chapter"));
 
@@ -225,20 +234,22 @@ void ViewCookbook::createMenus()
     HelpMenuAB = addItem(HelpMenu, "HelpMenuAB", QStringLiteral("&About Quelbo Recipe File"));
 
     // The start state: no cookbook open.
-    for (QAction* item : {ImportMenu, FileMenuExport->menuAction(), FileMenuCC->menuAction(),
-                          FileMenuPrint->menuAction(), EditMenu->menuAction(),
-                          ChaptersMenu->menuAction(), RecipesMenu->menuAction(),
-                          SearchMenu->menuAction(), FileMenuExportSR, FileMenuCCSR,
-                          FileMenuPrintSR, SearchMenuVSR, EditMenuUndo, EditMenuRCR})
+    for (QAction* item :
+         {ImportMenu, FileMenuExport->menuAction(), FileMenuCC->menuAction(),
+          FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
+          RecipesMenu->menuAction(), SearchMenu->menuAction(), FileMenuExportSR, FileMenuCCSR,
+          FileMenuPrintSR, SearchMenuVSR, EditMenuUndo, EditMenuRCR})
         item->setEnabled(false);
 
     connect(FileMenuLogErr, &QAction::triggered, this, [this] { FileMenuLogErr_Click(); });
     connect(FileMenuClose, &QAction::triggered, this, [this] { ExitCB(); });
+    connect(EditMenuPref, &QAction::triggered, this, [this] { optionsForm().exec(); });
 }
 
 void ViewCookbook::Form_Load()
 {
-    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.Form_Load"), Guard::ReportAndContinue);
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.Form_Load"),
+                Guard::ReportAndContinue);
     guard.run([&] { FileMenuLogErr->setChecked(context_.errorReport.LogOn); });
     guard.run([&] {
         state.FillingFields = false;
@@ -250,7 +261,8 @@ void ViewCookbook::Form_Load()
 
 void ViewCookbook::PositionControls()
 {
-    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionControls"), Guard::LogOnly);
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionControls"),
+                Guard::LogOnly);
     const QRect outer = frameGeometry();
     const int w = Twips::fromPixels(outer.width());
     const int h = Twips::fromPixels(outer.height());
@@ -267,14 +279,24 @@ void ViewCookbook::PositionControls()
             throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
         return Twips::toPixels(twips);
     };
-    for (QWidget* box : std::initializer_list<QWidget*>{NameText, SourceText, ServingsText, NotesText, RecipeText})
-        guard.run([&] { box->resize(checked(w - designOf(box).x() - RightMargin), box->height()); });
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{NameText, SourceText, ServingsText, NotesText, RecipeText})
+        guard.run(
+            [&] { box->resize(checked(w - designOf(box).x() - RightMargin), box->height()); });
     for (QWidget* tall : std::initializer_list<QWidget*>{RecipeText, RecipeList})
-        guard.run([&] { tall->resize(tall->width(), checked(h - designOf(tall).y() - BottomMargin)); });
+        guard.run(
+            [&] { tall->resize(tall->width(), checked(h - designOf(tall).y() - BottomMargin)); });
     guard.run([&] {
         const int x1 = Twips::toPixels(-120);
         Line1->setGeometry(x1, 0, checked(w + 120), 1);
     });
+}
+
+OptionsForm& ViewCookbook::optionsForm()
+{
+    if (!optionsForm_)
+        optionsForm_ = new OptionsForm(context_, this);
+    return *optionsForm_;
 }
 
 bool ViewCookbook::RecipeChanged() const

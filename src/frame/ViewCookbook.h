@@ -8,6 +8,7 @@
 #include <vector>
 
 class AppContext;
+class OptionsForm;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -47,6 +48,9 @@ public:
     void setSaveRecipe(std::function<void()> save) { saveRecipe_ = std::move(save); }
     // What ExitCB calls to close the open cookbook and the workspace.
     void setCloseCookbook(std::function<void()> close) { closeCookbook_ = std::move(close); }
+
+    // The program options, loaded on first use and kept for the whole run.
+    OptionsForm& optionsForm();
 
     AppContext& context() { return context_; }
     BrowserState state;
@@ -149,4 +153,5 @@ private:
     std::function<void()> saveRecipe_;
     std::function<void()> closeCookbook_ = [] {};
     bool exiting_ = false;
+    OptionsForm* optionsForm_ = nullptr;
 };

@@ -44,7 +44,8 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         writeFile(env.context->errorReport.logFilePath(), "last run's log");
-        env.settings->save(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QStringLiteral("True"));
+        env.settings->save(QStringLiteral("LogOptions"), QStringLiteral("LogOn"),
+                           QStringLiteral("True"));
 
         CBTitlePage page(*env.context);
         QCOMPARE(page.stage(), CBTitlePage::Waiting);
@@ -147,8 +148,9 @@ private Q_SLOTS:
             {"HelpMenuAB", "&About Quelbo Recipe File", "", true},
         };
         for (const auto& item : items)
-            QTest::newRow(item.name) << QString::fromLatin1(item.name) << QString::fromLatin1(item.caption)
-                                     << QString::fromLatin1(item.shortcut) << item.enabled;
+            QTest::newRow(item.name)
+                << QString::fromLatin1(item.name) << QString::fromLatin1(item.caption)
+                << QString::fromLatin1(item.shortcut) << item.enabled;
     }
 
     void menuItemsOfTheStartState()
@@ -176,13 +178,15 @@ private Q_SLOTS:
         QStringList bar;
         for (QAction* a : main->menuBar()->actions())
             bar << a->objectName();
-        QCOMPARE(bar, QStringList({"FileMenu", "EditMenu", "ChaptersMenu", "RecipesMenu", "SearchMenu", "HelpMenu"}));
+        QCOMPARE(bar, QStringList({"FileMenu", "EditMenu", "ChaptersMenu", "RecipesMenu",
+                                   "SearchMenu", "HelpMenu"}));
         QStringList file;
         for (QAction* a : main->FileMenu->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu", "FileMenuExport",
-                                    "FileMenuCC", "FileMenuPref", "-", "FileMenuPrintSet", "FileMenuPrint",
-                                    "-", "FileMenuLogErr", "-", "FileMenuClose"}));
+        QCOMPARE(file,
+                 QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu", "FileMenuExport",
+                              "FileMenuCC", "FileMenuPref", "-", "FileMenuPrintSet",
+                              "FileMenuPrint", "-", "FileMenuLogErr", "-", "FileMenuClose"}));
     }
 
     void cookbookControlsStartHidden_data()
@@ -190,12 +194,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         const char* controls[][2] = {
-            {"ChapterLabel", "Chapter:"}, {"ChapterCombo", ""}, {"ViewCommand", "Return to Cookbook View"},
-            {"Label1", "Recipes:"}, {"RecipeList", ""}, {"NewCommand", "New Recipe"},
-            {"SaveCommand", "Save Recipe"}, {"UndoCommand", "Undo Changes"},
-            {"DeleteCommand", "Delete Recipe"}, {"Label2", "Recipe Name"}, {"NameText", ""},
-            {"Label3", "Source"}, {"SourceText", ""}, {"Label5", "Servings"}, {"ServingsText", ""},
-            {"Label4", "Notes"}, {"NotesText", ""}, {"Label6", "Recipe"}, {"RecipeText", ""},
+            {"ChapterLabel", "Chapter:"},
+            {"ChapterCombo", ""},
+            {"ViewCommand", "Return to Cookbook View"},
+            {"Label1", "Recipes:"},
+            {"RecipeList", ""},
+            {"NewCommand", "New Recipe"},
+            {"SaveCommand", "Save Recipe"},
+            {"UndoCommand", "Undo Changes"},
+            {"DeleteCommand", "Delete Recipe"},
+            {"Label2", "Recipe Name"},
+            {"NameText", ""},
+            {"Label3", "Source"},
+            {"SourceText", ""},
+            {"Label5", "Servings"},
+            {"ServingsText", ""},
+            {"Label4", "Notes"},
+            {"NotesText", ""},
+            {"Label6", "Recipe"},
+            {"RecipeText", ""},
         };
         for (const auto& c : controls)
             QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
@@ -228,13 +245,15 @@ private Q_SLOTS:
         main->PositionControls();
         const int w = Twips::fromPixels(main->frameGeometry().width());
         const int h = Twips::fromPixels(main->frameGeometry().height());
-        for (QWidget* box : {static_cast<QWidget*>(main->NameText), static_cast<QWidget*>(main->SourceText),
-                             static_cast<QWidget*>(main->ServingsText), static_cast<QWidget*>(main->NotesText),
-                             static_cast<QWidget*>(main->RecipeText)}) {
+        for (QWidget* box :
+             {static_cast<QWidget*>(main->NameText), static_cast<QWidget*>(main->SourceText),
+              static_cast<QWidget*>(main->ServingsText), static_cast<QWidget*>(main->NotesText),
+              static_cast<QWidget*>(main->RecipeText)}) {
             const int rightMargin = w - Twips::fromPixels(box->x() + box->width());
             QVERIFY2(qAbs(rightMargin - 300) <= 30, qPrintable(box->objectName()));
         }
-        for (QWidget* tall : {static_cast<QWidget*>(main->RecipeText), static_cast<QWidget*>(main->RecipeList)}) {
+        for (QWidget* tall :
+             {static_cast<QWidget*>(main->RecipeText), static_cast<QWidget*>(main->RecipeList)}) {
             const int bottomMargin = h - Twips::fromPixels(tall->y() + tall->height());
             QVERIFY2(qAbs(bottomMargin - 900) <= 30, qPrintable(tall->objectName()));
         }
