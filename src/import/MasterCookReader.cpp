@@ -38,15 +38,10 @@ bool MasterCookReader::isHeader(const QString& line) const
 
 bool MasterCookReader::readRecipe()
 {
-    bool read = step([&] { readNext(); }) &&
-                step([&] { title_ = TextCleanup::TrimSpaces(readNext()); }) &&
-                step([&] { readNext(); }) && step([&] {
-                    const QString& line = readNext();
-                    if (line.size() < LabelLength)
-                        throw ImportFailures::invalidProcedureCall();
-                    source_ = line.mid(LabelLength);
-                }) &&
-                step([&] { servings_ = readNext().mid(LabelLength - 1, 4); });
+    bool read =
+        step([&] { readNext(); }) && step([&] { title_ = TextCleanup::TrimSpaces(readNext()); }) &&
+        step([&] { readNext(); }) && step([&] { source_ = afterLabel(readNext(), LabelLength); }) &&
+        step([&] { servings_ = readNext().mid(LabelLength - 1, 4); });
     if (!read)
         return false;
 
@@ -78,7 +73,7 @@ bool MasterCookReader::readRecipe()
     ImportedRecipe recipe;
     recipe.Chapter = categories.left(ChapterLength);
     recipe.RecipeName = title_;
-    recipe.Source = TextCleanup::TrimSpaces(source_);
+    recipe.Source = source_;
     recipe.Servings = TextCleanup::TrimSpaces(servings_);
     recipe.Recipe = cleaned(body, options_.removeSpaces);
     recipe.Notes = cleaned(notes, options_.removeSpaces);

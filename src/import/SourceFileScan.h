@@ -36,7 +36,7 @@ class SourceFileScan {
 public:
     // Reads the whole file once; throws QuelboError 57 when a read fails.
     static SourceFileScan of(const QString& path);
-    // The same for bytes in memory (tests, and the scan's own blocks).
+    // The same for bytes in memory.
     static SourceFileScan ofBytes(const QByteArray& bytes);
 
     qint64 fileSize = 0;

@@ -47,7 +47,6 @@ void SourceLineReader::open(const QString& path, SourceEncoding requested,
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadOnly))
         throw QuelboError::of(ErrorNumbers::PathFileAccess);
-    path_ = path;
 }
 
 void SourceLineReader::close()

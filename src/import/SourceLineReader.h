@@ -35,7 +35,6 @@ public:
     // of the file, 57 when a read fails (the reader is then at its end).
     QString readLine();
 
-    const QString& path() const { return path_; }
     SourceEncoding encoding() const { return encoding_; }
     // Number of the last line read (1 for the first line; 0 before it).
     qint64 lineNumber() const { return lineNumber_; }
@@ -48,7 +47,6 @@ public:
 private:
     bool fill();
 
-    QString path_;
     QFile file_;
     QStringDecoder decoder_;
     SourceEncoding encoding_ = SourceEncoding::Automatic;

@@ -35,6 +35,7 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
 {
     Guard guard(context_.errorReport, format_.location, Guard::ReportAndAsk);
     guard_ = &guard;
+    sourcePath_ = sourcePath;
     recipes_ = 0;
     current_.clear();
     const auto end = [&](ImportResult::Outcome outcome) {
@@ -66,14 +67,12 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
 bool TextRecipeReader::step(const std::function<void()>& action)
 {
     return guard_->run([&] {
-        // Where it happened: the source file and its line.
+        // Where it happened: the source file and the line read last.
         const auto place = [this](const QString& description) {
-            const QString file = QDir::toNativeSeparators(lines_.path());
-            if (file.isEmpty())
-                return description;
-            return QStringLiteral("%1 (%2, line %3)")
-                .arg(description, file)
-                .arg(lines_.lineNumber());
+            QString where = QDir::toNativeSeparators(sourcePath_);
+            if (lines_.lineNumber() > 0)
+                where += QStringLiteral(", line %1").arg(lines_.lineNumber());
+            return QStringLiteral("%1 (%2)").arg(description, where);
         };
         try {
             action();

@@ -93,5 +93,6 @@ private:
     ProgressSink& progress_;
     const Format format_;
     Guard* guard_ = nullptr;
+    QString sourcePath_;
     qint64 recipes_ = 0;
 };

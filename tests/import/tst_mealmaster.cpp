@@ -157,6 +157,14 @@ private Q_SLOTS:
         QVERIFY(run.progress.percents.last() < 100.0);
     }
 
+    void progressText()
+    {
+        QCOMPARE(ProgressSink::text(25.0, QLocale::c()),
+                 QStringLiteral("Importing file. 25.00% complete."));
+        QCOMPARE(ProgressSink::text(3.14159, QLocale(QLocale::German)),
+                 QStringLiteral("Importing file. 3,14% complete."));
+    }
+
     void firstLineWithoutMealMasterIsRefused()
     {
         const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/1.txt"));
@@ -397,6 +405,7 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.messages().size(), 1);
         QVERIFY(env.prompts.messages().at(0).contains(
             QStringLiteral("Error Number: %1\r\n").arg(number)));
+        QVERIFY(env.prompts.messages().at(0).contains(path)); // the report names the file
         QCOMPARE(run.result.outcome, ImportResult::Stopped);
         QCOMPARE(run.progress.finishes, 1);
     }
