@@ -1,0 +1,37 @@
+#pragma once
+
+#include "import/TextRecipeReader.h"
+
+// Reads a MasterCook export text file (.mxp) of one or more recipes (ImportMXP).
+//
+// A header line contains "Exported from  MasterCook" (two spaces); the file's
+// first line must be one. After the header: a skipped line, the title (the
+// whole line), a skipped line, the source (without its 16-character label),
+// the servings (the 4 characters from the 16th), then the categories lines up
+// to the column header line "  Amount  Measure       Ingredient -- ...". The
+// line after the column header is skipped; the body runs up to the end line
+// of 19 spaces and 18 times "- "; the notes up to the next header. The
+// categories are joined with a space each and lose their first 16 characters
+// (the leading space and "Categories    :"); the chapter is the first 50
+// characters of that text as it stands, spaces included.
+//
+// Categories that run to the end of the file are reported once, and the
+// recipe is handed on with what was read.
+class MasterCookReader : public TextRecipeReader {
+public:
+    MasterCookReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                     ImportOptions options = {});
+
+    static const QString ColumnHeader;
+    static const QString EndMarker;
+
+protected:
+    bool passesFormatCheck(const QString& firstLine) const override;
+    bool isHeader(const QString& line) const override;
+    bool readRecipe() override;
+
+private:
+    QString title_;
+    QString source_; // kept when the next recipe's source line cannot be cut
+    QString servings_;
+};

@@ -1,0 +1,63 @@
+#include "import/MealMasterReader.h"
+
+#include "import/ImportSink.h"
+
+namespace {
+
+const QString MealMaster = QStringLiteral("Meal-Master");
+const QString MarkerMs = QStringLiteral("MMMMM");
+const QString FiveHyphens = QStringLiteral("-----");
+constexpr qsizetype LabelLength = 12; // "      Title:", " Categories:", "   Servings:"
+constexpr qsizetype ChapterLength = 50;
+
+} // namespace
+
+MealMasterReader::MealMasterReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                                   ImportOptions options)
+    : TextRecipeReader(context, sink, progress, options,
+                       {QStringLiteral("ImportForm.ImportMMF"),
+                        QStringLiteral("This file is not in MealMaster Export File format."),
+                        SourceEncoding::Ibm437})
+{
+}
+
+QString MealMasterReader::endMarkerFor(const QString& header)
+{
+    if (header.startsWith(MarkerMs))
+        return MarkerMs;
+    if (header.contains(QLatin1String("Recipe Extracted from Meal-Master")))
+        return QString(77, QLatin1Char('-'));
+    return FiveHyphens;
+}
+
+bool MealMasterReader::passesFormatCheck(const QString& firstLine) const
+{
+    return firstLine.contains(MealMaster);
+}
+
+bool MealMasterReader::isHeader(const QString& line) const
+{
+    return line.contains(MealMaster) && (line.startsWith(MarkerMs) || line.startsWith(FiveHyphens));
+}
+
+bool MealMasterReader::readRecipe()
+{
+    const QString endMarker = endMarkerFor(current_);
+    const bool read =
+        step([&] { readNext(); }) && step([&] { title_ = afterLabel(readNext(), LabelLength); }) &&
+        step([&] { categories_ = afterLabel(readNext(), LabelLength); }) &&
+        step([&] { servings_ = afterLabel(readNext(), LabelLength); }) && step([&] { readNext(); });
+    QString body;
+    QString notes;
+    if (!read || !readBody(endMarker, body) || !readNotes(notes))
+        return false;
+
+    ImportedRecipe recipe;
+    recipe.Chapter =
+        categories_.isEmpty() ? QStringLiteral("Import") : categories_.left(ChapterLength);
+    recipe.RecipeName = title_;
+    recipe.Servings = servings_;
+    recipe.Recipe = cleaned(body, false); // extra spaces stay in a Meal-Master body
+    recipe.Notes = cleaned(notes, options_.removeSpaces);
+    return store(std::move(recipe));
+}

@@ -1,0 +1,123 @@
+#include "import/SourceLineReader.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "import/ImportFailures.h"
+#include "import/SourceFileScan.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+QStringDecoder decoderFor(SourceEncoding encoding)
+{
+    switch (encoding) {
+    case SourceEncoding::Windows1252: return QStringDecoder("windows-1252");
+    case SourceEncoding::Ibm437: return QStringDecoder("IBM437");
+    case SourceEncoding::Automatic:
+    case SourceEncoding::Utf8: break;
+    }
+    return QStringDecoder(QStringConverter::Utf8);
+}
+
+} // namespace
+
+void SourceLineReader::open(const QString& path, SourceEncoding requested,
+                            SourceEncoding tieDefault)
+{
+    close();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        throw QuelboError::of(ErrorNumbers::FileNotFound);
+    if (!info.isFile())
+        throw QuelboError::of(ErrorNumbers::PathFileAccess);
+
+    const SourceFileScan scan = SourceFileScan::of(path);
+    encoding_ = scan.encoding(requested, tieDefault);
+    decoder_ = decoderFor(encoding_);
+    if (!decoder_.isValid())
+        throw QuelboError(ErrorNumbers::Unexpected,
+                          QStringLiteral("The character set %1 is not available.")
+                              .arg(SourceEncodings::name(encoding_)));
+    lineEnd_ = scan.hasCarriageReturn ? '\r' : '\n';
+    fileSize_ = scan.fileSize;
+    textSize_ = scan.textSize;
+
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly))
+        throw QuelboError::of(ErrorNumbers::PathFileAccess);
+}
+
+void SourceLineReader::close()
+{
+    file_.close();
+    block_.clear();
+    blockPos_ = 0;
+    filePos_ = fileSize_ = textSize_ = 0;
+    lineNumber_ = lineBytes_ = 0;
+}
+
+bool SourceLineReader::atEnd() const
+{
+    return !file_.isOpen() || (blockPos_ >= block_.size() && filePos_ >= textSize_);
+}
+
+// Replaces the consumed block by the next one; false at the end of the text.
+bool SourceLineReader::fill()
+{
+    const qint64 wanted = std::min<qint64>(BlockSize, textSize_ - filePos_);
+    if (wanted <= 0)
+        return false;
+    block_.resize(wanted);
+    const qint64 n = file_.read(block_.data(), wanted);
+    if (n <= 0) {
+        // The file shrank or the device failed: nothing more can be read.
+        block_.clear();
+        blockPos_ = 0;
+        filePos_ = textSize_;
+        throw QuelboError::of(ErrorNumbers::DeviceIo);
+    }
+    block_.resize(n);
+    blockPos_ = 0;
+    filePos_ += n;
+    return true;
+}
+
+QString SourceLineReader::readLine()
+{
+    if (!file_.isOpen())
+        throw ImportFailures::badFileNameOrNumber();
+    if (atEnd())
+        throw ImportFailures::inputPastEndOfFile();
+
+    QByteArray line;
+    bool ended = false;
+    while (!ended && line.size() < MaxLineBytes) {
+        if (blockPos_ >= block_.size() && !fill())
+            break;
+        const qsizetype room = MaxLineBytes - line.size();
+        const qsizetype searchEnd = std::min(block_.size(), blockPos_ + room);
+        const auto begin = block_.cbegin() + blockPos_;
+        const auto found = std::find(begin, block_.cbegin() + searchEnd, lineEnd_);
+        line.append(block_.constData() + blockPos_, found - begin);
+        peakBuffered_ = std::max(peakBuffered_, block_.size() + line.size());
+        blockPos_ += found - begin;
+        if (blockPos_ < searchEnd) {
+            ended = true;
+            ++blockPos_; // the line end
+        }
+    }
+    if (ended && lineEnd_ == '\r') {
+        // CR LF counts as one line end.
+        if (blockPos_ >= block_.size())
+            fill();
+        if (blockPos_ < block_.size() && block_.at(blockPos_) == '\n')
+            ++blockPos_;
+    }
+
+    ++lineNumber_;
+    lineBytes_ += line.size();
+    line.removeIf([](char c) { return c == '\0'; });
+    return decoder_.decode(line);
+}

@@ -1,0 +1,153 @@
+#include "import/TextRecipeReader.h"
+
+#include "browser/TextCleanup.h"
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "import/ImportFailures.h"
+#include "import/ImportSink.h"
+#include "import/ProgressSink.h"
+
+#include <QDir>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+bool isLineBreakOnly(const QString& line)
+{
+    return line == QLatin1String("\r\n") || line == QLatin1String("\r") ||
+           line == QLatin1String("\n");
+}
+
+} // namespace
+
+TextRecipeReader::TextRecipeReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                                   ImportOptions options, Format format)
+    : options_(options), context_(context), sink_(sink), progress_(progress),
+      format_(std::move(format))
+{
+}
+
+TextRecipeReader::~TextRecipeReader() = default;
+
+ImportResult TextRecipeReader::run(const QString& sourcePath)
+{
+    Guard guard(context_.errorReport, format_.location, Guard::ReportAndAsk);
+    guard_ = &guard;
+    sourcePath_ = sourcePath;
+    recipes_ = 0;
+    current_.clear();
+    const auto end = [&](ImportResult::Outcome outcome) {
+        lines_.close();
+        progress_.finished();
+        guard_ = nullptr;
+        return ImportResult{outcome, recipes_, guard.failed()};
+    };
+
+    if (!step([&] { lines_.open(sourcePath, options_.encoding, format_.tieDefault); }))
+        return end(ImportResult::Stopped);
+    if (!step([&] { readNext(); }))
+        return end(ImportResult::Stopped);
+    if (!passesFormatCheck(current_)) {
+        showMessage(format_.formatMessage);
+        return end(ImportResult::WrongFormat);
+    }
+    progress_.started();
+    while (!lines_.atEnd()) {
+        const qint64 size = lines_.fileSize();
+        progress_.progress(size > 0 ? 100.0 * double(lines_.lineBytesRead()) / double(size) : 0.0);
+        if (!readRecipe())
+            return end(ImportResult::Stopped);
+    }
+    showMessage(QStringLiteral("Import completed successfully."));
+    return end(ImportResult::Completed);
+}
+
+bool TextRecipeReader::step(const std::function<void()>& action)
+{
+    return guard_->run([&] {
+        // Where it happened: the source file and the line read last.
+        const auto place = [this](const QString& description) {
+            QString where = QDir::toNativeSeparators(sourcePath_);
+            if (lines_.lineNumber() > 0)
+                where += QStringLiteral(", line %1").arg(lines_.lineNumber());
+            return QStringLiteral("%1 (%2)").arg(description, where);
+        };
+        try {
+            action();
+        } catch (const QuelboError& e) {
+            sink_.beforeQuestion();
+            throw QuelboError(e.number(), place(e.description()));
+        } catch (const std::exception& e) {
+            sink_.beforeQuestion();
+            throw QuelboError(ErrorNumbers::Unexpected, place(QString::fromUtf8(e.what())));
+        }
+    });
+}
+
+const QString& TextRecipeReader::readNext()
+{
+    current_ = lines_.readLine();
+    return current_;
+}
+
+bool TextRecipeReader::readBody(const QString& endMarker, QString& body)
+{
+    body.clear();
+    while (current_ != endMarker && !lines_.atEnd()) {
+        if (!step([&] { readNext(); }))
+            return false;
+        if (current_ != endMarker && !isLineBreakOnly(current_))
+            body += current_ + LineBreak;
+    }
+    return true;
+}
+
+bool TextRecipeReader::readNotes(QString& notes)
+{
+    notes.clear();
+    while (!isHeader(current_) && !lines_.atEnd()) {
+        if (!step([&] { readNext(); }))
+            return false;
+        const QString& line = current_;
+        if (line.startsWith(QLatin1String("Nutr. Assoc")) || isHeader(line) ||
+            isLineBreakOnly(line))
+            continue;
+        if (line.left(7).toUpper() == QLatin1String("NOTES :"))
+            notes += line.mid(7) + LineBreak;
+        else
+            notes += line + LineBreak;
+    }
+    return true;
+}
+
+bool TextRecipeReader::store(ImportedRecipe recipe)
+{
+    recipe.DateModified = QDate::currentDate();
+    return step([&] {
+        sink_.addRecipe(recipe);
+        ++recipes_;
+    });
+}
+
+QString TextRecipeReader::afterLabel(const QString& line, qsizetype length)
+{
+    if (line.size() < length)
+        throw ImportFailures::invalidProcedureCall();
+    return TextCleanup::TrimSpaces(line.mid(length));
+}
+
+QString TextRecipeReader::cleaned(const QString& text, bool removeSpaces)
+{
+    QString result = TextCleanup::CleanUpString(text);
+    if (removeSpaces)
+        result = TextCleanup::RemoveSpaces(result);
+    return TextCleanup::TrimSpaces(result);
+}
+
+void TextRecipeReader::showMessage(const QString& text)
+{
+    sink_.beforeQuestion();
+    context_.prompts.messageBox(text, Prompts::OkOnly, Prompts::applicationTitle());
+}

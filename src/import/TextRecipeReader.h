@@ -1,0 +1,98 @@
+#pragma once
+
+#include "import/SourceEncoding.h"
+#include "import/SourceLineReader.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class AppContext;
+class Guard;
+class ImportSink;
+struct ImportedRecipe;
+class ProgressSink;
+
+// Choices the user makes for a text import.
+struct ImportOptions {
+    // "Remove extra spaces from recipes when saving" (the option RemoveCheck).
+    bool removeSpaces = false;
+    SourceEncoding encoding = SourceEncoding::Automatic;
+};
+
+// How a text import ended.
+struct ImportResult {
+    enum Outcome {
+        Completed,   // "Import completed successfully." was shown
+        WrongFormat, // the first line did not pass the format check; nothing was read
+        Stopped      // the user answered No to a failure report
+    };
+    Outcome outcome = Stopped;
+    qint64 recipes = 0;  // recipes the sink took
+    bool failed = false; // some step failed and was reported
+};
+
+// The common course of the Meal-Master and MasterCook readers: open the
+// source, check its first line, read recipe after recipe line by line and
+// hand each to the sink, show the closing message, close the source.
+//
+// Every step runs in a report-and-ask guard under the reader's location
+// text; the failure description names the source file and the line number.
+// Yes goes on with the next step; No closes the source and ends the import.
+class TextRecipeReader {
+public:
+    virtual ~TextRecipeReader();
+    TextRecipeReader(const TextRecipeReader&) = delete;
+    TextRecipeReader& operator=(const TextRecipeReader&) = delete;
+
+    // Imports the file at sourcePath. Never throws.
+    ImportResult run(const QString& sourcePath);
+
+protected:
+    struct Format {
+        QString location;      // "ImportForm.ImportMMF"
+        QString formatMessage; // shown when the first line does not pass
+        SourceEncoding tieDefault;
+    };
+    TextRecipeReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                     ImportOptions options, Format format);
+
+    virtual bool passesFormatCheck(const QString& firstLine) const = 0;
+    // A line that ends the notes and begins the next recipe.
+    virtual bool isHeader(const QString& line) const = 0;
+    // Reads one recipe whose header is the current line and hands it to the
+    // sink; false when the user chose to end the import.
+    virtual bool readRecipe() = 0;
+
+    // Runs one step in the guard; false when the import is to end.
+    bool step(const std::function<void()>& action);
+    // Reads the next line into the current line and returns it.
+    const QString& readNext();
+    // The body from the current line up to the line equal to endMarker (or
+    // the end of the file); the current line is not part of it.
+    bool readBody(const QString& endMarker, QString& body);
+    // The notes up to the next header line (or the end of the file).
+    bool readNotes(QString& notes);
+    // Hands the recipe to the sink with today's date.
+    bool store(ImportedRecipe recipe);
+
+    // The line without its first length characters, spaces trimmed;
+    // throws when the line is shorter than the label.
+    static QString afterLabel(const QString& line, qsizetype length);
+    static QString cleaned(const QString& text, bool removeSpaces);
+
+    const ImportOptions options_;
+    SourceLineReader lines_;
+    QString current_; // the line read last
+
+private:
+    void showMessage(const QString& text);
+
+    AppContext& context_;
+    ImportSink& sink_;
+    ProgressSink& progress_;
+    const Format format_;
+    Guard* guard_ = nullptr;
+    QString sourcePath_;
+    qint64 recipes_ = 0;
+};

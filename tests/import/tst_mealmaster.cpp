@@ -1,0 +1,450 @@
+#include "ImportTestSinks.h"
+#include "TestEnvironment.h"
+#include "import/MealMasterReader.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+// Reading Meal-Master files: real archives and fixtures that carry one fault each.
+class TestMealMaster : public QObject {
+    Q_OBJECT
+
+private:
+    static const QString Done;
+    static const QString NotThisFormat;
+
+    struct Run {
+        CollectingSink sink;
+        RecordingProgress progress;
+        ImportResult result;
+    };
+
+    // Imports path; the closing message is answered, failures are not.
+    static void import(TestEnvironment& env, Run& run, const QString& path,
+                       ImportOptions options = {})
+    {
+        MealMasterReader reader(*env.context, run.sink, run.progress, options);
+        run.result = reader.run(path);
+    }
+
+    static QStringList titlesOf(const Run& run)
+    {
+        QStringList t;
+        for (const ImportedRecipe& r : run.sink.recipes)
+            t << r.RecipeName;
+        return t;
+    }
+
+private Q_SLOTS:
+    void realFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("lastTitle");
+        QTest::addColumn<QString>("lastChapter");
+        QTest::addColumn<QString>("lastBody");
+        QTest::newRow("31000 (MMMMM end)") << "31000.mmf" << 132 << "HOT VANILLA SAUCE"
+                                           << "Sauces, Desserts, Appetizers, Microwave"
+                                           << "until sauce is thickened and clear.";
+        QTest::newRow("apetizer (MMMMM end)") << "apetizer.mmf" << 831 << "Zucchini Fritters #2"
+                                              << "Appetizers"
+                                              << "Drain thoroughly on paper towels.";
+        QTest::newRow("apetizer UTF-8 LF")
+            << "apetizer_utf8_lf.mmf" << 831 << "Zucchini Fritters #2"
+            << "Appetizers"
+            << "Drain thoroughly on paper towels.";
+        QTest::newRow("CHOCLATE (MMMMM end)") << "CHOCLATE.MMF" << 826 << "Malted Milk Cookies"
+                                              << "Cookies, Desserts, Harned 1994"
+                                              << "Found on Linda Fields's Cyberealm BBS";
+        QTest::newRow("Drinks (Ctrl-Z)") << "Drinks.mmf" << 100 << "Zemi's Ginger Smoothies"
+                                         << "Beverages, Vegan, Moosewood, Fruits"
+                                         << "Blend all ingredients in a blender";
+        QTest::newRow("HOLIDAY") << "HOLIDAY.MMF" << 291 << "Cajun Shrimp"
+                                 << "Cajun, Shellfish, Appetizers"
+                                 << "Christmas 1990";
+        QTest::newRow("VEGAN6") << "VEGAN6.MMF" << 370 << "Tomato Foccacia"
+                                << "Bakery, Italian, Breads, Snacks, Mark's"
+                                << "served at room temperature.";
+        QTest::newRow("mealmaster (LF)") << "mealmaster.mmf" << 5 << "Anchoyade"
+                                         << "Appetizers"
+                                         << "anchovy mixture.";
+        QTest::newRow("two columns (LF)")
+            << "mealmaster_2_col.mmf" << 1 << "Chiles Rellenos de Queso"
+            << "Appetizers, Main dish, Cheese, Mexican"
+            << "Cook 10 minutes, stirring";
+        QTest::newRow("Sour (Extracted, 77 hyphens)")
+            << "Sour.mmf" << 25 << "Mendenhall Sourdough Gingerbread"
+            << "Desserts"
+            << "Bake in pan at 375 degrees F";
+        QTest::newRow("Dips (Extracted, 77 hyphens)") << "Dips.mmf" << 9 << "Pimiento cheese"
+                                                      << "Dips Appetizers"
+                                                      << "mix together cheese, pimientos";
+        QTest::newRow("Pasta (v6.14, Ctrl-Z)") << "Pasta.mmf" << 6 << "Fettuccine Alfredo"
+                                               << "Pasta Ethnic Italian Easy Main dish"
+                                               << "Combine  the  noodles";
+        QTest::newRow("VEGSAL (v6.2, five hyphens)") << "VEGSAL.MMF" << 26 << "Wilted Greens"
+                                                     << "Vegetable Untested"
+                                                     << "greens cut into bite size pieces";
+        QTest::newRow("Chickenb (NUL bytes)") << "Chickenb.mmf" << 750 << "Feta-Stuffed Chicken"
+                                              << "Chicken, Cheese"
+                                              << "Combine spinach and basil";
+        QTest::newRow("Noodles (mentions)")
+            << "Noodles.mmf" << 514 << "DAN DAN MEIN (NOODLES WITH HOT MEAT SAUCE)"
+            << "Main dish"
+            << "Hawaiian Electric Company";
+        QTest::newRow("Turkey") << "Turkey.mmf" << 542 << "GEORGETOWN  RED  RICE"
+                                << "Kaz"
+                                << "May substitute water";
+        QTest::newRow("Vegan (lone LF)") << "Vegan.mmf" << 721 << "Zucchini W/toasted Almonds"
+                                         << "Side dish, Vegetables, Vegetarian, Vegan"
+                                         << "Yamuna's Table";
+        QTest::newRow("Vegan2") << "Vegan2.mmf" << 319 << "Zesty Mashed Potatoes"
+                                << "Side dish, Indian, Vegetables"
+                                << "double broiler.";
+        QTest::newRow("brisket") << "brisket.mmf" << 56 << "Classic Corned Beef Dinner"
+                                 << "Beef, Main dish"
+                                 << "desired tenderness.";
+        QTest::newRow("0222-1") << "0222-1.TXT" << 110 << "Crumb Topping Mix"
+                                << "Master mix"
+                                << "Use Crumb Topping Mix on cobblers";
+        QTest::newRow("2.txt") << "2.txt" << 1 << "\"21\" Club Rice Pudding"
+                               << "Dessert"
+                               << "Glen's MM Recipe Archive";
+        QTest::newRow("3.txt (no ingredients)") << "3.txt" << 1 << "\"A Greeting\""
+                                                << "None"
+                                                << "steelman@execpc.com";
+        QTest::newRow("5.txt") << "5.txt" << 1 << "Raised Donuts"
+                               << "Breads"
+                               << "(365ø F)";
+        QTest::newRow("7.txt") << "7.txt" << 1 << "ARNAVUT CIGERI (LAMB'S LIVER WITH RED PEPPERS"
+                               << "Middle east, Turkish, Side dish, Offal, Publicatio" // cut at 50
+                               << "red pepper strips";
+        QTest::newRow("Krecipes") << "mmftest.txt" << 2 << "Cookies_Test"
+                                  << "Snacks, Cookies & Squares"
+                                  << "tsp. vanilla extract";
+    }
+
+    void realFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        QFETCH(QString, lastTitle);
+        QFETCH(QString, lastChapter);
+        QFETCH(QString, lastBody);
+        const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/") + file);
+        if (path.isEmpty())
+            QSKIP("the shared folder of real files is missing");
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, path);
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.result.outcome, ImportResult::Completed);
+        QVERIFY(!run.result.failed);
+        QCOMPARE(run.sink.recipes.size(), count);
+        const ImportedRecipe& last = run.sink.recipes.last();
+        QCOMPARE(last.RecipeName, lastTitle);
+        QCOMPARE(last.Chapter, lastChapter);
+        QVERIFY2(last.Recipe.contains(lastBody), qPrintable(last.Recipe));
+        QCOMPARE(last.Source, QString());
+        QCOMPARE(last.DateModified, QDate::currentDate());
+        for (const ImportedRecipe& r : run.sink.recipes) {
+            QVERIFY2(!r.RecipeName.isEmpty() && !r.Recipe.isEmpty(), qPrintable(r.RecipeName));
+            QVERIFY(!r.Recipe.contains(QLatin1String("Meal-Master (tm)")));
+        }
+        QCOMPARE(run.progress.percents.size(), count);
+        QVERIFY(run.progress.percents.last() < 100.0);
+    }
+
+    void progressText()
+    {
+        QCOMPARE(ProgressSink::text(25.0, QLocale::c()),
+                 QStringLiteral("Importing file. 25.00% complete."));
+        QCOMPARE(ProgressSink::text(3.14159, QLocale(QLocale::German)),
+                 QStringLiteral("Importing file. 3,14% complete."));
+    }
+
+    void firstLineWithoutMealMasterIsRefused()
+    {
+        const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/1.txt"));
+        for (const QString& file : {fixture(QStringLiteral("not-meal-master.mmf")), path}) {
+            if (file.isEmpty())
+                continue;
+            TestEnvironment env;
+            env.prompts.answerMessage(Prompts::Ok);
+            Run run;
+            import(env, run, file);
+            QCOMPARE(env.prompts.messages(), QStringList{NotThisFormat});
+            QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
+            QCOMPARE(env.prompts.shown().front().title, Prompts::applicationTitle());
+            QCOMPARE(run.result.outcome, ImportResult::WrongFormat);
+            QVERIFY(run.sink.recipes.isEmpty());
+            QCOMPARE(run.progress.starts, 0);
+            QCOMPARE(run.progress.finishes, 1);
+        }
+    }
+
+    void fixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("firstBody");
+        QTest::addColumn<QString>("firstNotes");
+        QTest::newRow("LF line ends")
+            << "lf-line-ends.mmf" << QStringList{"Lemon Curd", "Plain Rice"}
+            << "2    lemons\r\n  Whisk."
+            << "Serve cold.";
+        QTest::newRow("CR line ends")
+            << "cr-line-ends.mmf" << QStringList{"Lemon Curd", "Plain Rice"}
+            << "2    lemons\r\n  Whisk."
+            << "";
+        QTest::newRow("lone LF inside CR LF")
+            << "lone-lf-inside-crlf.mmf" << QStringList{"Lemon Curd"} << "Whisk\nwell."
+            << "";
+        QTest::newRow("Ctrl-Z at the end")
+            << "ctrl-z-at-end.mmf" << QStringList{"Lemon Curd"} << "Whisk."
+            << "Keeps a week.";
+        QTest::newRow("NUL bytes") << "nul-bytes.mmf" << QStringList{"Lemon Curd"} << "Whisk well."
+                                   << "";
+        QTest::newRow("Meal-Master mentioned in the text")
+            << "meal-master-mentioned-in-body.mmf" << QStringList{"Dan Dan Mein", "Cold Noodles"}
+            << "Stir.\r\n\r\n  Meal-Master compatible format by Karen Mintzias"
+            << "[Meal-Master compatible format by Karen Mintzias]\r\n"
+               "  Brought to you via her Meal-Master";
+        QTest::newRow("MMMMM end line") << "end-mmmmm.mmf" << QStringList{"First", "Second"}
+                                        << "One.\r\n-----\r\n  Still the first."
+                                        << "";
+        QTest::newRow("Extracted, 77 hyphens")
+            << "end-77-hyphens-extracted.mmf" << QStringList{"First", "Second"} << "One."
+            << "";
+        QTest::newRow("v6.2 Importable, five hyphens")
+            << "end-five-hyphens-v6-importable.mmf" << QStringList{"First", "Second"} << "One."
+            << "";
+        QTest::newRow("v6 Extracted keeps five hyphens in its body")
+            << "v6-extracted-five-hyphens-in-body.mmf" << QStringList{"Layered", "Second"}
+            << "Layer one.\r\n-----\r\n  Layer two."
+            << "";
+        QTest::newRow("truncated last recipe")
+            << "truncated-last-recipe.mmf" << QStringList{"Whole", "Cut Off"} << "Complete."
+            << "";
+    }
+
+    void fixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, firstBody);
+        QFETCH(QString, firstNotes);
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(file));
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(titlesOf(run), titles);
+        QCOMPARE(run.sink.recipes.first().Recipe, firstBody);
+        QCOMPARE(run.sink.recipes.first().Notes, firstNotes);
+    }
+
+    void truncatedLastRecipeKeepsWhatItHas()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("truncated-last-recipe.mmf")));
+        const ImportedRecipe& cut = run.sink.recipes.last();
+        QCOMPARE(cut.Chapter, QStringLiteral("Soups"));
+        QCOMPARE(cut.Servings, QStringLiteral("2"));
+        QCOMPARE(cut.Recipe, QStringLiteral("Half a"));
+    }
+
+    void notesFiltersAndSpaceRemoval_data()
+    {
+        QTest::addColumn<bool>("removeSpaces");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("as read") << false
+                                 << "Serve hot\r\n  keep  warm\r\nnutr. assoc stays\r\n"
+                                    "  Extra   spaces  here";
+        QTest::newRow("RemoveCheck") << true
+                                     << "Serve hot\r\nkeep warm\r\nnutr. assoc stays\r\n"
+                                        "Extra spaces here";
+    }
+
+    void notesFiltersAndSpaceRemoval()
+    {
+        QFETCH(bool, removeSpaces);
+        QFETCH(QString, notes);
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("notes-filters.mmf")), {removeSpaces, {}});
+        const ImportedRecipe& r = run.sink.recipes.value(0);
+        QCOMPARE(r.Notes, notes);
+        QCOMPARE(r.Recipe, QStringLiteral("Mix  well.\r\n\r\n  Serve.")); // the body keeps them
+        QCOMPARE(r.Chapter, QStringLiteral("Soups, Poultry"));
+    }
+
+    void chapterNames()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("chapter-names.mmf")));
+        QCOMPARE(run.sink.recipes.size(), 3);
+        QCOMPARE(run.sink.recipes.at(0).Chapter, QString(50, QLatin1Char('A')));
+        QCOMPARE(run.sink.recipes.at(1).Chapter, QStringLiteral("Import"));
+        QCOMPARE(run.sink.recipes.at(2).Chapter, QStringLiteral("Grandma's"));
+    }
+
+    void emptyCategoriesInARealFileGoToImport()
+    {
+        const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/Turkey.mmf"));
+        if (path.isEmpty())
+            QSKIP("the shared folder of real files is missing");
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, path);
+        int imported = 0;
+        for (const ImportedRecipe& r : run.sink.recipes)
+            imported += r.Chapter == QLatin1String("Import");
+        QCOMPARE(imported, 3);
+    }
+
+    // A failure report names the source file and its line; Yes goes on with
+    // the value of the recipe before, No ends the import cleanly.
+    void shortLabelLineIsReported_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("recipes");
+        QTest::newRow("Yes") << int(Prompts::Yes) << 2;
+        QTest::newRow("No") << int(Prompts::No) << 1;
+    }
+
+    void shortLabelLineIsReported()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, recipes);
+        TestEnvironment env;
+        env.prompts.answerMessage(answer);
+        if (answer == Prompts::Yes)
+            env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        const QString path = fixture(QStringLiteral("short-label-line.mmf"));
+        import(env, run, path);
+        const QString report = env.prompts.messages().value(0);
+        QVERIFY2(report.contains(QStringLiteral("Module: ImportForm.ImportMMF")),
+                 qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("Error Number: 5\r\n")));
+        QVERIFY2(report.contains(QStringLiteral("(%1, line 11)").arg(path)), qPrintable(report));
+        QCOMPARE(env.prompts.shown().front().style, 52);
+        QCOMPARE(run.sink.recipes.size(), recipes);
+        QVERIFY(run.sink.questions >= 1); // the sink could commit before the question
+        QCOMPARE(run.progress.finishes, 1);
+        if (answer == Prompts::Yes) {
+            QCOMPARE(run.result.outcome, ImportResult::Completed);
+            QCOMPARE(run.sink.recipes.at(1).RecipeName, QStringLiteral("Good Title"));
+            QCOMPARE(run.sink.recipes.at(1).Chapter, QStringLiteral("Stews"));
+            QCOMPARE(env.prompts.messages().last(), Done);
+        } else {
+            QCOMPARE(run.result.outcome, ImportResult::Stopped);
+            QCOMPARE(env.prompts.messages().size(), 1);
+        }
+    }
+
+    void recipeCutOffAfterItsHeaderReportsEachRead()
+    {
+        TestEnvironment env;
+        for (int i = 0; i < 3; ++i)
+            env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("cut-off-after-header.mmf")));
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(messages.at(i).contains(QStringLiteral("Input past end of file")));
+        QCOMPARE(messages.last(), Done);
+        QCOMPARE(titlesOf(run), (QStringList{"Whole", "Cut Off"}));
+    }
+
+    void refusedRecipeIsSkippedAndTheNextIsStored()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        run.sink.refusedTitle = QStringLiteral("First");
+        import(env, run, fixture(QStringLiteral("end-mmmmm.mmf")));
+        QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("Error Number: 3163")));
+        QCOMPARE(titlesOf(run), QStringList{"Second"});
+        QCOMPARE(run.result.recipes, qint64(1));
+    }
+
+    void missingOrEmptySource_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << QByteArray() << 53;
+        QTest::newRow("empty file") << QByteArray("") << 62;
+    }
+
+    void missingOrEmptySource()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, number);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("source.mmf"));
+        if (!bytes.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        env.prompts.answerMessage(Prompts::No);
+        Run run;
+        import(env, run, path);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(env.prompts.messages().at(0).contains(
+            QStringLiteral("Error Number: %1\r\n").arg(number)));
+        QVERIFY(env.prompts.messages().at(0).contains(path)); // the report names the file
+        QCOMPARE(run.result.outcome, ImportResult::Stopped);
+        QCOMPARE(run.progress.finishes, 1);
+    }
+
+    // Binary garbage, with and without a header line in front: no crash, no hang.
+    void garbageEndsWithoutHanging_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("garbage alone") << QByteArray();
+        QTest::newRow("garbage after a header")
+            << QByteArray("MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n");
+    }
+
+    void garbageEndsWithoutHanging()
+    {
+        QFETCH(QByteArray, prefix);
+        TestEnvironment env;
+        QByteArray bytes = prefix;
+        QRandomGenerator random(4711);
+        for (int i = 0; i < 300000; ++i)
+            bytes.append(char(random.bounded(256)));
+        const QString path = env.path(QStringLiteral("garbage.mmf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        // Answer Yes to every report until the closing message.
+        for (int i = 0; i < 64; ++i)
+            env.prompts.answerMessage(Prompts::Yes);
+        Run run;
+        import(env, run, path);
+        QVERIFY(run.result.outcome != ImportResult::Stopped);
+        QCOMPARE(run.progress.finishes, 1);
+    }
+};
+
+const QString TestMealMaster::Done = QStringLiteral("Import completed successfully.");
+const QString TestMealMaster::NotThisFormat =
+    QStringLiteral("This file is not in MealMaster Export File format.");
+
+QTEST_GUILESS_MAIN(TestMealMaster)
+#include "tst_mealmaster.moc"
