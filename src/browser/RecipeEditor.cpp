@@ -127,10 +127,10 @@ void RecipeEditor::FillRecipeFields()
     state_.FillingFields = false;
 }
 
-void RecipeEditor::SaveRecipe()
+bool RecipeEditor::SaveRecipe()
 {
     if (state_.SavingRecipe)
-        return;
+        return true;
     state_.SavingRecipe = true;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SaveRecipe"),
                 Guard::ReportAndContinue);
@@ -199,6 +199,7 @@ void RecipeEditor::SaveRecipe()
             throw;
         }
     };
+    bool stored = false;
     if (state_.IsNewRecipe) {
         guard.run([&] {
             requireRecordset(state_.EditRecordset);
@@ -208,6 +209,7 @@ void RecipeEditor::SaveRecipe()
             row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
             row.setField(QStringLiteral("DateModified"), QDate::currentDate());
             store(row);
+            stored = true;
             row.moveToBookmark(row.lastModified());
             context_.CurrentRecipeID = row.field(QStringLiteral("RecipeID")).toInt();
             state_.IsNewRecipe = false;
@@ -223,6 +225,7 @@ void RecipeEditor::SaveRecipe()
                 row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
             row.setField(QStringLiteral("DateModified"), QDate::currentDate());
             store(row);
+            stored = true;
         });
     }
     guard.run([&] { QCoreApplication::processEvents(); });
@@ -234,6 +237,7 @@ void RecipeEditor::SaveRecipe()
         guard.run([&] { FillRecipeFields(); });
     }
     state_.SavingRecipe = false;
+    return stored;
 }
 
 void RecipeEditor::RecipesMenuNew_Click()
@@ -254,8 +258,10 @@ void RecipeEditor::RecipesMenuNew_Click()
 
 void RecipeEditor::RecipesMenuSave_Click()
 {
-    if (window_.RecipeChanged())
-        SaveRecipe();
+    // A recipe the cookbook refused stays in the boxes, so that it can be
+    // put right and saved again.
+    if (window_.RecipeChanged() && !SaveRecipe())
+        return;
     window_.lists().FillRecipeList();
     state_.FillMode = QStringLiteral("Edit");
     FillRecipeFields();

@@ -17,7 +17,8 @@ public:
     // recipe, "Edit" loads CurrentRecipeID.
     void FillRecipeFields();
     // Stores the boxes: a new row for a new recipe, else the shown row.
-    void SaveRecipe();
+    // False when the row could not be stored (the failure was reported).
+    bool SaveRecipe();
 
     void RecipesMenuNew_Click();
     void RecipesMenuSave_Click();

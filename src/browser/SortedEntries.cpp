@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QListWidget>
+#include <QLocale>
 #include <algorithm>
 
 void SortedEntries::reserve(qint64 count)
@@ -17,7 +18,11 @@ void SortedEntries::add(const QString& text, qint32 id)
 
 void SortedEntries::sort()
 {
-    QCollator collator;
+    // The C locale sorts by code point; dictionary order needs a language.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     // Sort keys once per entry: far fewer collations than comparing pairs.
