@@ -249,6 +249,36 @@ private Q_SLOTS:
         QCOMPARE(failureOf([&] { rows->moveToBookmark(1); }), int(ErrorNumbers::NotValidBookmark));
     }
 
+    // Rows are read ahead in blocks: a change through another recordset and a
+    // walk backwards still show each row's own, current values.
+    void readAheadShowsCurrentValues()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("ahead.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        for (int i = 0; i < 600; ++i)
+            addRecipe(*db, soups, QStringLiteral("R%1").arg(i));
+        auto list = db->openRecordset(QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeID"));
+        list->moveFirst();
+        QCOMPARE(list->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("R0"));
+        auto editor = db->openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        editor->setIndex(QStringLiteral("RecipeID"));
+        editor->seek(QStringLiteral("="), 2);
+        editor->edit();
+        editor->setField(QStringLiteral("RecipeName"), QStringLiteral("Renamed"));
+        editor->update();
+        list->moveNext();
+        QCOMPARE(list->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Renamed"));
+        list->moveLast();
+        QStringList backwards;
+        for (int i = 0; i < 600; ++i, list->movePrevious())
+            backwards.prepend(list->field(QStringLiteral("RecipeName")).toString());
+        QCOMPARE(backwards.size(), 600);
+        QCOMPARE(backwards.at(1), QStringLiteral("Renamed"));
+        QCOMPARE(backwards.at(599), QStringLiteral("R599"));
+        QVERIFY(list->bof());
+    }
+
     void emptyRecordsetHasNoCurrentRecord()
     {
         TestEnvironment env;
