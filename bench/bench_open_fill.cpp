@@ -5,7 +5,15 @@
 #include "store/Recordset.h"
 #include "store/Workspace.h"
 
-#include <QCoreApplication>
+#include "frame/AppContext.h"
+#include "frame/Prompts.h"
+#include "frame/Settings.h"
+#include "frame/ViewCookbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,6 +50,39 @@ qint64 openAndFill(const QString& path, qint32 chapter)
     return checksum;
 }
 
+// Answers the file dialog with the cookbook to open; nothing else is asked.
+class OpenPrompts : public Prompts {
+public:
+    QString file;
+    int messageBox(const QString& text, int, const QString&) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return No;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const QString&, int&, const QString&) override { return file; }
+    FontChoice chooseFont(const FontChoice& initial) override { return initial; }
+    void printerSetup() override {}
+};
+
+// The real main window, made once; each run is one File > Open: the file
+// opened, the chapter combo and the recipe list of the first chapter filled
+// and its first recipe shown.
+struct OpenWindow {
+    QTemporaryDir folder;
+    Settings settings{folder.filePath(QStringLiteral("settings.ini"))};
+    OpenPrompts prompts;
+    AppContext context{settings, prompts, ProgramFolder(folder.path())};
+    ViewCookbook window{context};
+
+    qint64 open(const QString& path)
+    {
+        prompts.file = path;
+        window.FileMenuOpen->trigger();
+        return window.RecipeList->count();
+    }
+};
+
 // The floor: the same reads by the sqlite3 command (process start included).
 bool sqliteFloor(const QString& tool, const QString& path, qint32 chapter)
 {
@@ -72,7 +113,9 @@ template <class Run> double bestOf(int times, Run&& run)
 // chapter 1) when it does not exist.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString path = args.value(0, QStringLiteral("bench-100k.qcb"));
     const qint32 chapter = 1;
@@ -84,6 +127,10 @@ int main(int argc, char** argv)
         openAndFill(path, chapter); // warm the file cache
         const double store = bestOf(5, [&] { openAndFill(path, chapter); });
         std::printf("store  open + chapter list + 10,000-recipe list: %8.2f ms\n", store);
+        OpenWindow main;
+        qint64 listed = main.open(path);
+        const double window = bestOf(5, [&] { listed = main.open(path); });
+        std::printf("window File > Open, combo and list (%lld rows):  %8.2f ms\n", listed, window);
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
         if (tool.isEmpty()) {
             std::printf("sqlite3 not found: no floor to compare with\n");
@@ -97,6 +144,7 @@ int main(int argc, char** argv)
         }
         std::printf("sqlite3 the same reads (floor):                 %8.2f ms\n", floor);
         std::printf("ratio store / floor:                            %8.2f\n", store / floor);
+        std::printf("ratio window / floor:                           %8.2f\n", window / floor);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "%d %s\n", e.number(), e.what());
         return 1;

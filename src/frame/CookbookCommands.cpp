@@ -164,7 +164,12 @@ void CookbookCommands::OpenCookbook()
     });
     guard.run([&] { window_.ViewCommand->hide(); });
     guard.run([&] { lists.FillChapterCombo(); });
-    guard.run([&] { lists.FillRecipeList(); });
-    guard.run([&] { window_.editor().FillRecipeFields(); });
+    // Selecting the first chapter has filled the list and the fields already;
+    // only a cookbook without chapters still needs them (empty list, blank
+    // fields). Filling a long chapter twice would double the wait.
+    if (window_.ChapterCombo->currentIndex() < 0) {
+        guard.run([&] { lists.FillRecipeList(); });
+        guard.run([&] { window_.editor().FillRecipeFields(); });
+    }
     guard.run([&] { window_.ChapterCombo->show(); });
 }
