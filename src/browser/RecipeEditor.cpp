@@ -87,31 +87,31 @@ void RecipeEditor::FillRecipeFields()
         state_.IsNewRecipe = true;
         return Guard::Leave;
     });
-    const bool goOn = [&] {
-        if (state_.FillMode == QLatin1String("AddNew")) {
-            state_.IsNewRecipe = true;
-            if (!guard.run([&] {
-                    state_.EditRecordset.reset();
-                    state_.EditRecordset = context_.cookbook().openRecordset(
-                        QStringLiteral("Recipes"), Recordset::Dynaset);
-                }))
-                return false;
+    if (state_.FillMode == QLatin1String("AddNew")) {
+        state_.IsNewRecipe = true;
+        if (guard.run([&] {
+                state_.EditRecordset.reset();
+                state_.EditRecordset = context_.cookbook().openRecordset(QStringLiteral("Recipes"),
+                                                                         Recordset::Dynaset);
+            })) {
             guard.run([&] { clearBoxes(); });
             state_.FillMode.clear();
         }
-        if (state_.FillMode == QLatin1String("Edit")) {
-            state_.IsNewRecipe = false;
-            if (!guard.run([&] {
-                    state_.EditRecordset.reset();
-                    state_.EditRecordset = context_.cookbook().openRecordset(
-                        QStringLiteral("Recipes"), Recordset::Table);
-                    state_.EditRecordset->setIndex(QStringLiteral("RecipeID"));
-                    state_.EditRecordset->seek(QStringLiteral("="), context_.CurrentRecipeID);
-                    if (state_.EditRecordset->noMatch())
-                        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
-                }))
-                return false;
+    }
+    // Tested after the request above, so that "AddNew" never also loads.
+    if (state_.FillMode == QLatin1String("Edit")) {
+        state_.IsNewRecipe = false;
+        if (guard.run([&] {
+                state_.EditRecordset.reset();
+                state_.EditRecordset =
+                    context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+                state_.EditRecordset->setIndex(QStringLiteral("RecipeID"));
+                state_.EditRecordset->seek(QStringLiteral("="), context_.CurrentRecipeID);
+                if (state_.EditRecordset->noMatch())
+                    throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+            })) {
             guard.run([&] {
+                requireRecordset(state_.EditRecordset);
                 const Recordset& row = *state_.EditRecordset;
                 BoxText::write(window_.RecipeText, row.field(QStringLiteral("Recipe")).toString());
                 window_.NameText->setText(row.field(QStringLiteral("RecipeName")).toString());
@@ -121,9 +121,7 @@ void RecipeEditor::FillRecipeFields()
             });
             state_.FillMode.clear();
         }
-        return true;
-    }();
-    Q_UNUSED(goOn);
+    }
     state_.FillingFields = false;
 }
 
