@@ -138,6 +138,15 @@ void ViewCookbook::createControls()
     placeAtDesign(NotesText, {3960, 1860, 4395, 855});
     placeAtDesign(Label6, {2820, 2520, 0, 0});
     placeAtDesign(RecipeText, {2820, 2820, 5535, 3135});
+    // Labels beside a box end before it, whatever width this screen's font gives them.
+    for (const auto& [label, box] : {std::pair<QLabel*, QWidget*>{Label2, NameText},
+                                     {Label3, SourceText},
+                                     {Label5, ServingsText},
+                                     {Label4, NotesText}}) {
+        const int gap = Twips::toPixels(60);
+        if (label->x() + label->width() + gap > box->x())
+            label->move(std::max(0, box->x() - gap - label->width()), label->y());
+    }
     // A rule along the top edge, from x = -120 to the window's width.
     Line1->setGeometry(Twips::toPixels(-120), 0, Twips::toPixels(DesignWidth + 120), 1);
 
