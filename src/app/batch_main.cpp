@@ -1,9 +1,10 @@
+#include "app/BatchTool.h"
+
 #include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::fputs("usage: quelbo-batch COMMAND ...\n", stderr);
-    return 2;
+    QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    return BatchTool().run(QCoreApplication::arguments().mid(1));
 }

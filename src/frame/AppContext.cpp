@@ -1,5 +1,9 @@
 #include "frame/AppContext.h"
 
+#include "store/Database.h"
+#include "store/Recordset.h"
+#include "store/Workspace.h"
+
 AppContext::AppContext(Settings& settings_, Prompts& prompts_, const ProgramFolder& folder)
     : settings(settings_), prompts(prompts_), programFolder(folder),
       errorReport(prompts_, settings_, folder)

@@ -5,9 +5,13 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
+class Database;
 class Prompts;
+class Recordset;
 class Settings;
+class Workspace;
 
 // The program's shared state: one object, made in main and passed by
 // reference to every window and subsystem class.
@@ -30,4 +34,11 @@ public:
     qint32 CurrentRecipeID = -1;
     // Query text of the last search; empty until the first search.
     QString SearchSQL;
+
+    // The engine's workspace, the open cookbook and the main recordset (the
+    // selection that copy, export and print walk). Declared in this order so
+    // that the recordset goes before its database.
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<Recordset> mainRecordset;
 };

@@ -44,6 +44,27 @@ QString description(int number)
     case ZeroLengthString: return QStringLiteral("Field cannot be a zero-length string.");
     case UnrecognizedFormat: return QStringLiteral("Unrecognized database format.");
     case ForeignReaderFailed: return QStringLiteral("The source file could not be read.");
+    case NoCurrentIndex: return QStringLiteral("Operation invalid without a current index.");
+    case DuplicateKey:
+        return QStringLiteral("The changes you requested to the table were not successful "
+                              "because they would create duplicate values in the index, primary "
+                              "key, or relationship.");
+    case TooFewParameters: return QStringLiteral("Too few parameters. Expected 1.");
+    case TableNotFound:
+        return QStringLiteral("The database engine cannot find the input table or query.");
+    case NotValidBookmark: return QStringLiteral("Not a valid bookmark.");
+    case FieldNotUpdatable: return QStringLiteral("Field can't be updated.");
+    case RecordDeleted: return QStringLiteral("Record is deleted.");
+    case InvalidOperation: return QStringLiteral("Invalid operation.");
+    case RecordLocked: return QStringLiteral("Couldn't update; currently locked.");
+    case ValidationRule:
+        return QStringLiteral("One or more values are prohibited by the validation rule set for "
+                              "the table.");
+    case ConversionError: return QStringLiteral("Data type conversion error.");
+    case CriteriaTypeMismatch: return QStringLiteral("Data type mismatch in criteria expression.");
+    case IndexNotFound: return QStringLiteral("The name is not an index in this table.");
+    case StoreFailure: return QStringLiteral("The database engine failed.");
+    case ObjectClosed: return QStringLiteral("Object invalid or no longer set.");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

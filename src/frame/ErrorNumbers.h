@@ -39,10 +39,25 @@ inline constexpr int DiskFull = 3035;
 inline constexpr int NotUpdatable = 3251;      // the recordset cannot do that operation
 inline constexpr int UpdateWithoutEdit = 3020; // update without add new or edit first
 inline constexpr int TypeMismatch = 13;
+inline constexpr int NoCurrentIndex = 3019;   // seek on a table view without an index
+inline constexpr int DuplicateKey = 3022;     // a second row with the same unique key
+inline constexpr int TooFewParameters = 3061; // a query names a field the table does not have
+inline constexpr int TableNotFound = 3078;    // a query or recordset names a missing table
+inline constexpr int NotValidBookmark = 3159;
+inline constexpr int FieldNotUpdatable = 3164; // writing a counter field
+inline constexpr int RecordDeleted = 3167;     // the current row was deleted
+inline constexpr int InvalidOperation = 3219;
+inline constexpr int RecordLocked = 3260;         // another program holds a lock on the file
+inline constexpr int ValidationRule = 3317;       // a value the table's rules refuse
+inline constexpr int ConversionError = 3421;      // a value that does not fit the field's type
+inline constexpr int CriteriaTypeMismatch = 3464; // a literal that does not fit its field
+inline constexpr int IndexNotFound = 3800;        // seek on an index the table does not have
 
 // The program's own
 inline constexpr int Unexpected = 31000;          // a failure that carries no number of its own
 inline constexpr int ForeignReaderFailed = 31001; // the foreign-file reader failed or crashed
+inline constexpr int StoreFailure = 31002;        // the database engine failed; the text says how
+inline constexpr int ObjectClosed = 3420; // a recordset used after it or its database was closed
 
 QString description(int number);
 

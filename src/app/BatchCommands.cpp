@@ -1,0 +1,121 @@
+#include "app/BatchCommands.h"
+
+#include "app/BatchJson.h"
+#include "app/BatchPrompts.h"
+#include "app/BatchTool.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "store/CookbookFiles.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+
+#include <cstdio>
+
+namespace BatchCommands {
+
+namespace {
+
+void print(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void usageError(const QString& text)
+{
+    std::fputs((QStringLiteral("quelbo-batch: ") + text + u'\n').toUtf8().constData(), stderr);
+}
+
+// Opens BOOK as the open cookbook the way File > Open does.
+bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path)
+{
+    context.CookbookPath = path;
+    CookbookFiles(context).OpenDB();
+    return context.database && !prompts.failureReported();
+}
+
+// Every row of the recordset, moving last and first first so the count is exact.
+template <class EachRow> void forEachRow(Recordset& rows, EachRow&& eachRow)
+{
+    if (rows.recordCount() == 0)
+        return;
+    rows.moveLast();
+    rows.moveFirst();
+    const qint64 count = rows.recordCount();
+    for (qint64 i = 0; i < count; ++i) {
+        eachRow();
+        rows.moveNext();
+    }
+}
+
+int outcome(const BatchPrompts& prompts, const Guard& guard)
+{
+    return prompts.failureReported() || guard.failed() ? BatchTool::Failed : BatchTool::Success;
+}
+
+} // namespace
+
+int newCookbook(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    QStringList rest = args;
+    prompts.answerYes = rest.removeAll(QStringLiteral("--overwrite")) > 0;
+    if (rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
+        usageError(QStringLiteral("new needs one cookbook file name"));
+        return BatchTool::WrongUsage;
+    }
+    QString name = rest.first();
+    CookbookFiles(context).CreateDB(name);
+    if (name.isEmpty() || prompts.failureReported())
+        return BatchTool::Failed;
+    return BatchTool::Success;
+}
+
+int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    if (args.size() != 1) {
+        usageError(QStringLiteral("dump needs one cookbook file name"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, args.first()))
+        return BatchTool::Failed;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Dump"), Guard::ReportAndAsk);
+    guard.run([&] {
+        QByteArray out = "{\"chapters\":[";
+        for (const char* table : {"Chapters", "Recipes"}) {
+            if (QLatin1String(table) == QLatin1String("Recipes"))
+                out += "],\"recipes\":[";
+            std::unique_ptr<Recordset> rows = context.database->openRecordset(table);
+            bool first = true;
+            forEachRow(*rows, [&] {
+                if (!first)
+                    out += ',';
+                first = false;
+                out += BatchJson::row(*rows);
+                if (out.size() > (1 << 20)) {
+                    print(out);
+                    out.clear();
+                }
+            });
+        }
+        print(out + "]}\n");
+    });
+    return outcome(prompts, guard);
+}
+
+int query(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    if (args.size() != 2) {
+        usageError(QStringLiteral("query needs a cookbook file name and a query text"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, args.at(0)))
+        return BatchTool::Failed;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Query"), Guard::ReportAndAsk);
+    guard.run([&] {
+        std::unique_ptr<Recordset> rows = context.database->openRecordset(args.at(1));
+        forEachRow(*rows, [&] { print(BatchJson::row(*rows) + '\n'); });
+    });
+    return outcome(prompts, guard);
+}
+
+} // namespace BatchCommands

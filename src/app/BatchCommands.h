@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class AppContext;
+class BatchPrompts;
+
+// The batch tool's commands; each returns the tool's exit code.
+namespace BatchCommands {
+
+int newCookbook(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int query(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+
+} // namespace BatchCommands

@@ -1,0 +1,61 @@
+#include "app/BatchPrompts.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+} // namespace
+
+int BatchPrompts::messageBox(const QString& text, int style, const QString& title)
+{
+    Q_UNUSED(title);
+    printLine(text);
+    const int buttons = style & 7;
+    // The error report asks "Continue?" with Yes and No and the exclamation icon.
+    if (text.startsWith(QLatin1String("ERROR!"))) {
+        failureReported_ = true;
+        return No;
+    }
+    if (buttons == YesNo)
+        return answerYes ? Yes : No;
+    if (buttons == OkCancel)
+        return answerYes ? Ok : Cancel;
+    return Ok;
+}
+
+QString BatchPrompts::inputBox(const QString& prompt, const QString& title,
+                               const QString& defaultText)
+{
+    Q_UNUSED(title);
+    Q_UNUSED(defaultText);
+    printLine(prompt);
+    return QString();
+}
+
+QString BatchPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    Q_UNUSED(filter);
+    Q_UNUSED(filterIndex);
+    Q_UNUSED(lastName);
+    throw QuelboError::of(ErrorNumbers::DialogCancelled);
+}
+
+FontChoice BatchPrompts::chooseFont(const FontChoice& initial)
+{
+    Q_UNUSED(initial);
+    throw QuelboError::of(ErrorNumbers::DialogCancelled);
+}
+
+void BatchPrompts::printerSetup()
+{
+    throw QuelboError::of(ErrorNumbers::DialogCancelled);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/Prompts.h"
+
+// The batch tool's prompts: every text goes to stderr; questions get the
+// safe answer (No, Cancel) unless the run said to answer Yes.
+class BatchPrompts : public Prompts {
+public:
+    bool answerYes = false;
+
+    int messageBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    FontChoice chooseFont(const FontChoice& initial) override;
+    void printerSetup() override;
+
+    // Whether an error report was shown during the run.
+    bool failureReported() const { return failureReported_; }
+
+private:
+    bool failureReported_ = false;
+};

@@ -1,0 +1,76 @@
+#include "app/BatchTool.h"
+
+#include "app/BatchCommands.h"
+#include "app/BatchPrompts.h"
+#include "frame/AppContext.h"
+#include "frame/ProgramFolder.h"
+#include "frame/Settings.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+BatchTool::BatchTool()
+{
+    commands_ = {
+        {QStringLiteral("new"), QStringLiteral("new BOOK [--overwrite]"),
+         QStringLiteral("Creates the empty cookbook BOOK. An existing BOOK is kept (exit 1) "
+                        "unless --overwrite answers Yes to the overwrite question."),
+         BatchCommands::newCookbook},
+        {QStringLiteral("dump"), QStringLiteral("dump BOOK"),
+         QStringLiteral("Prints the chapters and recipes of BOOK as one JSON object "
+                        "{\"chapters\":[...],\"recipes\":[...]}, rows in key order, fields in "
+                        "table order, Null as null, texts exactly as stored."),
+         BatchCommands::dump},
+        {QStringLiteral("query"), QStringLiteral("query BOOK \"QUERY TEXT\""),
+         QStringLiteral("Runs a query text (SELECT * FROM table [WHERE ...] [ORDER BY ...]) on "
+                        "BOOK and prints each row as a JSON object, one per line, in the "
+                        "query's order."),
+         BatchCommands::query},
+    };
+}
+
+QString BatchTool::helpText() const
+{
+    QString text = QStringLiteral(
+        "usage: quelbo-batch COMMAND ARGUMENTS...\n"
+        "       quelbo-batch --help\n\n"
+        "Runs the procedures of Quelbo Recipe File without windows. Questions get the\n"
+        "safe answer (No, Cancel) unless a flag says otherwise; every message and\n"
+        "failure report goes to stderr.\n\nCommands:\n");
+    for (const Command& command : commands_)
+        text += QStringLiteral("  ") + command.usage + QStringLiteral("\n      ") + command.help +
+                u'\n';
+    text += QStringLiteral("\nExit codes: 0 success, 1 a failure was reported, 2 wrong usage.\n");
+    return text;
+}
+
+int BatchTool::run(const QStringList& arguments)
+{
+    if (arguments.isEmpty()) {
+        std::fputs(helpText().toUtf8().constData(), stderr);
+        return WrongUsage;
+    }
+    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
+        std::fputs(helpText().toUtf8().constData(), stdout);
+        return Success;
+    }
+    for (const Command& command : commands_) {
+        if (command.name != arguments.first())
+            continue;
+        const QStringList rest = arguments.mid(1);
+        if (rest.contains(QStringLiteral("--help"))) {
+            std::fputs(helpText().toUtf8().constData(), stdout);
+            return Success;
+        }
+        Settings settings;
+        BatchPrompts prompts;
+        AppContext context(settings, prompts,
+                           ProgramFolder::locate(QCoreApplication::applicationDirPath()));
+        return command.run(context, prompts, rest);
+    }
+    std::fputs(
+        ("quelbo-batch: unknown command '" + arguments.first() + "'\n\n").toUtf8().constData(),
+        stderr);
+    std::fputs(helpText().toUtf8().constData(), stderr);
+    return WrongUsage;
+}

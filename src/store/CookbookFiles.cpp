@@ -1,0 +1,106 @@
+#include "store/CookbookFiles.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "store/CookbookSchema.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+#include "store/Workspace.h"
+
+#include <QDateTime>
+#include <QFile>
+
+CookbookFiles::CookbookFiles(AppContext& context) : context_(context) {}
+
+void CookbookFiles::takeWorkspace()
+{
+    if (!context_.workspace)
+        context_.workspace = std::make_unique<Workspace>();
+}
+
+void CookbookFiles::CreateDB(QString& name)
+{
+    ErrorReport& report = context_.errorReport;
+    Guard guard(report, QStringLiteral("QuelboCook.CreateDB"), Guard::ReportAndContinue);
+    std::unique_ptr<Database> database;
+    const auto createFile = [&] { database = context_.workspace->createDatabase(name); };
+
+    guard.quietly(ErrorNumbers::DatabaseExists, [&] {
+        report.ErrorLocation = QStringLiteral("QuelboCook.CreateDB");
+        report.ErrorAnswer = context_.prompts.messageBox(
+            name + QStringLiteral(" already exists. Do you want to overwrite it?"), Prompts::YesNo,
+            Prompts::applicationTitle());
+        if (report.ErrorAnswer != Prompts::Yes) {
+            name.clear();
+            return Guard::Leave;
+        }
+        QFile existing(name);
+        if (!existing.remove())
+            throw QuelboError(
+                ErrorNumbers::PermissionDenied,
+                QStringLiteral("Permission denied: %1 (%2)").arg(name, existing.errorString()));
+        guard.run(createFile);
+        return Guard::GoOn;
+    });
+
+    guard.run([&] { takeWorkspace(); });
+    if (!guard.run([&] {
+            if (context_.workspace)
+                createFile();
+        }))
+        return;
+    // Without a file there is nothing for the later steps to work on.
+    if (!database)
+        return;
+    bool complete = true;
+    const auto step = [&](const auto& body) {
+        bool done = false;
+        guard.run([&] {
+            body();
+            done = true;
+        });
+        complete = complete && done;
+    };
+    step([&] {
+        database->beginTrans();
+        CookbookSchema::create(database->connection());
+        database->commitTrans();
+        database->refreshTables();
+    });
+    step([&] {
+        std::unique_ptr<Recordset> version =
+            database->openRecordset(QStringLiteral("Version"), Recordset::Table);
+        version->addNew();
+        version->setField(QStringLiteral("VersionNumber"), CookbookSchema::versionNumber());
+        version->setField(QStringLiteral("Current"), true);
+        version->setField(QStringLiteral("Name"), name);
+        // The ID is the moment of creation in milliseconds since 1970 (UTC).
+        version->setField(QStringLiteral("ID"),
+                          QString::number(QDateTime::currentMSecsSinceEpoch()));
+        version->update();
+    });
+    guard.run([&] {
+        if (!complete)
+            database->abandon();
+        else
+            database->close();
+    });
+}
+
+void CookbookFiles::OpenDB()
+{
+    Guard guard(context_.errorReport, QStringLiteral("QuelboCook.OpenDB"), Guard::ReportAndAsk);
+    if (!guard.run([&] { takeWorkspace(); }))
+        return;
+    guard.run([&] {
+        context_.mainRecordset.reset(); // it belonged to the cookbook open before
+        context_.database.reset();
+        std::unique_ptr<Database> database =
+            context_.workspace->openDatabase(context_.CookbookPath);
+        CookbookSchema::requireCookbook(*database);
+        context_.database = std::move(database);
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+
+// The cookbook procedures that make and open cookbook files (QuelboCook).
+class CookbookFiles {
+public:
+    explicit CookbookFiles(AppContext& context);
+
+    // Creates the empty cookbook name: the three tables, the index, the
+    // relation and the one Version row; the file is closed again afterwards.
+    // An existing file is replaced only when the user says Yes to the
+    // overwrite question; No empties name. The file takes its name only when
+    // it is complete: a failed step leaves no half-made cookbook. A failure to
+    // delete the file being replaced is thrown to the caller.
+    void CreateDB(QString& name);
+
+    // Opens CookbookPath as the open cookbook (context.database). A missing
+    // file (3024) or a file that is not a cookbook (3343) is reported and the
+    // file left exactly as it was.
+    void OpenDB();
+
+private:
+    void takeWorkspace();
+
+    AppContext& context_;
+};

@@ -1,0 +1,184 @@
+#include "store/Database.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/DatabaseState.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+Database::Database(std::shared_ptr<DatabaseState> state) : state_(std::move(state)) {}
+
+Database::~Database()
+{
+    if (!publishAs_.isEmpty())
+        abandon(); // a new file that was never closed properly is not left behind
+    else if (state_->connection)
+        state_->connection->close();
+}
+
+const QString& Database::name() const
+{
+    return state_->name;
+}
+
+bool Database::isOpen() const
+{
+    return state_->isOpen();
+}
+
+bool Database::isReadOnly() const
+{
+    return state_->readOnly;
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    for (const TableInfo& table : state_->tables)
+        names << table.name;
+    return names;
+}
+
+const TableInfo& Database::table(const QString& name) const
+{
+    requireOpen();
+    const auto found = state_->tables.constFind(name.toLower());
+    if (found == state_->tables.constEnd())
+        throw QuelboError(ErrorNumbers::TableNotFound,
+                          QStringLiteral("The database engine cannot find the input table or "
+                                         "query '%1'. Make sure it exists and that its name is "
+                                         "spelled correctly.")
+                              .arg(name));
+    return found.value();
+}
+
+TranslatedQuery Database::translate(const QString& queryText) const
+{
+    requireOpen();
+    const QueryTranslator translator(
+        [this](const QString& name) -> const TableInfo& { return table(name); });
+    return translator.select(queryText);
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type)
+{
+    requireOpen();
+    // A table's own name opens the table; any other text must be a query.
+    const QString trimmed = source.trimmed();
+    const bool isQuery = !state_->tables.contains(trimmed.toLower());
+    TranslatedQuery query;
+    if (isQuery) {
+        if (type == Recordset::Table)
+            throw QuelboError(ErrorNumbers::InvalidOperation,
+                              QStringLiteral("Invalid operation. A table-type recordset needs a "
+                                             "table name, not a query."));
+        query = translate(trimmed);
+    } else {
+        query.table = table(trimmed).name;
+    }
+    return std::unique_ptr<Recordset>(new Recordset(state_, table(query.table), type, query));
+}
+
+void Database::beginTrans()
+{
+    requireOpen();
+    requireWritable();
+    state_->connection->exec(QStringLiteral("BEGIN"));
+}
+
+void Database::commitTrans()
+{
+    requireOpen();
+    if (state_->connection->inTransaction())
+        state_->connection->exec(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    requireOpen();
+    if (state_->connection->inTransaction())
+        state_->connection->exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction() const
+{
+    return state_->isOpen() && state_->connection->inTransaction();
+}
+
+void Database::close()
+{
+    if (!state_->isOpen())
+        return;
+    if (state_->connection->inTransaction())
+        state_->connection->exec(QStringLiteral("COMMIT"));
+    state_->connection->close();
+    if (publishAs_.isEmpty())
+        return;
+    const QString target = publishAs_;
+    publishAs_.clear();
+    // rename() of QFile never replaces an existing file: a file that appeared
+    // meanwhile under the name is kept and the new one dropped.
+    if (!QFile::rename(state_->file, target)) {
+        QFile::remove(state_->file);
+        if (QFileInfo::exists(target))
+            throw QuelboError::of(ErrorNumbers::DatabaseExists);
+        throw QuelboError(ErrorNumbers::PermissionDenied,
+                          QStringLiteral("Permission denied: ") + target);
+    }
+    state_->file = target;
+}
+
+void Database::abandon()
+{
+    if (state_->connection)
+        state_->connection->close();
+    if (!publishAs_.isEmpty()) {
+        QFile::remove(state_->file);
+        QFile::remove(state_->file + QStringLiteral("-journal"));
+        publishAs_.clear();
+    }
+}
+
+const SqliteConnection& Database::connection() const
+{
+    requireOpen();
+    return *state_->connection;
+}
+
+void Database::refreshTables()
+{
+    requireOpen();
+    prepareConnection(*state_);
+}
+
+void Database::prepareConnection(DatabaseState& state)
+{
+    const SqliteConnection& connection = *state.connection;
+    SqliteStatement tables = connection.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+        "ESCAPE '\\' ORDER BY rowid"));
+    QStringList names;
+    while (tables.step())
+        names << tables.text(0);
+    state.tables.clear();
+    for (const QString& name : names)
+        state.tables.insert(name.toLower(), TableInfo::read(connection, name));
+    connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    connection.registerTextFunctions();
+}
+
+void Database::requireOpen() const
+{
+    if (!state_->isOpen())
+        throw QuelboError::of(ErrorNumbers::ObjectClosed);
+}
+
+void Database::requireWritable() const
+{
+    if (state_->readOnly)
+        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
+                          QStringLiteral("Cannot update. Database or object is read-only. (The "
+                                         "file '%1' is read-only.)")
+                              .arg(state_->name));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "store/QueryTranslator.h"
+#include "store/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct DatabaseState;
+
+// One open database file (a cookbook, or a file read by an import). Made by
+// Workspace; closed by close() or with the object.
+class Database {
+public:
+    explicit Database(std::shared_ptr<DatabaseState> state);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The path as it was passed to open or create.
+    const QString& name() const;
+    bool isOpen() const;
+    // Opened read-only (the file cannot be written): changes fail with 3027.
+    bool isReadOnly() const;
+
+    QStringList tableNames() const;
+    // A table by name, without regard to case; 3078 when there is none.
+    const TableInfo& table(const QString& name) const;
+
+    // A recordset on a table name or a query text. Table type takes a table
+    // name only. Throws 3075 for a query outside the grammar, 3078, 3061.
+    std::unique_ptr<Recordset> openRecordset(const QString& source,
+                                             Recordset::Type type = Recordset::Dynaset);
+    TranslatedQuery translate(const QString& queryText) const;
+
+    // Transactions for long appends (see BatchedTransaction).
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    bool inTransaction() const;
+
+    // Closes the file. A new database made by Workspace::createDatabase is
+    // put in place under its name only now; abandon() drops it instead.
+    void close();
+    void abandon();
+
+    const SqliteConnection& connection() const;
+    // Reads the table definitions again (after the schema was created).
+    void refreshTables();
+
+    // Reads the tables and switches on foreign keys and the text functions;
+    // the file is not written.
+    static void prepareConnection(DatabaseState& state);
+
+private:
+    void requireOpen() const;
+    void requireWritable() const;
+
+    std::shared_ptr<DatabaseState> state_;
+    QString publishAs_;
+    friend class Workspace;
+};

@@ -1,0 +1,578 @@
+#include "store/Recordset.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/DatabaseState.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+QString quotedName(const QString& name)
+{
+    QString copy = name;
+    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+QString folded(const FieldInfo& field)
+{
+    return field.isText() ? QStringLiteral(" COLLATE quelbo_fold") : QString();
+}
+
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text.at(i).isLowSurrogate())
+            ++count;
+    return count;
+}
+
+[[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
+{
+    throw QuelboError(ErrorNumbers::ConversionError,
+                      QStringLiteral("Data type conversion error. ('%1' does not fit field '%2'.)")
+                          .arg(value.toString(), field.name));
+}
+
+} // namespace
+
+Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
+                     const TranslatedQuery& query)
+    : state_(std::move(state)), table_(table), type_(type), query_(query)
+{
+    rowReader_ =
+        state_->connection->prepare(QStringLiteral("SELECT * FROM ") + quotedName(table_.name) +
+                                    QStringLiteral(" WHERE rowid = ?"));
+    const auto columns = size_t(table_.fields.size());
+    rowValues_.resize(columns);
+    rowHas_.assign(columns, 0);
+    wanted_.assign(columns, 0);
+    if (type_ == Dynaset)
+        loadKeys(); // the dynaset's rows are those of the moment it opens
+}
+
+Recordset::~Recordset() = default;
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    for (const FieldInfo& field : table_.fields)
+        names << field.name;
+    return names;
+}
+
+void Recordset::loadKeys() const
+{
+    QString sql = QStringLiteral("SELECT rowid FROM ") + quotedName(table_.name);
+    if (!query_.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + query_.where;
+    QString order = query_.orderBy;
+    if (type_ == Table && !indexField_.isEmpty()) {
+        const FieldInfo& key = table_.fields.at(table_.indexOf(indexField_));
+        order = quotedName(key.name) + folded(key);
+    }
+    sql += QStringLiteral(" ORDER BY ") +
+           (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid");
+    SqliteStatement select = state_->connection->prepare(sql);
+    select.bindAll(query_.parameters);
+    keys_.clear();
+    while (select.step())
+        keys_.push_back(select.int64(0));
+    keysLoaded_ = true;
+}
+
+void Recordset::ensureKeys() const
+{
+    requireOpen();
+    if (keysLoaded_)
+        return;
+    // A table view lists its rows only when it is first walked, so that a
+    // seek on a large table does not read every key first.
+    const bool positioned = position_ >= 0 && position_ < qint64(keys_.size());
+    const Bookmark current = positioned ? keys_[size_t(position_)] : 0;
+    loadKeys();
+    if (positioned) {
+        const auto it = std::find(keys_.begin(), keys_.end(), current);
+        position_ = it == keys_.end() ? -1 : qint64(it - keys_.begin());
+    }
+}
+
+qint64 Recordset::recordCount() const
+{
+    ensureKeys();
+    return qint64(keys_.size());
+}
+
+bool Recordset::bof() const
+{
+    return position_ < 0;
+}
+
+bool Recordset::eof() const
+{
+    return position_ >= recordCount();
+}
+
+void Recordset::requireOpen() const
+{
+    if (!state_ || !state_->isOpen())
+        throw QuelboError::of(ErrorNumbers::ObjectClosed);
+}
+
+void Recordset::requireWritable() const
+{
+    requireOpen();
+    if (state_->readOnly)
+        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
+                          QStringLiteral("Cannot update. Database or object is read-only. (The "
+                                         "file '%1' is read-only.)")
+                              .arg(state_->name));
+}
+
+void Recordset::requireCurrent() const
+{
+    requireOpen();
+    if (currentDeleted_)
+        throw QuelboError::of(ErrorNumbers::RecordDeleted);
+    if (position_ < 0 || position_ >= qint64(keys_.size()))
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+}
+
+Recordset::Bookmark Recordset::currentKey() const
+{
+    requireCurrent();
+    return keys_[size_t(position_)];
+}
+
+void Recordset::moveFirst()
+{
+    cancelUpdate();
+    ensureKeys();
+    if (keys_.empty())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    position_ = 0;
+    currentDeleted_ = false;
+}
+
+void Recordset::moveLast()
+{
+    cancelUpdate();
+    ensureKeys();
+    if (keys_.empty())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    position_ = qint64(keys_.size()) - 1;
+    currentDeleted_ = false;
+}
+
+void Recordset::moveNext()
+{
+    cancelUpdate();
+    ensureKeys();
+    if (currentDeleted_) {
+        currentDeleted_ = false; // the row after the deleted one has its place now
+        return;
+    }
+    if (position_ >= qint64(keys_.size()))
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    ++position_;
+}
+
+void Recordset::movePrevious()
+{
+    cancelUpdate();
+    ensureKeys();
+    if (currentDeleted_) {
+        currentDeleted_ = false;
+        --position_;
+        return;
+    }
+    if (position_ < 0)
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    --position_;
+}
+
+const FieldInfo& Recordset::fieldInfo(const QString& name) const
+{
+    const int index = table_.indexOf(name);
+    if (index < 0)
+        throw QuelboError(ErrorNumbers::ItemNotFound,
+                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
+                                         "field '%2'.)")
+                              .arg(table_.name, name));
+    return table_.fields.at(index);
+}
+
+void Recordset::loadRow(int column) const
+{
+    const Bookmark key = currentKey();
+    if (!rowLoaded_ || loadedKey_ != key) {
+        std::fill(rowHas_.begin(), rowHas_.end(), 0);
+        loadedKey_ = key;
+        rowLoaded_ = true;
+    }
+    wanted_[size_t(column)] = 1;
+    rowReader_.reset();
+    rowReader_.bind(1, key);
+    if (!rowReader_.step()) {
+        rowReader_.reset();
+        throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
+    }
+    for (size_t i = 0; i < wanted_.size(); ++i) {
+        if (wanted_[i] && !rowHas_[i]) {
+            rowValues_[i] = fromStored(table_.fields.at(qsizetype(i)), int(i));
+            rowHas_[i] = 1;
+        }
+    }
+    rowReader_.reset();
+}
+
+QVariant Recordset::field(const QString& name) const
+{
+    requireOpen();
+    const int column = table_.indexOf(name);
+    fieldInfo(name); // 3265 for a name the table does not have
+    if (mode_ != Browse && pendingShown_.contains(column))
+        return pendingShown_.value(column);
+    if (mode_ == Adding)
+        return QVariant();
+    requireCurrent();
+    if (!rowLoaded_ || loadedKey_ != keys_[size_t(position_)] || !rowHas_[size_t(column)])
+        loadRow(column);
+    return rowValues_[size_t(column)];
+}
+
+QVariant Recordset::fromStored(const FieldInfo& field, int column) const
+{
+    const SqliteStatement& row = rowReader_;
+    if (row.isNull(column))
+        return QVariant();
+    const QVariant stored = row.value(column);
+    switch (field.kind) {
+    case FieldInfo::Long:
+        return stored.typeId() == QMetaType::LongLong ? QVariant(int(row.int64(column))) : stored;
+    case FieldInfo::Single:
+        return stored.typeId() == QMetaType::QString ? stored : row.real(column);
+    case FieldInfo::YesNo:
+        return stored.typeId() == QMetaType::LongLong ? QVariant(row.int64(column) != 0) : stored;
+    case FieldInfo::DateTime: {
+        const QDate date = QDate::fromString(row.text(column).left(10), Qt::ISODate);
+        return date.isValid() ? QVariant(date) : stored;
+    }
+    case FieldInfo::Text:
+    case FieldInfo::Memo: return row.text(column);
+    case FieldInfo::Other: break;
+    }
+    return stored;
+}
+
+QVariant Recordset::toStored(const FieldInfo& field, const QVariant& value) const
+{
+    if (value.isNull())
+        return QVariant();
+    bool ok = true;
+    switch (field.kind) {
+    case FieldInfo::Long: {
+        const qlonglong number = value.toLongLong(&ok);
+        if (!ok || number < std::numeric_limits<qint32>::min() ||
+            number > std::numeric_limits<qint32>::max())
+            conversionError(field, value);
+        return number;
+    }
+    case FieldInfo::Single: {
+        const double number = value.toDouble(&ok);
+        if (!ok)
+            conversionError(field, value);
+        return number;
+    }
+    case FieldInfo::YesNo: return value.toBool() ? 1 : 0;
+    case FieldInfo::DateTime: {
+        QDate date;
+        if (value.typeId() == QMetaType::QDate)
+            date = value.toDate();
+        else if (value.typeId() == QMetaType::QDateTime)
+            date = value.toDateTime().date();
+        else
+            date = QueryTranslator::parseDate(value.toString());
+        if (!date.isValid())
+            conversionError(field, value);
+        return date.toString(Qt::ISODate);
+    }
+    case FieldInfo::Text:
+    case FieldInfo::Memo: return value.toString();
+    case FieldInfo::Other: break;
+    }
+    return value;
+}
+
+void Recordset::checkValue(const FieldInfo& field, const QVariant& stored) const
+{
+    if (!field.isText() || stored.isNull())
+        return;
+    const QString text = stored.toString();
+    if (field.size > 0 && characterCount(text) > field.size)
+        throw QuelboError(ErrorNumbers::FieldTooSmall,
+                          ErrorNumbers::description(ErrorNumbers::FieldTooSmall) +
+                              QStringLiteral(" (Field '%1.%2' holds at most %3 characters.)")
+                                  .arg(table_.name, field.name)
+                                  .arg(field.size));
+    if (!field.zeroLengthAllowed && text.isEmpty())
+        throw QuelboError(ErrorNumbers::ZeroLengthString,
+                          QStringLiteral("Field '%1.%2' cannot be a zero-length string.")
+                              .arg(table_.name, field.name));
+}
+
+void Recordset::addNew()
+{
+    requireWritable();
+    cancelUpdate();
+    mode_ = Adding;
+}
+
+void Recordset::edit()
+{
+    requireWritable();
+    cancelUpdate();
+    requireCurrent();
+    mode_ = Editing;
+}
+
+void Recordset::setField(const QString& name, const QVariant& value)
+{
+    requireOpen();
+    const FieldInfo& field = fieldInfo(name);
+    if (mode_ == Browse)
+        throw QuelboError::of(ErrorNumbers::UpdateWithoutEdit);
+    if (field.autoIncrement)
+        throw QuelboError(ErrorNumbers::FieldNotUpdatable,
+                          QStringLiteral("Field can't be updated. ('%1' is numbered by the "
+                                         "database.)")
+                              .arg(field.name));
+    const int column = table_.indexOf(name);
+    pending_.insert(column, toStored(field, value));
+    pendingShown_.insert(column, value);
+}
+
+void Recordset::update()
+{
+    requireOpen();
+    if (mode_ == Browse)
+        throw QuelboError::of(ErrorNumbers::UpdateWithoutEdit);
+    requireWritable();
+    for (auto it = pending_.cbegin(); it != pending_.cend(); ++it)
+        checkValue(table_.fields.at(it.key()), it.value());
+
+    QStringList names;
+    QVariantList values;
+    for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
+        names << quotedName(table_.fields.at(it.key()).name);
+        values << it.value();
+    }
+    const QString table = quotedName(table_.name);
+    if (mode_ == Adding) {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marks(names.size(), QStringLiteral("?"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, names.join(u','), marks.join(u','));
+        }
+        SqliteStatement& insert = statement(sql);
+        insert.bindAll(values);
+        insert.run();
+        const Bookmark key = state_->connection->lastInsertRowId();
+        ensureKeys();
+        const bool atEnd = position_ >= qint64(keys_.size());
+        keys_.push_back(key);
+        if (atEnd)
+            position_ = qint64(keys_.size());
+        lastModified_ = key;
+    } else {
+        const Bookmark key = currentKey();
+        if (!names.isEmpty()) {
+            for (QString& name : names)
+                name += QStringLiteral(" = ?");
+            SqliteStatement& change = statement(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(u',')));
+            values << key;
+            change.bindAll(values);
+            change.run();
+        }
+        lastModified_ = key;
+        rowLoaded_ = false;
+    }
+    hasLastModified_ = true;
+    mode_ = Browse;
+    pending_.clear();
+    pendingShown_.clear();
+}
+
+void Recordset::cancelUpdate()
+{
+    mode_ = Browse;
+    pending_.clear();
+    pendingShown_.clear();
+}
+
+Recordset::Bookmark Recordset::bookmark() const
+{
+    return currentKey();
+}
+
+void Recordset::moveToBookmark(Bookmark bookmark)
+{
+    cancelUpdate();
+    ensureKeys();
+    const auto it = std::find(keys_.begin(), keys_.end(), bookmark);
+    if (it == keys_.end())
+        throw QuelboError::of(ErrorNumbers::NotValidBookmark);
+    position_ = qint64(it - keys_.begin());
+    currentDeleted_ = false;
+}
+
+Recordset::Bookmark Recordset::lastModified() const
+{
+    if (!hasLastModified_)
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    return lastModified_;
+}
+
+void Recordset::deleteRow()
+{
+    requireWritable();
+    cancelUpdate();
+    const Bookmark key = currentKey();
+    SqliteStatement& remove = statement(QStringLiteral("DELETE FROM ") + quotedName(table_.name) +
+                                        QStringLiteral(" WHERE rowid = ?"));
+    remove.bind(1, key);
+    remove.run();
+    keys_.erase(keys_.begin() + position_);
+    currentDeleted_ = true;
+    rowLoaded_ = false;
+}
+
+void Recordset::findWhere(const QString& where, const QVariantList& parameters)
+{
+    cancelUpdate();
+    ensureKeys();
+    SqliteStatement select =
+        state_->connection->prepare(QStringLiteral("SELECT rowid FROM ") + quotedName(table_.name) +
+                                    QStringLiteral(" WHERE ") + where);
+    select.bindAll(parameters);
+    QSet<Bookmark> matching;
+    while (select.step())
+        matching.insert(select.int64(0));
+    noMatch_ = true;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (matching.contains(keys_[i])) {
+            position_ = qint64(i);
+            currentDeleted_ = false;
+            noMatch_ = false;
+            return;
+        }
+    }
+}
+
+void Recordset::findFirst(const QString& criteria)
+{
+    requireOpen();
+    const QueryTranslator translator([this](const QString& name) -> const TableInfo& {
+        if (name.compare(table_.name, Qt::CaseInsensitive) != 0)
+            throw QuelboError::of(ErrorNumbers::TableNotFound);
+        return table_;
+    });
+    const TranslatedQuery condition = translator.criteria(table_, criteria);
+    findWhere(condition.where, condition.parameters);
+}
+
+void Recordset::findFirstEqual(const QString& fieldName, const QVariant& value)
+{
+    requireOpen();
+    const FieldInfo& field = fieldInfo(fieldName);
+    findWhere(quotedName(field.name) + QStringLiteral(" = ?") + folded(field),
+              {toStored(field, value)});
+}
+
+void Recordset::setIndex(const QString& indexName)
+{
+    requireOpen();
+    if (type_ != Table)
+        throw QuelboError::of(ErrorNumbers::NotUpdatable);
+    const QString field = table_.indexField(indexName);
+    if (field.isEmpty())
+        throw QuelboError(ErrorNumbers::IndexNotFound,
+                          QStringLiteral("'%1' isn't an index in this table.").arg(indexName));
+    indexField_ = field;
+    if (keysLoaded_) {
+        keysLoaded_ = false;
+        ensureKeys();
+    }
+}
+
+void Recordset::seek(const QString& comparison, const QVariant& key)
+{
+    requireOpen();
+    if (type_ != Table || comparison.trimmed() != QLatin1String("="))
+        throw QuelboError::of(ErrorNumbers::NotUpdatable);
+    if (indexField_.isEmpty())
+        throw QuelboError::of(ErrorNumbers::NoCurrentIndex);
+    cancelUpdate();
+    const FieldInfo& field = fieldInfo(indexField_);
+    SqliteStatement& select =
+        statement(QStringLiteral("SELECT rowid FROM ") + quotedName(table_.name) +
+                  QStringLiteral(" WHERE ") + quotedName(field.name) + QStringLiteral(" = ?") +
+                  folded(field) + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    QVariant value;
+    try {
+        value = toStored(field, key);
+    } catch (const QuelboError&) {
+        throw QuelboError::of(ErrorNumbers::CriteriaTypeMismatch);
+    }
+    select.bind(1, value);
+    noMatch_ = !select.step();
+    const Bookmark found = noMatch_ ? 0 : select.int64(0);
+    select.reset();
+    if (!noMatch_)
+        positionAt(found);
+}
+
+void Recordset::positionAt(Bookmark key)
+{
+    currentDeleted_ = false;
+    if (!keysLoaded_) {
+        keys_.assign(1, key); // until the view is walked, the sought row stands alone
+        position_ = 0;
+        return;
+    }
+    const auto it = std::find(keys_.begin(), keys_.end(), key);
+    if (it != keys_.end()) {
+        position_ = qint64(it - keys_.begin());
+    } else {
+        keys_.push_back(key); // added by another recordset after this one listed the table
+        position_ = qint64(keys_.size()) - 1;
+    }
+}
+
+SqliteStatement& Recordset::statement(const QString& sql) const
+{
+    requireOpen();
+    auto& cached = statements_[sql];
+    if (!cached)
+        cached = std::make_shared<SqliteStatement>(state_->connection->prepare(sql));
+    cached->reset();
+    return *cached;
+}
+
+void Recordset::close()
+{
+    statements_.clear();
+    rowReader_ = SqliteStatement();
+    state_.reset();
+    keys_.clear();
+    position_ = -1;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "store/QueryTranslator.h"
+#include "store/SqliteStatement.h"
+#include "store/TableInfo.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct DatabaseState;
+
+// Rows of one table, by key. A dynaset takes the list of row keys of its
+// table or query when it opens and reads each row by its key when it is
+// current; rows added through it join the end of the list, rows deleted
+// through it leave it. A table-type recordset lists the whole table and can
+// seek on a named index. Counts are 64-bit: lists of any length work.
+//
+// Failures: 3021 no current row, 3167 the current row was deleted, 3265 no
+// such field, 3020 update without add new or edit, 3027 read-only file,
+// 3163 text too long, 3315 zero-length text, 3201 no such chapter.
+class Recordset {
+public:
+    enum Type { Table = 1, Dynaset = 2 };
+    using Bookmark = qint64;
+
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    Type type() const { return type_; }
+    const TableInfo& tableInfo() const { return table_; }
+    QStringList fieldNames() const;
+
+    qint64 recordCount() const;
+    bool bof() const;
+    bool eof() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    // The value of the current row, a null QVariant for Null. Long fields
+    // come as int, text as QString, DateModified as QDate, Yes/No as bool.
+    QVariant field(const QString& name) const;
+
+    void addNew();
+    void edit();
+    void setField(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+    bool editing() const { return mode_ != Browse; }
+
+    Bookmark bookmark() const;
+    void moveToBookmark(Bookmark bookmark);
+    // The row stored by the last update; 3021 before the first.
+    Bookmark lastModified() const;
+
+    // Deletes the current row; until the next move there is no current row.
+    void deleteRow();
+
+    // Moves to the first row, in recordset order, meeting the criteria text
+    // ("ChapterID = 5"); noMatch() tells when there is none and the position
+    // then stays as it was.
+    void findFirst(const QString& criteria);
+    // The same for "field = value" with the value bound as it stands.
+    void findFirstEqual(const QString& field, const QVariant& value);
+    bool noMatch() const { return noMatch_; }
+
+    // Table type only: the index to seek on ("RecipeID", "ChapterID",
+    // "PrimaryKey"); 3800 when the table has no such index.
+    void setIndex(const QString& indexName);
+    // Seek "=" on the current index; noMatch() tells the outcome.
+    void seek(const QString& comparison, const QVariant& key);
+
+    void close();
+
+private:
+    friend class Database;
+    Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
+              const TranslatedQuery& query);
+
+    enum Mode { Browse, Adding, Editing };
+
+    void requireOpen() const;
+    void requireWritable() const;
+    void requireCurrent() const;
+    Bookmark currentKey() const;
+    void loadKeys() const;
+    void ensureKeys() const;
+    const FieldInfo& fieldInfo(const QString& name) const;
+    QVariant fromStored(const FieldInfo& field, int column) const;
+    QVariant toStored(const FieldInfo& field, const QVariant& value) const;
+    void checkValue(const FieldInfo& field, const QVariant& stored) const;
+    void findWhere(const QString& where, const QVariantList& parameters);
+    void positionAt(Bookmark key);
+    SqliteStatement& statement(const QString& sql) const;
+
+    std::shared_ptr<DatabaseState> state_;
+    TableInfo table_;
+    Type type_;
+    TranslatedQuery query_;
+    mutable std::vector<Bookmark> keys_;
+    mutable bool keysLoaded_ = false;
+    mutable qint64 position_ = -1;
+    bool currentDeleted_ = false;
+    bool noMatch_ = false;
+    Mode mode_ = Browse;
+    QMap<int, QVariant> pending_;      // field index -> value to store, in stored form
+    QMap<int, QVariant> pendingShown_; // field index -> value as the caller gave it
+    Bookmark lastModified_ = 0;
+    bool hasLastModified_ = false;
+    QString indexField_;
+
+    // The current row, read by key once per move: the fields asked for so far
+    // are copied out in one read, and the statement is reset at once, so no
+    // read stays open on the file between calls.
+    void loadRow(int column) const;
+    mutable SqliteStatement rowReader_;
+    mutable Bookmark loadedKey_ = 0;
+    mutable bool rowLoaded_ = false;
+    mutable std::vector<QVariant> rowValues_;
+    mutable std::vector<char> rowHas_;
+    mutable std::vector<char> wanted_;
+    mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
+};

@@ -1,0 +1,131 @@
+#include "store/SqliteConnection.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/TextFold.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+int numberFor(int extendedCode)
+{
+    using namespace ErrorNumbers;
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return RelatedRecordRequired;
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE: return DuplicateKey;
+    default: break;
+    }
+    switch (extendedCode & 0xff) {
+    case SQLITE_CONSTRAINT: return ValidationRule;
+    case SQLITE_READONLY: return CannotUpdateReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return RecordLocked;
+    case SQLITE_FULL: return DiskFull;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return UnrecognizedFormat;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return CannotOpenDatabase;
+    case SQLITE_NOMEM: return DiskFull;
+    default: return StoreFailure;
+    }
+}
+
+QString textArgument(sqlite3_value* value)
+{
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(chars, sqlite3_value_bytes(value));
+}
+
+int foldCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return TextFold::compare(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                             QString::fromUtf8(static_cast<const char*>(b), lengthB));
+}
+
+void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(context, TextFold::like(textArgument(args[0]), textArgument(args[1])));
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString& path, Mode mode)
+{
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+    case ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    }
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        raise(nullptr, rc);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    close();
+}
+
+void SqliteConnection::close()
+{
+    // Statements still held by recordsets are finalized later; close_v2
+    // releases the file once the last of them is gone.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqliteStatement SqliteConnection::prepare(const QString& sql) const
+{
+    if (!db_)
+        throw QuelboError::of(ErrorNumbers::ObjectClosed);
+    return SqliteStatement(db_, sql);
+}
+
+void SqliteConnection::exec(const QString& sql) const
+{
+    if (!db_)
+        throw QuelboError::of(ErrorNumbers::ObjectClosed);
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raise(db_, rc);
+}
+
+qint64 SqliteConnection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+bool SqliteConnection::inTransaction() const
+{
+    return db_ && !sqlite3_get_autocommit(db_);
+}
+
+void SqliteConnection::registerTextFunctions() const
+{
+    sqlite3_create_collation_v2(db_, "quelbo_fold", SQLITE_UTF8, nullptr, foldCollation, nullptr);
+    sqlite3_create_function_v2(db_, "quelbo_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               likeFunction, nullptr, nullptr, nullptr);
+}
+
+void SqliteConnection::raise(sqlite3* db, int resultCode)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : resultCode;
+    const int number = numberFor(extended);
+    QString description = ErrorNumbers::description(number);
+    if (number == ErrorNumbers::StoreFailure || number == ErrorNumbers::ValidationRule)
+        description += QStringLiteral(" (") +
+                       QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode)) +
+                       QLatin1Char(')');
+    throw QuelboError(number, description);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/SqliteStatement.h"
+
+#include <QString>
+
+struct sqlite3;
+
+// One SQLite connection, closed with the object. It maps SQLite result codes
+// to the engine-style failure numbers the program's handlers test.
+class SqliteConnection {
+public:
+    enum Mode { ReadWrite, ReadOnly, Create };
+
+    // Opens path as it stands (no URI parsing). ReadWrite and ReadOnly never
+    // create the file; Create makes a new empty database.
+    SqliteConnection(const QString& path, Mode mode);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+
+    SqliteStatement prepare(const QString& sql) const;
+    // Runs SQL of our own (never text from a file or the user).
+    void exec(const QString& sql) const;
+    qint64 lastInsertRowId() const;
+    bool inTransaction() const;
+
+    // Case- and accent-blind text comparison for this connection only: the
+    // collation "quelbo_fold" and the function quelbo_like(value, pattern).
+    // The file never depends on them.
+    void registerTextFunctions() const;
+
+    sqlite3* handle() const { return db_; }
+
+    // Throws the QuelboError for a failed SQLite call.
+    [[noreturn]] static void raise(sqlite3* db, int resultCode);
+
+private:
+    sqlite3* db_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared SQLite statement, finalized with the object. Values are bound
+// by position (1-based) and read by column (0-based); failures throw
+// QuelboError with the engine-style number of the SQLite result code.
+class SqliteStatement {
+public:
+    SqliteStatement() = default;
+    SqliteStatement(sqlite3* db, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&& other) noexcept;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+
+    // Clears the bindings and rewinds, ready for the next run.
+    void reset();
+    void bind(int position, const QVariant& value);
+    void bindAll(const QVariantList& values);
+
+    // Runs one step: true while a row is available.
+    bool step();
+    // Runs the statement to its end (for statements that return no rows).
+    void run();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    bool isNull(int column) const;
+    qint64 int64(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
+    // The column's value in its stored type: null, integer, real, text or blob.
+    QVariant value(int column) const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};

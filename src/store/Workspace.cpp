@@ -1,0 +1,100 @@
+#include "store/Workspace.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/Database.h"
+#include "store/DatabaseState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+QuelboError unrecognized(const QString& path, const QString& why)
+{
+    return QuelboError(ErrorNumbers::UnrecognizedFormat,
+                       QStringLiteral("Unrecognized database format '%1'. %2").arg(path, why));
+}
+
+bool canWrite(const QFileInfo& file)
+{
+    // The permission bits decide, also for a user who may write anywhere.
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return file.isWritable() && (file.permissions() & writeBits);
+}
+
+} // namespace
+
+std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink())
+        throw QuelboError::of(ErrorNumbers::DatabaseExists);
+    if (path.isEmpty() || !target.absoluteDir().exists())
+        throw QuelboError(ErrorNumbers::PathNotFound, QStringLiteral("Path not found: ") + path);
+
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.new")).arg(target.fileName()));
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        throw QuelboError(ErrorNumbers::PermissionDenied,
+                          QStringLiteral("Permission denied: ") + path);
+    const QString file = temporary.fileName();
+    temporary.close();
+
+    auto state = std::make_shared<DatabaseState>();
+    state->name = path;
+    state->file = file;
+    try {
+        state->connection = std::make_unique<SqliteConnection>(file, SqliteConnection::Create);
+        Database::prepareConnection(*state);
+    } catch (...) {
+        state->connection.reset();
+        QFile::remove(file);
+        throw;
+    }
+    auto database = std::make_unique<Database>(state);
+    database->publishAs_ = path;
+    return database;
+}
+
+std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool readOnly)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        throw QuelboError(ErrorNumbers::CouldNotFindFile,
+                          QStringLiteral("Couldn't find file '%1'.").arg(path));
+
+    // Look at the header ourselves: SQLite would take an empty file for an
+    // empty database and write its own header into it at the first change.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw QuelboError(ErrorNumbers::CannotOpenDatabase,
+                          QStringLiteral("The database engine couldn't open the file '%1'. You "
+                                         "need permission to view its data.")
+                              .arg(path));
+    const QByteArray header = file.read(16);
+    file.close();
+    if (header.isEmpty())
+        throw unrecognized(path, QStringLiteral("The file is empty."));
+    if (header != QByteArray("SQLite format 3", 16))
+        throw unrecognized(path, QStringLiteral("The file is not a database file."));
+
+    auto state = std::make_shared<DatabaseState>();
+    state->name = path;
+    state->file = path;
+    state->readOnly = readOnly || !canWrite(info);
+    state->connection = std::make_unique<SqliteConnection>(
+        path, state->readOnly ? SqliteConnection::ReadOnly : SqliteConnection::ReadWrite);
+    try {
+        Database::prepareConnection(*state);
+    } catch (const QuelboError& e) {
+        if (e.number() == ErrorNumbers::UnrecognizedFormat)
+            throw unrecognized(path, QStringLiteral("The file is damaged or not a database."));
+        throw;
+    }
+    return std::make_unique<Database>(state);
+}

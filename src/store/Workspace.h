@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Database;
+
+// The engine's default workspace: every database is created and opened here.
+class Workspace {
+public:
+    // A new, empty database file; 3204 when the file exists. The file is
+    // built under a temporary name beside it and takes its name only when
+    // the database is closed, so a failure leaves no half-made file.
+    std::unique_ptr<Database> createDatabase(const QString& path);
+
+    // Opens an existing file, shared, read and write (read-only when the file
+    // cannot be written). Never creates a file (3024) and never writes to it:
+    // a file that is not an SQLite database fails with 3343.
+    std::unique_ptr<Database> openDatabase(const QString& path, bool readOnly = false);
+};
