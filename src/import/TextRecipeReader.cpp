@@ -45,6 +45,8 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
         return ImportResult{outcome, recipes_, guard.failed()};
     };
 
+    if (!step([&] { sink_.open(); }))
+        return end(ImportResult::Stopped);
     if (!step([&] { lines_.open(sourcePath, options_.encoding, format_.tieDefault); }))
         return end(ImportResult::Stopped);
     if (!step([&] { readNext(); }))
