@@ -1,6 +1,9 @@
 #pragma once
 
+#include "store/Recordset.h"
+
 #include <QString>
+#include <memory>
 
 // The main window's editing state, shared by the list, editor and chapter
 // procedures. RecipeChanged is not kept here: it is the enabled state of
@@ -13,4 +16,9 @@ struct BrowserState {
     bool FillingRecipeList = false;
     bool ChangingChapter = false;
     bool SavingRecipe = false;
+
+    // The chapters of the open cookbook, kept open while it is open.
+    std::unique_ptr<Recordset> ChapterRecordset;
+    // The cursor through which the shown recipe is read and written.
+    std::unique_ptr<Recordset> EditRecordset;
 };

@@ -1,5 +1,8 @@
 #include "frame/AppContext.h"
 
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Workspace.h"
@@ -11,3 +14,10 @@ AppContext::AppContext(Settings& settings_, Prompts& prompts_, const ProgramFold
 }
 
 AppContext::~AppContext() = default;
+
+Database& AppContext::cookbook()
+{
+    if (!database || !database->isOpen())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    return *database;
+}

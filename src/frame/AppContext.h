@@ -41,4 +41,7 @@ public:
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<Database> database;
     std::unique_ptr<Recordset> mainRecordset;
+
+    // The open cookbook; 3021 when none is open.
+    Database& cookbook();
 };

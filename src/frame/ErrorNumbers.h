@@ -51,13 +51,13 @@ inline constexpr int RecordLocked = 3260;         // another program holds a loc
 inline constexpr int ValidationRule = 3317;       // a value the table's rules refuse
 inline constexpr int ConversionError = 3421;      // a value that does not fit the field's type
 inline constexpr int CriteriaTypeMismatch = 3464; // a literal that does not fit its field
-inline constexpr int IndexNotFound = 3800;        // seek on an index the table does not have
+inline constexpr int ObjectClosed = 3420;  // a recordset used after it or its database closed
+inline constexpr int IndexNotFound = 3800; // seek on an index the table does not have
 
 // The program's own
 inline constexpr int Unexpected = 31000;          // a failure that carries no number of its own
 inline constexpr int ForeignReaderFailed = 31001; // the foreign-file reader failed or crashed
 inline constexpr int StoreFailure = 31002;        // the database engine failed; the text says how
-inline constexpr int ObjectClosed = 3420; // a recordset used after it or its database was closed
 
 QString description(int number);
 

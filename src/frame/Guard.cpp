@@ -20,6 +20,12 @@ Guard& Guard::quietly(int number, After after)
     return *this;
 }
 
+Guard& Guard::logOnly(int number, After after)
+{
+    logOnly_[number] = after;
+    return *this;
+}
+
 bool Guard::handle(int number, const QString& description)
 {
     lastError_ = number;
@@ -27,7 +33,8 @@ bool Guard::handle(int number, const QString& description)
         return quiet->second() == GoOn;
 
     report_.ErrorLocation = location_;
-    const bool alert = policy_ != LogOnly;
+    const auto logged = logOnly_.find(number);
+    const bool alert = policy_ != LogOnly && logged == logOnly_.end();
     try {
         report_.report(number, description, alert);
     } catch (const QuelboError& logFailure) {
@@ -38,6 +45,8 @@ bool Guard::handle(int number, const QString& description)
         report_.report(logFailure.number(), logFailure.description(), alert);
         report_.LogOn = logOn;
     }
+    if (logged != logOnly_.end())
+        return logged->second == GoOn;
     if (policy_ == ReportAndAsk && report_.ErrorAnswer == Prompts::No)
         return false;
     return true;

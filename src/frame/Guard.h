@@ -30,6 +30,8 @@ public:
     Guard& quietly(int number, std::function<After()> handler);
     // A failure with this number is passed over without a report.
     Guard& quietly(int number, After after = GoOn);
+    // A failure with this number is logged without a box, whatever the policy.
+    Guard& logOnly(int number, After after = GoOn);
 
     // Runs one step. True: go on with the next step. False: leave the procedure
     // (report and ask answered No, or a quiet handler said Leave).
@@ -58,5 +60,6 @@ private:
     QString location_;
     Policy policy_;
     std::map<int, std::function<After()>> quiet_;
+    std::map<int, After> logOnly_;
     int lastError_ = 0;
 };

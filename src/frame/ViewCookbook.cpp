@@ -1,6 +1,12 @@
 #include "frame/ViewCookbook.h"
 
+#include "browser/ChapterCommands.h"
 #include "browser/OptionsForm.h"
+#include "browser/RecipeEditor.h"
+#include "browser/RecipeLists.h"
+#include "frame/CookbookCommands.h"
+#include "store/Database.h"
+#include "store/Workspace.h"
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
@@ -58,6 +64,10 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
     createControls();
     createMenus();
+    lists_ = std::make_unique<RecipeLists>(*this);
+    editor_ = std::make_unique<RecipeEditor>(*this);
+    chapters_ = std::make_unique<ChapterCommands>(*this);
+    cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }
@@ -304,6 +314,39 @@ bool ViewCookbook::RecipeChanged() const
     return EditMenuUndo->isEnabled();
 }
 
+void ViewCookbook::setRecipeChanged(bool changed)
+{
+    EditMenuUndo->setEnabled(changed);
+    UndoCommand->setEnabled(changed);
+}
+
+void ViewCookbook::ShowFields()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ShowFields"),
+                Guard::ReportAndContinue);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ChapterCombo, ChapterLabel, Label1, Label2, Label3, Label4, Label5, Label6, NameText,
+             ServingsText, NotesText, RecipeList, RecipeText, SourceText, NewCommand, SaveCommand,
+             UndoCommand, DeleteCommand})
+        guard.run([&] { control->show(); });
+    guard.run([&] { ViewCommand->hide(); });
+    for (QAction* menu :
+         {ImportMenu, FileMenuExport->menuAction(), FileMenuCC->menuAction(),
+          FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
+          RecipesMenu->menuAction(), SearchMenu->menuAction()})
+        guard.run([&] { menu->setEnabled(true); });
+}
+
+void ViewCookbook::closeCookbook()
+{
+    state.EditRecordset.reset();
+    state.ChapterRecordset.reset();
+    context_.mainRecordset.reset();
+    if (context_.database)
+        context_.database->close();
+    context_.database.reset();
+}
+
 void ViewCookbook::FileMenuLogErr_Click()
 {
     // The triggered action has already inverted its check mark.
@@ -323,10 +366,11 @@ void ViewCookbook::ExitCB()
         }
     };
     ignoring([&] {
-        if (RecipeChanged() && saveRecipe_)
-            saveRecipe_();
+        if (RecipeChanged())
+            editor_->SaveRecipe();
     });
-    ignoring([&] { closeCookbook_(); });
+    ignoring([&] { closeCookbook(); });
+    ignoring([&] { context_.workspace.reset(); });
     // Files are closed by their owners; nothing the program opens outlives its procedure.
     ignoring([&] { endProgram_(); });
 }

@@ -5,10 +5,15 @@
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AppContext;
+class ChapterCommands;
+class CookbookCommands;
 class OptionsForm;
+class RecipeEditor;
+class RecipeLists;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -41,13 +46,22 @@ public:
 
     // Whether the shown recipe has unsaved edits (the enabled state of Edit > Undo).
     bool RecipeChanged() const;
+    // Sets or clears RecipeChanged: Edit > Undo and the Undo button move together.
+    void setRecipeChanged(bool changed);
+
+    // Shows the cookbook controls and enables the cookbook menus, for good.
+    void ShowFields();
+    // Closes the open cookbook and every recordset on it.
+    void closeCookbook();
+
+    // The subsystem procedures that work on this window.
+    RecipeLists& lists() { return *lists_; }
+    RecipeEditor& editor() { return *editor_; }
+    ChapterCommands& chapters() { return *chapters_; }
+    CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
-    // What ExitCB calls to store a changed recipe.
-    void setSaveRecipe(std::function<void()> save) { saveRecipe_ = std::move(save); }
-    // What ExitCB calls to close the open cookbook and the workspace.
-    void setCloseCookbook(std::function<void()> close) { closeCookbook_ = std::move(close); }
 
     // The program options, loaded on first use and kept for the whole run.
     OptionsForm& optionsForm();
@@ -150,8 +164,10 @@ private:
     };
     std::vector<Placed> placed_;
     std::function<void()> endProgram_;
-    std::function<void()> saveRecipe_;
-    std::function<void()> closeCookbook_ = [] {};
     bool exiting_ = false;
     OptionsForm* optionsForm_ = nullptr;
+    std::unique_ptr<RecipeLists> lists_;
+    std::unique_ptr<RecipeEditor> editor_;
+    std::unique_ptr<ChapterCommands> chapters_;
+    std::unique_ptr<CookbookCommands> cookbookCommands_;
 };

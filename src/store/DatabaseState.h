@@ -16,6 +16,7 @@ struct DatabaseState {
     QString file; // the file actually open (a new file's temporary name)
     bool readOnly = false;
     QMap<QString, TableInfo> tables; // by folded table name
+    quint64 changes = 0;             // rows written through any recordset; ends read-ahead
 
     bool isOpen() const { return connection && connection->isOpen(); }
 };

@@ -45,12 +45,8 @@ Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& tabl
                      const TranslatedQuery& query)
     : state_(std::move(state)), table_(table), type_(type), query_(query)
 {
-    rowReader_ =
-        state_->connection->prepare(QStringLiteral("SELECT * FROM ") + quotedName(table_.name) +
-                                    QStringLiteral(" WHERE rowid = ?"));
     const auto columns = size_t(table_.fields.size());
-    rowValues_.resize(columns);
-    rowHas_.assign(columns, 0);
+    blockHas_.assign(columns, 0);
     wanted_.assign(columns, 0);
     if (type_ == Dynaset)
         loadKeys(); // the dynaset's rows are those of the moment it opens
@@ -84,6 +80,7 @@ void Recordset::loadKeys() const
     while (select.step())
         keys_.push_back(select.int64(0));
     keysLoaded_ = true;
+    blockStart_ = blockEnd_ = 0; // positions have changed: read ahead anew
 }
 
 void Recordset::ensureKeys() const
@@ -207,28 +204,59 @@ const FieldInfo& Recordset::fieldInfo(const QString& name) const
     return table_.fields.at(index);
 }
 
-void Recordset::loadRow(int column) const
+void Recordset::fetchBlock() const
 {
-    const Bookmark key = currentKey();
-    if (!rowLoaded_ || loadedKey_ != key) {
-        std::fill(rowHas_.begin(), rowHas_.end(), 0);
-        loadedKey_ = key;
-        rowLoaded_ = true;
-    }
-    wanted_[size_t(column)] = 1;
-    rowReader_.reset();
-    rowReader_.bind(1, key);
-    if (!rowReader_.step()) {
-        rowReader_.reset();
-        throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
-    }
+    constexpr qint64 BlockSize = 256;
+    const qint64 count = qint64(keys_.size());
+    // Walking backwards reads the block that ends at the row, else the one
+    // that starts there.
+    const bool backwards = position_ < blockStart_ && position_ + 1 == blockStart_;
+    blockStart_ = backwards ? std::max<qint64>(0, position_ - BlockSize + 1) : position_;
+    blockEnd_ = std::min(count, blockStart_ + BlockSize);
+    blockChanges_ = state_->changes;
+
+    QStringList columns{QStringLiteral("rowid")};
+    std::vector<int> fetched;
     for (size_t i = 0; i < wanted_.size(); ++i) {
-        if (wanted_[i] && !rowHas_[i]) {
-            rowValues_[i] = fromStored(table_.fields.at(qsizetype(i)), int(i));
-            rowHas_[i] = 1;
+        blockHas_[i] = wanted_[i];
+        if (wanted_[i]) {
+            columns << quotedName(table_.fields.at(qsizetype(i)).name);
+            fetched.push_back(int(i));
         }
     }
-    rowReader_.reset();
+    const qint64 size = blockEnd_ - blockStart_;
+    QStringList marks(size, QStringLiteral("?"));
+    SqliteStatement& select =
+        statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                      .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
+    for (qint64 i = 0; i < size; ++i)
+        select.bind(int(i) + 1, keys_[size_t(blockStart_ + i)]);
+    blockRow_.clear();
+    blockValues_.clear();
+    while (select.step()) {
+        std::vector<QVariant> values(wanted_.size());
+        for (size_t c = 0; c < fetched.size(); ++c)
+            values[size_t(fetched[c])] =
+                fromStored(select, table_.fields.at(fetched[c]), int(c) + 1);
+        blockRow_.insert(select.int64(0), qsizetype(blockValues_.size()));
+        blockValues_.push_back(std::move(values));
+    }
+    select.reset();
+}
+
+const QVariant& Recordset::readAhead(int column) const
+{
+    const Bookmark key = currentKey();
+    const bool inBlock = position_ >= blockStart_ && position_ < blockEnd_ &&
+                         blockChanges_ == state_->changes && blockHas_[size_t(column)];
+    if (!inBlock) {
+        wanted_[size_t(column)] = 1;
+        fetchBlock();
+    }
+    const auto row = blockRow_.constFind(key);
+    if (row == blockRow_.constEnd())
+        throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
+    return blockValues_[size_t(row.value())][size_t(column)];
 }
 
 QVariant Recordset::field(const QString& name) const
@@ -240,15 +268,11 @@ QVariant Recordset::field(const QString& name) const
         return pendingShown_.value(column);
     if (mode_ == Adding)
         return QVariant();
-    requireCurrent();
-    if (!rowLoaded_ || loadedKey_ != keys_[size_t(position_)] || !rowHas_[size_t(column)])
-        loadRow(column);
-    return rowValues_[size_t(column)];
+    return readAhead(column);
 }
 
-QVariant Recordset::fromStored(const FieldInfo& field, int column) const
+QVariant Recordset::fromStored(const SqliteStatement& row, const FieldInfo& field, int column)
 {
-    const SqliteStatement& row = rowReader_;
     if (row.isNull(column))
         return QVariant();
     const QVariant stored = row.value(column);
@@ -404,8 +428,8 @@ void Recordset::update()
             change.run();
         }
         lastModified_ = key;
-        rowLoaded_ = false;
     }
+    ++state_->changes;
     hasLastModified_ = true;
     mode_ = Browse;
     pending_.clear();
@@ -453,7 +477,7 @@ void Recordset::deleteRow()
     remove.run();
     keys_.erase(keys_.begin() + position_);
     currentDeleted_ = true;
-    rowLoaded_ = false;
+    ++state_->changes;
 }
 
 void Recordset::findWhere(const QString& where, const QVariantList& parameters)
@@ -547,6 +571,7 @@ void Recordset::positionAt(Bookmark key)
     if (!keysLoaded_) {
         keys_.assign(1, key); // until the view is walked, the sought row stands alone
         position_ = 0;
+        blockStart_ = blockEnd_ = 0;
         return;
     }
     const auto it = std::find(keys_.begin(), keys_.end(), key);
@@ -571,7 +596,6 @@ SqliteStatement& Recordset::statement(const QString& sql) const
 void Recordset::close()
 {
     statements_.clear();
-    rowReader_ = SqliteStatement();
     state_.reset();
     keys_.clear();
     position_ = -1;

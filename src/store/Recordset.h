@@ -93,7 +93,7 @@ private:
     void loadKeys() const;
     void ensureKeys() const;
     const FieldInfo& fieldInfo(const QString& name) const;
-    QVariant fromStored(const FieldInfo& field, int column) const;
+    static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);
     QVariant toStored(const FieldInfo& field, const QVariant& value) const;
     void checkValue(const FieldInfo& field, const QVariant& stored) const;
     void findWhere(const QString& where, const QVariantList& parameters);
@@ -116,15 +116,18 @@ private:
     bool hasLastModified_ = false;
     QString indexField_;
 
-    // The current row, read by key once per move: the fields asked for so far
-    // are copied out in one read, and the statement is reset at once, so no
-    // read stays open on the file between calls.
-    void loadRow(int column) const;
-    mutable SqliteStatement rowReader_;
-    mutable Bookmark loadedKey_ = 0;
-    mutable bool rowLoaded_ = false;
-    mutable std::vector<QVariant> rowValues_;
-    mutable std::vector<char> rowHas_;
-    mutable std::vector<char> wanted_;
+    // Rows are read ahead in blocks of keys, one statement per block, with
+    // the fields asked for so far: reading a long list then costs one file
+    // lock per block instead of one per row. Any change through a recordset
+    // of the database ends the block.
+    const QVariant& readAhead(int column) const;
+    void fetchBlock() const;
+    mutable qint64 blockStart_ = 0;
+    mutable qint64 blockEnd_ = 0; // empty block
+    mutable quint64 blockChanges_ = 0;
+    mutable QHash<Bookmark, qsizetype> blockRow_; // key -> index into blockValues_
+    mutable std::vector<std::vector<QVariant>> blockValues_;
+    mutable std::vector<char> blockHas_; // per column: read in this block
+    mutable std::vector<char> wanted_;   // per column: asked for so far
     mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
 };

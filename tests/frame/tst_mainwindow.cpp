@@ -4,6 +4,8 @@
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
 #include "frame/ViewCookbook.h"
+#include "store/Database.h"
+#include "store/Workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -307,10 +309,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byCloseBox");
         QTest::addColumn<bool>("changed");
         QTest::newRow("File > Exit, unchanged") << false << false;
-        QTest::newRow("File > Exit, changed recipe") << false << true;
-        QTest::newRow("close box, changed recipe") << true << true;
+        QTest::newRow("File > Exit, typed recipe") << false << true;
+        QTest::newRow("close box, typed recipe") << true << true;
     }
 
+    // The end stores a typed recipe without asking to save (only the chapter
+    // name a first recipe needs), closes the cookbook and ends the program.
     void exitAndTheCloseBoxEndTheProgramInOrder()
     {
         QFETCH(bool, byCloseBox);
@@ -318,20 +322,37 @@ private Q_SLOTS:
         TestEnvironment env;
         CBTitlePage page(*env.context);
         ViewCookbook* main = startUp(page);
-        QStringList steps;
-        main->setSaveRecipe([&] { steps << QStringLiteral("save"); });
-        main->setCloseCookbook([&] { steps << QStringLiteral("close"); });
-        main->setEndProgram([&] { steps << QStringLiteral("end"); });
-        main->EditMenuUndo->setEnabled(changed);
+        const QString book = env.path(QStringLiteral("exit.qcb"));
+        env.prompts.answerOpen(book);
+        main->FileMenuNew->trigger();
+        QVERIFY(env.context->database);
+        bool ended = false;
+        main->setEndProgram([&] { ended = true; });
+        if (changed) {
+            main->NameText->setText(QStringLiteral("Pea soup"));
+            main->RecipeText->setPlainText(QStringLiteral("Peas\nWater"));
+            QVERIFY(main->RecipeChanged());
+            env.prompts.answerInput(QStringLiteral("Soups"));
+        }
         if (byCloseBox)
             main->close();
         else
             main->FileMenuClose->trigger();
-        QStringList expected{QStringLiteral("close"), QStringLiteral("end")};
-        if (changed)
-            expected.prepend(QStringLiteral("save"));
-        QCOMPARE(steps, expected);
-        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(ended);
+        QVERIFY(!env.context->database);
+        QVERIFY(!env.context->workspace);
+        QCOMPARE(env.prompts.pendingAnswers(), 0);
+
+        auto db = Workspace().openDatabase(book);
+        auto recipes = db->openRecordset(QStringLiteral("Recipes"));
+        QCOMPARE(recipes->recordCount() > 0, changed);
+        if (changed) {
+            recipes->moveFirst();
+            QCOMPARE(recipes->field(QStringLiteral("RecipeName")).toString(),
+                     QStringLiteral("Pea soup"));
+            QCOMPARE(recipes->field(QStringLiteral("Recipe")).toString(),
+                     QStringLiteral("Peas\r\nWater"));
+        }
     }
 
     void aFailingSaveDoesNotStopTheEnd()
@@ -340,12 +361,16 @@ private Q_SLOTS:
         CBTitlePage page(*env.context);
         ViewCookbook* main = startUp(page);
         bool ended = false;
-        main->setSaveRecipe([] { throw QuelboError(3051, QStringLiteral("locked")); });
         main->setEndProgram([&] { ended = true; });
-        main->EditMenuUndo->setEnabled(true);
+        // A changed recipe with no cookbook open: the save fails and is reported,
+        // the end goes on.
+        main->setRecipeChanged(true);
+        env.prompts.answerInput(QStringLiteral("Chapter"));
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Yes);
+        main->NameText->setText(QStringLiteral("Orphan"));
         main->ExitCB();
         QVERIFY(ended);
-        QVERIFY(env.prompts.shown().empty());
     }
 };
 

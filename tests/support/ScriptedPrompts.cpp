@@ -45,8 +45,6 @@ ScriptedPrompts::Queued ScriptedPrompts::take(const QString& kind, const QString
         // Answer as a careful user would, so the program does not loop.
         if (kind == QLatin1String("message"))
             return {kind, int(Prompts::No)};
-        if (kind == QLatin1String("input"))
-            return {kind, QString()};
         return {kind, Cancel{}};
     }
     Queued next = answers_.front();
@@ -65,8 +63,11 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
                                   const QString& defaultText)
 {
     shown_.push_back({QStringLiteral("input"), prompt, 0, title});
-    Q_UNUSED(defaultText);
     const Queued q = take(QStringLiteral("input"), prompt);
+    // An unscripted question has failed the test already; the default answer
+    // keeps a question that repeats until answered from looping.
+    if (!std::holds_alternative<QString>(q.answer))
+        return defaultText.isEmpty() ? QStringLiteral("?") : defaultText;
     return std::get<QString>(q.answer);
 }
 

@@ -1,0 +1,181 @@
+#include "browser/ChapterCommands.h"
+
+#include "browser/ChapterListForm.h"
+#include "browser/RecipeEditor.h"
+#include "browser/RecipeLists.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/ViewCookbook.h"
+#include "store/Database.h"
+
+#include <QAction>
+
+namespace {
+const QString ChapterPrompt = QStringLiteral("Enter a name for the chapter.");
+
+QString chapterCriteria(qint32 chapterId)
+{
+    return QStringLiteral("ChapterID = ") + QString::number(chapterId);
+}
+
+Recordset& chaptersOf(BrowserState& state)
+{
+    if (!state.ChapterRecordset)
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    return *state.ChapterRecordset;
+}
+
+void storeRow(Recordset& row)
+{
+    try {
+        row.update();
+    } catch (...) {
+        // The refused chapter keeps its old state.
+        row.cancelUpdate();
+        throw;
+    }
+}
+} // namespace
+
+ChapterCommands::ChapterCommands(ViewCookbook& window)
+    : window_(window), context_(window.context()), state_(window.state)
+{
+    QObject::connect(window_.ChaptersMenuNew, &QAction::triggered, &window_,
+                     [this] { ChaptersMenuNew_Click(); });
+    QObject::connect(window_.ChaptersMenuDel, &QAction::triggered, &window_,
+                     [this] { ChaptersMenuDel_Click(); });
+    QObject::connect(window_.ChaptersMenuEdit, &QAction::triggered, &window_,
+                     [this] { ChaptersMenuEdit_Click(); });
+    QObject::connect(window_.RecipesMenuCC, &QAction::triggered, &window_,
+                     [this] { RecipesMenuCC_Click(); });
+}
+
+ChapterCommands::~ChapterCommands() = default;
+
+ChapterListForm& ChapterCommands::chapterListForm()
+{
+    if (!chapterListForm_)
+        chapterListForm_ = new ChapterListForm(context_, &window_);
+    return *chapterListForm_;
+}
+
+void ChapterCommands::saveIfChanged(bool refillList)
+{
+    if (!window_.RecipeChanged())
+        return;
+    window_.editor().SaveRecipe();
+    if (refillList)
+        window_.lists().FillRecipeList();
+}
+
+void ChapterCommands::ChaptersMenuNew_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuNew_Click"),
+                Guard::ReportAndContinue);
+    RecipeLists& lists = window_.lists();
+    guard.run([&] { saveIfChanged(true); });
+    QString name;
+    guard.run([&] {
+        name = context_.prompts.inputBox(ChapterPrompt, QStringLiteral("New Chapter"),
+                                         QStringLiteral("New Chapter"));
+    });
+    if (name.isEmpty())
+        return;
+    guard.run([&] {
+        Recordset& chapters = chaptersOf(state_);
+        chapters.addNew();
+        chapters.setField(QStringLiteral("Chapter"), name);
+        storeRow(chapters);
+        chapters.moveToBookmark(chapters.lastModified());
+        context_.CurrentChapterID = chapters.field(QStringLiteral("ChapterID")).toInt();
+    });
+    context_.CurrentRecipeID = -1;
+    guard.run([&] { lists.FillChapterCombo(); });
+    guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
+    guard.run([&] { lists.FillRecipeList(); });
+}
+
+void ChapterCommands::ChaptersMenuDel_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuDel_Click"),
+                Guard::ReportAndContinue);
+    guard.logOnly(ErrorNumbers::NoCurrentRecord);
+    RecipeLists& lists = window_.lists();
+    guard.run([&] { saveIfChanged(false); });
+    bool found = false;
+    guard.run([&] {
+        Recordset& chapters = chaptersOf(state_);
+        chapters.findFirst(chapterCriteria(context_.CurrentChapterID));
+        found = !chapters.noMatch();
+    });
+    bool deleted = false;
+    guard.run([&] {
+        if (!found)
+            return;
+        Recordset& chapters = chaptersOf(state_);
+        const QString question = QStringLiteral("Delete chapter - ") +
+                                 chapters.field(QStringLiteral("Chapter")).toString();
+        if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) !=
+            Prompts::Yes)
+            return;
+        chapters.deleteRow(); // its recipes go with it
+        deleted = true;
+    });
+    if (deleted) {
+        context_.CurrentRecipeID = -1;
+        context_.CurrentChapterID = -1;
+        guard.run([&] { lists.FillChapterCombo(); });
+        guard.run([&] { lists.PositionChapterCombo(-1); });
+    }
+    guard.run([&] { lists.FillRecipeList(); });
+    guard.run([&] { window_.editor().FillRecipeFields(); });
+}
+
+void ChapterCommands::ChaptersMenuEdit_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuEdit_Click"),
+                Guard::ReportAndContinue);
+    guard.logOnly(ErrorNumbers::NoCurrentRecord);
+    RecipeLists& lists = window_.lists();
+    guard.run([&] { saveIfChanged(true); });
+    bool found = false;
+    guard.run([&] {
+        Recordset& chapters = chaptersOf(state_);
+        chapters.findFirst(chapterCriteria(context_.CurrentChapterID));
+        found = !chapters.noMatch();
+    });
+    QString name;
+    guard.run([&] {
+        if (found)
+            name = context_.prompts.inputBox(
+                ChapterPrompt, QStringLiteral("Edit Chapter"),
+                chaptersOf(state_).field(QStringLiteral("Chapter")).toString());
+    });
+    guard.run([&] {
+        if (name.isEmpty())
+            return;
+        Recordset& chapters = chaptersOf(state_);
+        chapters.edit();
+        chapters.setField(QStringLiteral("Chapter"), name);
+        storeRow(chapters);
+        chapters.moveToBookmark(chapters.lastModified());
+        context_.CurrentChapterID = chapters.field(QStringLiteral("ChapterID")).toInt();
+    });
+    guard.run([&] { lists.FillChapterCombo(); });
+    guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
+    guard.run([&] { lists.FillRecipeList(); });
+}
+
+void ChapterCommands::RecipesMenuCC_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuCC_Click"),
+                Guard::ReportAndContinue);
+    RecipeLists& lists = window_.lists();
+    state_.ChangingChapter = true;
+    guard.run([&] { chapterListForm().exec(); });
+    guard.run([&] { lists.FillChapterCombo(); });
+    guard.run([&] { lists.PositionRecipeList(context_.CurrentRecipeID); });
+    state_.ChangingChapter = false;
+}

@@ -1,0 +1,312 @@
+#include "browser/RecipeEditor.h"
+
+#include "browser/BoxText.h"
+#include "browser/OptionsForm.h"
+#include "browser/RecipeLists.h"
+#include "browser/TextCleanup.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/ViewCookbook.h"
+#include "store/Database.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+// The recipe's five boxes as one record, in the order they are stored.
+struct BoxTexts {
+    QString name, recipe, source, servings, notes;
+};
+
+void requireRecordset(const std::unique_ptr<Recordset>& recordset)
+{
+    if (!recordset)
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+}
+} // namespace
+
+RecipeEditor::RecipeEditor(ViewCookbook& window)
+    : window_(window), context_(window.context()), state_(window.state)
+{
+    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText})
+        QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { boxChanged(); });
+    for (QPlainTextEdit* box : {window_.NotesText, window_.RecipeText})
+        QObject::connect(box, &QPlainTextEdit::textChanged, &window_, [this] { boxChanged(); });
+    QObject::connect(window_.RecipesMenuNew, &QAction::triggered, &window_,
+                     [this] { RecipesMenuNew_Click(); });
+    QObject::connect(window_.RecipesMenuSave, &QAction::triggered, &window_,
+                     [this] { RecipesMenuSave_Click(); });
+    QObject::connect(window_.EditMenuUndo, &QAction::triggered, &window_,
+                     [this] { EditMenuUndo_Click(); });
+    QObject::connect(window_.RecipesMenuDel, &QAction::triggered, &window_,
+                     [this] { RecipesMenuDel_Click(); });
+    QObject::connect(window_.NewCommand, &QPushButton::clicked, &window_,
+                     [this] { RecipesMenuNew_Click(); });
+    QObject::connect(window_.SaveCommand, &QPushButton::clicked, &window_,
+                     [this] { RecipesMenuSave_Click(); });
+    QObject::connect(window_.DeleteCommand, &QPushButton::clicked, &window_,
+                     [this] { RecipesMenuDel_Click(); });
+}
+
+void RecipeEditor::boxChanged()
+{
+    if (!state_.FillingFields)
+        window_.setRecipeChanged(true);
+}
+
+void RecipeEditor::clearBoxes()
+{
+    window_.RecipeText->clear();
+    window_.NameText->clear();
+    window_.SourceText->clear();
+    window_.ServingsText->clear();
+    window_.NotesText->clear();
+}
+
+bool RecipeEditor::removeSpacesOption() const
+{
+    return window_.optionsForm().RemoveCheck->isChecked();
+}
+
+void RecipeEditor::FillRecipeFields()
+{
+    state_.FillingFields = true;
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeFields"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+        clearBoxes();
+        state_.FillMode.clear();
+        context_.CurrentRecipeID = -1;
+        state_.IsNewRecipe = true;
+        return Guard::Leave;
+    });
+    const bool goOn = [&] {
+        if (state_.FillMode == QLatin1String("AddNew")) {
+            state_.IsNewRecipe = true;
+            if (!guard.run([&] {
+                    state_.EditRecordset.reset();
+                    state_.EditRecordset = context_.cookbook().openRecordset(
+                        QStringLiteral("Recipes"), Recordset::Dynaset);
+                }))
+                return false;
+            guard.run([&] { clearBoxes(); });
+            state_.FillMode.clear();
+        }
+        if (state_.FillMode == QLatin1String("Edit")) {
+            state_.IsNewRecipe = false;
+            if (!guard.run([&] {
+                    state_.EditRecordset.reset();
+                    state_.EditRecordset = context_.cookbook().openRecordset(
+                        QStringLiteral("Recipes"), Recordset::Table);
+                    state_.EditRecordset->setIndex(QStringLiteral("RecipeID"));
+                    state_.EditRecordset->seek(QStringLiteral("="), context_.CurrentRecipeID);
+                    if (state_.EditRecordset->noMatch())
+                        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+                }))
+                return false;
+            guard.run([&] {
+                const Recordset& row = *state_.EditRecordset;
+                BoxText::write(window_.RecipeText, row.field(QStringLiteral("Recipe")).toString());
+                window_.NameText->setText(row.field(QStringLiteral("RecipeName")).toString());
+                window_.SourceText->setText(row.field(QStringLiteral("Source")).toString());
+                window_.ServingsText->setText(row.field(QStringLiteral("Servings")).toString());
+                BoxText::write(window_.NotesText, row.field(QStringLiteral("Notes")).toString());
+            });
+            state_.FillMode.clear();
+        }
+        return true;
+    }();
+    Q_UNUSED(goOn);
+    state_.FillingFields = false;
+}
+
+bool RecipeEditor::SaveRecipe()
+{
+    if (state_.SavingRecipe)
+        return true;
+    state_.SavingRecipe = true;
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SaveRecipe"),
+                Guard::ReportAndContinue);
+    Prompts& prompts = context_.prompts;
+    bool chapterCreated = false;
+
+    guard.run([&] {
+        while (TextCleanup::TrimSpaces(window_.NameText->text()).isEmpty())
+            window_.NameText->setText(
+                prompts.inputBox(QStringLiteral("Enter a name for the recipe just entered"),
+                                 QStringLiteral("Save Recipe"), QStringLiteral("Recipe")));
+    });
+    guard.run([&] {
+        if (TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)).isEmpty())
+            window_.RecipeText->setPlainText(QStringLiteral("*none*"));
+    });
+    auto cleaned = [&](QPlainTextEdit* box) {
+        QString text = TextCleanup::CleanUpString(BoxText::read(box));
+        if (removeSpacesOption())
+            text = TextCleanup::RemoveSpaces(text);
+        BoxText::write(box, text);
+    };
+    guard.run([&] { cleaned(window_.RecipeText); });
+    guard.run([&] { cleaned(window_.NotesText); });
+    guard.run([&] { window_.setRecipeChanged(false); });
+    guard.run([&] {
+        if (context_.CurrentChapterID >= 0)
+            return;
+        QString name;
+        while (name.isEmpty())
+            name = prompts.inputBox(QStringLiteral("Enter a name for the chapter."),
+                                    QStringLiteral("Chapter"), QStringLiteral("Chapter"));
+        requireRecordset(state_.ChapterRecordset);
+        Recordset& chapters = *state_.ChapterRecordset;
+        chapters.addNew();
+        chapters.setField(QStringLiteral("Chapter"), name);
+        try {
+            chapters.update();
+        } catch (...) {
+            chapters.cancelUpdate();
+            throw;
+        }
+        chapters.moveToBookmark(chapters.lastModified());
+        context_.CurrentChapterID = chapters.field(QStringLiteral("ChapterID")).toInt();
+        chapterCreated = true;
+    });
+
+    const BoxTexts texts{TextCleanup::TrimSpaces(window_.NameText->text()),
+                         TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)),
+                         TextCleanup::TrimSpaces(window_.SourceText->text()),
+                         TextCleanup::TrimSpaces(window_.ServingsText->text()),
+                         TextCleanup::TrimSpaces(BoxText::read(window_.NotesText))};
+    auto setTexts = [&](Recordset& row) {
+        row.setField(QStringLiteral("RecipeName"), texts.name);
+        row.setField(QStringLiteral("Recipe"), texts.recipe);
+        row.setField(QStringLiteral("Source"), texts.source);
+        row.setField(QStringLiteral("Servings"), texts.servings);
+        row.setField(QStringLiteral("Notes"), texts.notes);
+    };
+    auto store = [](Recordset& row) {
+        try {
+            row.update();
+        } catch (...) {
+            // A refused row leaves the cursor as it was; the boxes keep the text.
+            row.cancelUpdate();
+            throw;
+        }
+    };
+    bool stored = false;
+    if (state_.IsNewRecipe) {
+        guard.run([&] {
+            requireRecordset(state_.EditRecordset);
+            Recordset& row = *state_.EditRecordset;
+            row.addNew();
+            setTexts(row);
+            row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
+            row.setField(QStringLiteral("DateModified"), QDate::currentDate());
+            store(row);
+            stored = true;
+            row.moveToBookmark(row.lastModified());
+            context_.CurrentRecipeID = row.field(QStringLiteral("RecipeID")).toInt();
+            state_.IsNewRecipe = false;
+        });
+    } else {
+        guard.run([&] {
+            requireRecordset(state_.EditRecordset);
+            Recordset& row = *state_.EditRecordset;
+            row.edit();
+            setTexts(row);
+            // In the search results the recipe keeps its chapter.
+            if (window_.ViewCommand->isHidden())
+                row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
+            row.setField(QStringLiteral("DateModified"), QDate::currentDate());
+            store(row);
+            stored = true;
+        });
+    }
+    guard.run([&] { QCoreApplication::processEvents(); });
+    if (chapterCreated) {
+        RecipeLists& lists = window_.lists();
+        guard.run([&] { lists.FillChapterCombo(); });
+        guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
+        guard.run([&] { lists.PositionRecipeList(context_.CurrentRecipeID); });
+        guard.run([&] { FillRecipeFields(); });
+    }
+    state_.SavingRecipe = false;
+    return stored;
+}
+
+void RecipeEditor::RecipesMenuNew_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuNew_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        if (window_.RecipeChanged()) {
+            SaveRecipe();
+            window_.lists().FillRecipeList();
+        }
+    });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("AddNew");
+        FillRecipeFields();
+    });
+}
+
+void RecipeEditor::RecipesMenuSave_Click()
+{
+    // A recipe the cookbook refused stays in the boxes, so that it can be
+    // put right and saved again.
+    if (window_.RecipeChanged() && !SaveRecipe())
+        return;
+    window_.lists().FillRecipeList();
+    state_.FillMode = QStringLiteral("Edit");
+    FillRecipeFields();
+}
+
+void RecipeEditor::EditMenuUndo_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuUndo_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        FillRecipeFields();
+    });
+    guard.run([&] { window_.setRecipeChanged(false); });
+}
+
+void RecipeEditor::RecipesMenuDel_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuDel_Click"),
+                Guard::ReportAndContinue);
+    guard.logOnly(ErrorNumbers::NoCurrentRecord);
+    guard.run([&] {
+        if (window_.RecipeChanged())
+            SaveRecipe();
+    });
+    std::unique_ptr<Recordset> recipes;
+    guard.run([&] {
+        recipes = context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        recipes->setIndex(QStringLiteral("RecipeID"));
+        recipes->seek(QStringLiteral("="), context_.CurrentRecipeID);
+    });
+    guard.run([&] {
+        if (!recipes || recipes->noMatch())
+            return;
+        const QString question = QStringLiteral("Delete recipe - ") +
+                                 recipes->field(QStringLiteral("RecipeName")).toString();
+        if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) ==
+            Prompts::Yes) {
+            recipes->deleteRow();
+            context_.CurrentRecipeID = -1;
+        }
+    });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        window_.lists().FillRecipeList();
+    });
+    guard.run([&] { FillRecipeFields(); });
+}

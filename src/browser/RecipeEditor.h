@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class ViewCookbook;
+struct BrowserState;
+
+// The recipe shown in the five boxes of the main window: loading it, tracking
+// its changes, storing it whenever the user leaves it, and the commands New,
+// Save, Undo and Delete.
+class RecipeEditor {
+public:
+    explicit RecipeEditor(ViewCookbook& window);
+
+    // Acts on the one-shot FillMode: "AddNew" blanks the boxes for a new
+    // recipe, "Edit" loads CurrentRecipeID.
+    void FillRecipeFields();
+    // Stores the boxes: a new row for a new recipe, else the shown row.
+    // False when the row could not be stored (the failure was reported).
+    bool SaveRecipe();
+
+    void RecipesMenuNew_Click();
+    void RecipesMenuSave_Click();
+    void EditMenuUndo_Click();
+    void RecipesMenuDel_Click();
+
+private:
+    void boxChanged();
+    void clearBoxes();
+    bool removeSpacesOption() const;
+
+    ViewCookbook& window_;
+    AppContext& context_;
+    BrowserState& state_;
+};

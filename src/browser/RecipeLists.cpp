@@ -1,0 +1,246 @@
+#include "browser/RecipeLists.h"
+
+#include "browser/RecipeEditor.h"
+#include "browser/SortedEntries.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/ViewCookbook.h"
+#include "store/Database.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+RecipeLists::RecipeLists(ViewCookbook& window)
+    : window_(window), context_(window.context()), state_(window.state)
+{
+    QObject::connect(window_.ChapterCombo, &QComboBox::currentIndexChanged, &window_,
+                     [this] { ChapterComboClick(); });
+    QObject::connect(window_.RecipeList, &QListWidget::currentRowChanged, &window_,
+                     [this] { RecipeList_Click(); });
+}
+
+QString RecipeLists::chapterQuery(qint32 chapterId)
+{
+    return QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = ") + QString::number(chapterId);
+}
+
+bool RecipeLists::inSearchResultsView() const
+{
+    return !window_.ViewCommand->isHidden();
+}
+
+void RecipeLists::FillChapterCombo()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillChapterCombo"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+        const QSignalBlocker quiet(window_.ChapterCombo);
+        window_.ChapterCombo->clear();
+        context_.CurrentChapterID = -1;
+        context_.CurrentRecipeID = -1;
+        state_.IsNewRecipe = true;
+        return Guard::Leave;
+    });
+    Recordset* chapters = state_.ChapterRecordset.get();
+    qint64 count = 0;
+    if (!guard.run([&] {
+            if (!chapters)
+                throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+            chapters->moveLast();
+            chapters->moveFirst();
+            count = chapters->recordCount();
+        }))
+        return;
+    SortedEntries entries;
+    guard.run([&] {
+        entries.reserve(count);
+        for (qint64 row = 0; row < count; ++row) {
+            entries.add(chapters->field(QStringLiteral("Chapter")).toString(),
+                        chapters->field(QStringLiteral("ChapterID")).toInt());
+            chapters->moveNext();
+        }
+    });
+    guard.run([&] {
+        const QSignalBlocker quiet(window_.ChapterCombo);
+        entries.fill(window_.ChapterCombo);
+    });
+    guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
+}
+
+void RecipeLists::FillRecipeList()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeList"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+        const QSignalBlocker quiet(window_.RecipeList);
+        window_.RecipeList->clear();
+        context_.CurrentRecipeID = -1;
+        state_.FillingRecipeList = false;
+        state_.FillMode = QStringLiteral("AddNew");
+        state_.IsNewRecipe = true;
+        window_.editor().FillRecipeFields();
+        return Guard::Leave;
+    });
+    state_.FillingRecipeList = true;
+    const QString query =
+        inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
+    std::unique_ptr<Recordset> rows;
+    qint64 count = 0;
+    const bool filled = guard.run([&] {
+        rows = context_.cookbook().openRecordset(query, Recordset::Dynaset);
+    }) && guard.run([&] {
+        if (!rows)
+            return;
+        rows->moveLast();
+        rows->moveFirst();
+        count = rows->recordCount();
+    }) && rows;
+    if (!filled) {
+        state_.FillingRecipeList = false;
+        return;
+    }
+    SortedEntries entries;
+    guard.run([&] {
+        entries.reserve(count);
+        for (qint64 row = 0; row < count; ++row) {
+            entries.add(rows->field(QStringLiteral("RecipeName")).toString(),
+                        rows->field(QStringLiteral("RecipeID")).toInt());
+            rows->moveNext();
+        }
+    });
+    guard.run([&] {
+        const QSignalBlocker quiet(window_.RecipeList);
+        entries.fill(window_.RecipeList);
+    });
+    guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
+    state_.FillingRecipeList = false;
+}
+
+void RecipeLists::PositionChapterCombo(qint32 chapterId)
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionChapterCombo"),
+                Guard::ReportAndContinue);
+    guard.logOnly(ErrorNumbers::InvalidPropertyValue, Guard::Leave);
+    QComboBox* combo = window_.ChapterCombo;
+    auto select = [&](int index) {
+        {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(index);
+        }
+        ChapterComboClick();
+    };
+    if (chapterId == -1) {
+        guard.run([&] {
+            if (combo->count() == 0)
+                throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
+            context_.CurrentChapterID = combo->itemData(0).toInt();
+            select(0);
+        });
+        return;
+    }
+    guard.run([&] {
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemData(i).toInt() == chapterId)
+                select(i);
+    });
+}
+
+void RecipeLists::PositionRecipeList(qint32 recipeId)
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionRecipeList"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::InvalidPropertyValue, [this] {
+        context_.CurrentRecipeID = -1;
+        state_.FillMode = QStringLiteral("AddNew");
+        state_.IsNewRecipe = true;
+        return Guard::GoOn;
+    });
+    guard.quietly(ErrorNumbers::InvalidIndex, Guard::Leave);
+    QListWidget* list = window_.RecipeList;
+    auto select = [&](int row) {
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(row);
+        }
+        RecipeList_Click();
+    };
+    if (recipeId == -1) {
+        if (!guard.run([&] {
+                if (list->count() == 0)
+                    throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
+                select(0);
+            }))
+            return;
+        guard.run([&] {
+            if (list->count() == 0)
+                throw QuelboError::of(ErrorNumbers::InvalidIndex);
+            context_.CurrentRecipeID = list->item(0)->data(SortedEntries::IdRole).toInt();
+        });
+        return;
+    }
+    guard.run([&] {
+        bool found = false;
+        for (int row = 0; row < list->count() && !found; ++row)
+            if (list->item(row)->data(SortedEntries::IdRole).toInt() == recipeId) {
+                select(row);
+                found = true;
+            }
+        if (!found) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(-1);
+        }
+    });
+}
+
+void RecipeLists::ChapterComboClick()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
+                Guard::ReportAndContinue);
+    RecipeEditor& editor = window_.editor();
+    guard.run([&] {
+        if (window_.RecipeChanged())
+            editor.SaveRecipe();
+    });
+    guard.run([&] {
+        const int index = window_.ChapterCombo->currentIndex();
+        if (index < 0)
+            throw QuelboError::of(ErrorNumbers::InvalidIndex);
+        context_.CurrentChapterID = window_.ChapterCombo->itemData(index).toInt();
+    });
+    guard.run([&] {
+        if (!state_.ChangingChapter)
+            context_.CurrentRecipeID = -1;
+    });
+    guard.run([&] { FillRecipeList(); });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        editor.FillRecipeFields();
+    });
+}
+
+void RecipeLists::RecipeList_Click()
+{
+    if (state_.FillingRecipeList)
+        return;
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
+                Guard::ReportAndContinue);
+    RecipeEditor& editor = window_.editor();
+    guard.run([&] {
+        if (window_.RecipeChanged())
+            editor.SaveRecipe();
+    });
+    guard.run([&] {
+        const QListWidgetItem* item = window_.RecipeList->currentItem();
+        if (!item)
+            throw QuelboError::of(ErrorNumbers::InvalidIndex);
+        context_.CurrentRecipeID = item->data(SortedEntries::IdRole).toInt();
+    });
+    guard.run([&] { FillRecipeList(); });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        editor.FillRecipeFields();
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class ViewCookbook;
+
+// File > New and File > Open: which cookbook file is the open one, the backup
+// copy taken before a file is opened, and bringing the window to the chapter
+// view of the cookbook just opened.
+class CookbookCommands {
+public:
+    explicit CookbookCommands(ViewCookbook& window);
+
+    void FileMenuNew_Click();
+    void FileMenuOpen_Click();
+    // Asks for a file name and creates the file; true when a file was created.
+    bool CreateCB();
+    void OpenCB();
+    // Opens ChapterRecordset and fills the window from the open cookbook.
+    void OpenCookbook();
+
+    static QString fileFilter();
+
+private:
+    ViewCookbook& window_;
+    AppContext& context_;
+};

@@ -1,0 +1,46 @@
+#include "store/BackupCopy.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace BackupCopy {
+
+void take(const QString& source, const QString& backup)
+{
+    QFile in(source);
+    if (!QFileInfo(source).isFile())
+        throw QuelboError::of(ErrorNumbers::FileNotFound);
+    if (!in.open(QIODevice::ReadOnly))
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QStringLiteral("Path/File access error: %1 (%2)").arg(source, in.errorString()));
+    // QSaveFile writes beside the backup and renames it into place on commit.
+    QSaveFile out(backup);
+    if (!out.open(QIODevice::WriteOnly))
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QStringLiteral("Path/File access error: %1 (%2)").arg(backup, out.errorString()));
+    constexpr qint64 Block = 1 << 20;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(Block);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
+            throw QuelboError(
+                ErrorNumbers::DeviceIo,
+                QStringLiteral("Device I/O error: %1 (%2)").arg(source, in.errorString()));
+        if (out.write(buffer) != buffer.size())
+            throw QuelboError(
+                ErrorNumbers::DeviceIo,
+                QStringLiteral("Device I/O error: %1 (%2)").arg(backup, out.errorString()));
+    }
+    if (!out.commit())
+        throw QuelboError(
+            ErrorNumbers::DeviceIo,
+            QStringLiteral("Device I/O error: %1 (%2)").arg(backup, out.errorString()));
+}
+
+} // namespace BackupCopy

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+#include "browser/OptionsForm.h"
+#include "frame/ViewCookbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+// The main window on a private environment, with helpers to open cookbooks
+// through the File menu and to read what the window shows.
+struct BrowserFixture {
+    TestEnvironment env;
+    ViewCookbook window{*env.context};
+
+    // File > Open of path, the file dialog answered with it and the
+    // message boxes that follow with answers.
+    void open(const QString& path, std::initializer_list<int> answers = {})
+    {
+        env.prompts.answerOpen(path);
+        for (int answer : answers)
+            env.prompts.answerMessage(answer);
+        window.FileMenuOpen->trigger();
+    }
+
+    QStringList comboTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < window.ChapterCombo->count(); ++i)
+            texts << window.ChapterCombo->itemText(i);
+        return texts;
+    }
+
+    QStringList listTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < window.RecipeList->count(); ++i)
+            texts << window.RecipeList->item(i)->text();
+        return texts;
+    }
+
+    QString selectedRecipe() const
+    {
+        const QListWidgetItem* item = window.RecipeList->currentItem();
+        return item ? item->text() : QString();
+    }
+
+    // Selects the entry as the user does.
+    void pickChapter(const QString& name)
+    {
+        window.ChapterCombo->setCurrentIndex(window.ChapterCombo->findText(name));
+    }
+    void pickRecipe(const QString& name)
+    {
+        const auto found = window.RecipeList->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        window.RecipeList->setCurrentItem(found.constFirst());
+    }
+
+    // Runs what on the modal dialog that the action opens.
+    template <class Dialog>
+    static void onModal(QAction* action, const std::function<void(Dialog&)>& what)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            what(*dialog);
+            ran = true;
+        });
+        action->trigger();
+        QVERIFY(ran);
+    }
+
+    // A cookbook on disk with the given chapters, each with its recipes.
+    QString makeBook(const QString& name, const QList<QPair<QString, QStringList>>& chapters)
+    {
+        auto db = StoreFixture::newCookbook(env, name);
+        for (const auto& chapter : chapters) {
+            const qint32 id = StoreFixture::addChapter(*db, chapter.first);
+            for (const QString& recipe : chapter.second)
+                StoreFixture::addRecipe(*db, id, recipe, QStringLiteral("Body of ") + recipe,
+                                        QDate(2020, 1, 2), QStringLiteral("Source of ") + recipe);
+        }
+        db->close();
+        return env.path(name);
+    }
+
+    std::unique_ptr<Database> reopen(const QString& path) { return Workspace().openDatabase(path); }
+};

@@ -1,0 +1,303 @@
+#include "BrowserFixture.h"
+#include "browser/BrowserState.h"
+#include "store/BatchedTransaction.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+// File > New and File > Open in the main window, the backup copy, and the
+// chapter and recipe lists filled from the open cookbook.
+class TestCookbookWindow : public QObject {
+    Q_OBJECT
+
+private:
+    static void verifyChapterView(const ViewCookbook& w)
+    {
+        QCOMPARE(w.ChapterLabel->text(), QStringLiteral("Chapter"));
+        QVERIFY(w.ViewCommand->isHidden());
+        QVERIFY(!w.ChapterCombo->isHidden());
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 w.NameText, w.SourceText, w.ServingsText, w.NotesText, w.RecipeText, w.RecipeList,
+                 w.NewCommand, w.SaveCommand, w.UndoCommand, w.DeleteCommand, w.Label1, w.Label6})
+            QVERIFY2(!c->isHidden(), qPrintable(c->objectName()));
+        for (QAction* menu :
+             {w.ImportMenu, w.FileMenuExport->menuAction(), w.FileMenuCC->menuAction(),
+              w.FileMenuPrint->menuAction(), w.EditMenu->menuAction(), w.ChaptersMenu->menuAction(),
+              w.RecipesMenu->menuAction(), w.SearchMenu->menuAction()})
+            QVERIFY2(menu->isEnabled(), qPrintable(menu->objectName()));
+    }
+
+private Q_SLOTS:
+    void newMakesAnEmptyCookbookAndShowsIt()
+    {
+        BrowserFixture f;
+        const QString book = f.env.path(QStringLiteral("new.qcb"));
+        f.env.prompts.answerOpen(book);
+        f.window.FileMenuNew->trigger();
+        QCOMPARE(f.env.prompts.lastOpenFilter,
+                 QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb|All Files (*.*)|*.*"));
+        QCOMPARE(f.env.context->CookbookPath, book);
+        QVERIFY(QFile::exists(book));
+        verifyChapterView(f.window);
+        QCOMPARE(f.window.ChapterCombo->count(), 0);
+        QCOMPARE(f.window.RecipeList->count(), 0);
+        QCOMPARE(f.env.context->CurrentChapterID, -1);
+        QCOMPARE(f.env.context->CurrentRecipeID, -1);
+        QVERIFY(f.window.state.IsNewRecipe);
+        QVERIFY(f.window.NameText->text().isEmpty());
+        QCOMPARE(f.env.prompts.shown().size(), size_t(1)); // the file dialog only
+        auto db = f.reopen(book);
+        QCOMPARE(db->openRecordset(QStringLiteral("Version"))->recordCount(), 1);
+    }
+
+    void newOverAnExistingFileAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes replaces it") << 6;
+        QTest::newRow("No leaves it") << 7;
+    }
+
+    void newOverAnExistingFileAsksFirst()
+    {
+        QFETCH(int, answer);
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("old.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        const QByteArray before = StoreFixture::fileBytes(book);
+        f.env.prompts.answerOpen(book);
+        f.env.prompts.answerMessage(answer);
+        f.window.FileMenuNew->trigger();
+        QCOMPARE(f.env.prompts.messages().constFirst(),
+                 book + QStringLiteral(" already exists. Do you want to overwrite it?"));
+        QCOMPARE(f.env.prompts.shown().at(1).style, 4);
+        if (answer == 6) {
+            QCOMPARE(f.env.context->CookbookPath, book);
+            QCOMPARE(f.window.ChapterCombo->count(), 0);
+            QCOMPARE(f.reopen(book)->openRecordset(QStringLiteral("Chapters"))->recordCount(), 0);
+        } else {
+            QVERIFY(f.env.context->CookbookPath.isEmpty());
+            QVERIFY(!f.env.context->database);
+            QVERIFY(f.window.ChapterCombo->isHidden()); // the window did not change
+            QCOMPARE(StoreFixture::fileBytes(book), before);
+        }
+    }
+
+    void cancellingNewRefillsTheOpenCookbook()
+    {
+        BrowserFixture f;
+        const QString book = f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}});
+        f.open(book);
+        f.pickRecipe(QStringLiteral("Pea"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        f.env.prompts.cancelOpen();
+        f.window.FileMenuNew->trigger();
+        QCOMPARE(f.env.context->CookbookPath, book);
+        QVERIFY(f.env.context->database);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean")); // back to the first recipe
+        QCOMPARE(f.env.prompts.messages().size(), 0);
+    }
+
+    void openShowsTheFirstChapterAndItsFirstRecipe()
+    {
+        BrowserFixture f;
+        const QString book = f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{QStringLiteral("soups"), {QStringLiteral("pea"), QStringLiteral("Bean")}},
+             {QStringLiteral("Breads"), {QStringLiteral("rye"), QStringLiteral("Apple loaf")}},
+             {QStringLiteral("Émincés"), {}}});
+        f.open(book);
+        verifyChapterView(f.window);
+        QCOMPARE(f.comboTexts(), QStringList({"Breads", "Émincés", "soups"}));
+        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
+        QCOMPARE(f.listTexts(), QStringList({"Apple loaf", "rye"}));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Apple loaf"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Apple loaf"));
+        QCOMPARE(f.window.RecipeText->toPlainText(), QStringLiteral("Body of Apple loaf"));
+        QCOMPARE(f.window.SourceText->text(), QStringLiteral("Source of Apple loaf"));
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    void chaptersOfTheSameNameAreToldApartByTheirIds()
+    {
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}},
+                                         {QStringLiteral("Soups"), {QStringLiteral("Leek")}}});
+        f.open(book);
+        QCOMPARE(f.comboTexts(), QStringList({"Soups", "Soups"}));
+        QStringList seen;
+        for (int i = 0; i < 2; ++i) {
+            f.window.ChapterCombo->setCurrentIndex(i);
+            QCOMPARE(f.env.context->CurrentChapterID, f.window.ChapterCombo->itemData(i).toInt());
+            seen << f.listTexts();
+        }
+        seen.sort();
+        QCOMPARE(seen, QStringList({"Leek", "Pea"}));
+    }
+
+    void anEmptyChapterShowsBlankFieldsForANewRecipeWithoutAMessage()
+    {
+        BrowserFixture f;
+        const QString book =
+            f.makeBook(QStringLiteral("b.qcb"),
+                       {{QStringLiteral("A"), {QStringLiteral("Pea")}}, {QStringLiteral("B"), {}}});
+        f.open(book);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        f.pickChapter(QStringLiteral("B"));
+        QCOMPARE(f.window.RecipeList->count(), 0);
+        QCOMPARE(f.env.context->CurrentRecipeID, -1);
+        QVERIFY(f.window.state.IsNewRecipe);
+        QVERIFY(f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.RecipeText->toPlainText().isEmpty());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    // More recipes than a 16-bit count holds are all listed.
+    void aLongChapterIsListedInFull()
+    {
+        BrowserFixture f;
+        auto db = StoreFixture::newCookbook(f.env, QStringLiteral("long.qcb"));
+        const qint32 chapter = StoreFixture::addChapter(*db, QStringLiteral("Everything"));
+        {
+            auto recipes = db->openRecordset(QStringLiteral("Recipes"));
+            BatchedTransaction batch(*db, 5000);
+            for (int i = 0; i < 33000; ++i) {
+                recipes->addNew();
+                recipes->setField(QStringLiteral("RecipeName"),
+                                  QStringLiteral("Recipe %1").arg(i, 5, 10, QLatin1Char('0')));
+                recipes->setField(QStringLiteral("ChapterID"), chapter);
+                recipes->update();
+                batch.rowStored();
+            }
+            batch.finish();
+        }
+        db->close();
+        f.open(f.env.path(QStringLiteral("long.qcb")));
+        QCOMPARE(f.window.RecipeList->count(), 33000);
+        QCOMPARE(f.window.RecipeList->item(32999)->text(), QStringLiteral("Recipe 32999"));
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    void backupCopyIsTakenBeforeOpeningOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("Create backup files") << true;
+        QTest::newRow("no backup") << false;
+    }
+
+    void backupCopyIsTakenBeforeOpeningOnlyWhenAskedFor()
+    {
+        QFETCH(bool, backup);
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        const QString copy = f.env.context->programFolder.backupFile();
+        {
+            QFile old(copy);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier backup");
+        }
+        const QByteArray before = StoreFixture::fileBytes(book);
+        f.window.optionsForm().BackupCheck->setChecked(backup);
+        f.open(book);
+        // A change made while the file is open is not in the copy.
+        f.window.NameText->setText(QStringLiteral("Pea soup"));
+        f.window.RecipesMenuSave->trigger();
+        QCOMPARE(StoreFixture::fileBytes(copy), backup ? before : QByteArray("an earlier backup"));
+        QVERIFY(f.env.context->database);
+    }
+
+    void openingAMissingFile_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with backup") << true << "Couldn't find ";
+        QTest::newRow("without backup") << false << "Error Number: 3024";
+    }
+
+    void openingAMissingFile()
+    {
+        QFETCH(bool, backup);
+        QFETCH(QString, message);
+        BrowserFixture f;
+        const QString missing = f.env.path(QStringLiteral("missing.qcb"));
+        f.window.optionsForm().BackupCheck->setChecked(backup);
+        f.open(missing, {backup ? 1 : 6});
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY2(f.env.prompts.messages().constFirst().contains(message),
+                 qPrintable(f.env.prompts.messages().constFirst()));
+        if (backup)
+            QCOMPARE(f.env.prompts.messages().constFirst(),
+                     QStringLiteral("Couldn't find ") + missing);
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(f.env.context->CookbookPath.isEmpty());
+        QVERIFY(f.window.ChapterCombo->isHidden());
+    }
+
+    // A file that is not a cookbook gets one clear report and stays as it was.
+    void openingAFileThatIsNotACookbook_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text file") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void openingAFileThatIsNotACookbook()
+    {
+        QFETCH(QByteArray, bytes);
+        BrowserFixture f;
+        const QString path = f.env.path(QStringLiteral("recipes.qcb"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        f.open(path, {6});
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY(f.env.prompts.messages().constFirst().contains(
+            QStringLiteral("Module: QuelboCook.OpenDB")));
+        QCOMPARE(StoreFixture::fileBytes(path), bytes);
+        QVERIFY(!f.env.context->database);
+        QVERIFY(f.env.context->CookbookPath.isEmpty());
+        QVERIFY(f.window.ChapterCombo->isHidden());
+    }
+
+    void cancellingOpenClosesTheCookbook()
+    {
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        f.open(book);
+        f.env.prompts.cancelOpen();
+        f.window.FileMenuOpen->trigger();
+        QVERIFY(f.env.context->CookbookPath.isEmpty());
+        QVERIFY(!f.env.context->database);
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    void unsavedChangesAreStoredInTheOldCookbookBeforeOpening()
+    {
+        BrowserFixture f;
+        const QString first = f.makeBook(QStringLiteral("a.qcb"),
+                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        const QString second = f.makeBook(QStringLiteral("b.qcb"),
+                                          {{QStringLiteral("Cakes"), {QStringLiteral("Torte")}}});
+        f.open(first);
+        f.window.RecipeText->setPlainText(QStringLiteral("Split peas"));
+        QVERIFY(f.window.RecipeChanged());
+        f.open(second);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Torte"));
+        auto db = f.reopen(first);
+        auto row = db->openRecordset(QStringLiteral("Recipes"));
+        row->moveFirst();
+        QCOMPARE(row->field(QStringLiteral("Recipe")).toString(), QStringLiteral("Split peas"));
+        QCOMPARE(row->field(QStringLiteral("DateModified")).toDate(), QDate::currentDate());
+    }
+};
+
+QTEST_MAIN(TestCookbookWindow)
+#include "tst_cookbookwindow.moc"

@@ -1,0 +1,528 @@
+#include "StoreFixture.h"
+#include "frame/ErrorNumbers.h"
+#include "store/BatchedTransaction.h"
+#include "store/ChapterLookup.h"
+#include "store/CookbookFiles.h"
+#include "store/SqliteConnection.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace StoreFixture;
+
+// The cookbook file as it is stored, the recordset operations and their
+// failures, and CreateDB/OpenDB on good and bad files.
+class TestCookbookStore : public QObject {
+    Q_OBJECT
+
+    // One-column answers of raw SQL on the file, read with a plain connection.
+    static QStringList sql(const QString& path, const QString& query)
+    {
+        SqliteConnection raw(path, SqliteConnection::ReadOnly);
+        SqliteStatement statement = raw.prepare(query);
+        QStringList rows;
+        while (statement.step()) {
+            QStringList columns;
+            for (int i = 0; i < statement.columnCount(); ++i)
+                columns << (statement.isNull(i) ? QStringLiteral("NULL") : statement.text(i));
+            rows << columns.join(u'|');
+        }
+        return rows;
+    }
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void newFileHasTheSchemaAndOneVersionRow()
+    {
+        TestEnvironment env;
+        QString path = env.path(QStringLiteral("new.qcb"));
+        CookbookFiles(*env.context).CreateDB(path);
+        QVERIFY(env.prompts.shown().empty());
+        QCOMPARE(path, env.path(QStringLiteral("new.qcb")));
+        QVERIFY(!env.context->database); // CreateDB closes the file again
+
+        QCOMPARE(sql(path, "SELECT name FROM pragma_table_info('Recipes')"),
+                 QStringList({"RecipeID", "RecipeName", "Source", "ChapterID", "Servings", "Recipe",
+                              "Notes", "DateModified"}));
+        QCOMPARE(sql(path, "SELECT name || ' ' || type FROM pragma_table_info('Chapters')"),
+                 QStringList({"ChapterID INTEGER", "Chapter VARCHAR(50)"}));
+        QCOMPARE(sql(path, "SELECT name FROM pragma_table_info('Version')"),
+                 QStringList({"VersionID", "VersionNumber", "Current", "Name", "ID"}));
+        QCOMPARE(sql(path, "SELECT name || ' on ' || tbl_name FROM sqlite_master WHERE type = "
+                           "'index'"),
+                 QStringList({"ChapterID on Recipes"}));
+        QCOMPARE(sql(path, "SELECT \"table\", \"from\", \"to\", on_delete, on_update FROM "
+                           "pragma_foreign_key_list('Recipes')"),
+                 QStringList({"Chapters|ChapterID|ChapterID|CASCADE|NO ACTION"}));
+        const QStringList version =
+            sql(path, "SELECT VersionID, VersionNumber, \"Current\", Name, ID FROM Version");
+        QCOMPARE(version.size(), 1);
+        const QStringList parts = version.first().split(u'|');
+        QCOMPARE(parts.mid(0, 4), QStringList({"1", "1.0", "1", path}));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+$")).match(parts.at(4)).hasMatch());
+        QCOMPARE(sql(path, "SELECT count(*) FROM Recipes")
+                     << sql(path, "SELECT count(*) FROM Chapters"),
+                 QStringList({"0", "0"}));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"new.qcb"}));
+    }
+
+    void stockSqliteReadsTheFile()
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (tool.isEmpty())
+            QSKIP("no sqlite3 command on this machine");
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("stock.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soupes"));
+        addRecipe(*db, soups, QStringLiteral("Crème"), QStringLiteral("a\r\nb"),
+                  QDate(2024, 2, 29));
+        db->close();
+        QProcess sqlite;
+        sqlite.start(tool, {env.path(QStringLiteral("stock.qcb")),
+                            "SELECT RecipeName, DateModified, Chapter FROM Recipes JOIN Chapters "
+                            "USING (ChapterID) ORDER BY RecipeName; PRAGMA integrity_check;"});
+        QVERIFY(sqlite.waitForFinished());
+        QCOMPARE(sqlite.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(sqlite.readAllStandardOutput()),
+                 QStringLiteral("Crème|2024-02-29|Soupes\nok\n"));
+    }
+
+    void refusedRowsFailWithEngineNumbers_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name too long") << "Recipes"
+                                       << "RecipeName" << QVariant(QString(101, u'x'))
+                                       << int(ErrorNumbers::FieldTooSmall) << "too small";
+        QTest::newRow("servings too long") << "Recipes"
+                                           << "Servings" << QVariant(QString(51, u'x'))
+                                           << int(ErrorNumbers::FieldTooSmall) << "Servings";
+        QTest::newRow("empty name")
+            << "Recipes"
+            << "RecipeName" << QVariant(QString("")) << int(ErrorNumbers::ZeroLengthString)
+            << "Field 'Recipes.RecipeName' cannot be a zero-length string.";
+        QTest::newRow("empty chapter")
+            << "Chapters"
+            << "Chapter" << QVariant(QString("")) << int(ErrorNumbers::ZeroLengthString)
+            << "Field 'Chapters.Chapter' cannot be a zero-length string.";
+        QTest::newRow("chapter too long") << "Chapters"
+                                          << "Chapter" << QVariant(QString(51, u'é'))
+                                          << int(ErrorNumbers::FieldTooSmall) << "50 characters";
+        QTest::newRow("missing chapter")
+            << "Recipes"
+            << "ChapterID" << QVariant(99) << int(ErrorNumbers::RelatedRecordRequired)
+            << "'Chapters'";
+        QTest::newRow("counter") << "Recipes"
+                                 << "RecipeID" << QVariant(5)
+                                 << int(ErrorNumbers::FieldNotUpdatable) << "RecipeID";
+        QTest::newRow("text into a number")
+            << "Recipes"
+            << "ChapterID" << QVariant("one") << int(ErrorNumbers::ConversionError) << "ChapterID";
+    }
+
+    void refusedRowsFailWithEngineNumbers()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("refuse.qcb"));
+        const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
+        auto rows = db->openRecordset(table);
+        rows->addNew();
+        if (table == QLatin1String("Recipes")) {
+            rows->setField(QStringLiteral("RecipeName"), QStringLiteral("Soup"));
+            rows->setField(QStringLiteral("ChapterID"), chapter);
+        }
+        try {
+            rows->setField(field, value);
+            rows->update();
+            QFAIL("the row was stored");
+        } catch (const QuelboError& e) {
+            QCOMPARE(e.number(), number);
+            QVERIFY2(e.description().contains(text), qPrintable(e.description()));
+        }
+        const QString count = sql(db->name(), "SELECT count(*) FROM " + table).first();
+        QCOMPARE(count, table == QLatin1String("Chapters") ? QStringLiteral("1") : "0");
+    }
+
+    void emptyOptionalTextsAndNullsAreStored()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("empty.qcb"));
+        const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
+        auto rows = db->openRecordset(QStringLiteral("Recipes"));
+        rows->addNew();
+        rows->setField(QStringLiteral("RecipeName"), QString(100, u'n'));
+        rows->setField(QStringLiteral("ChapterID"), chapter);
+        rows->setField(QStringLiteral("Source"), QString(""));
+        rows->setField(QStringLiteral("Servings"), QString(""));
+        rows->setField(QStringLiteral("Recipe"), QString(""));
+        rows->update();
+        rows->moveToBookmark(rows->lastModified());
+        QCOMPARE(rows->field(QStringLiteral("Source")), QVariant(QString("")));
+        QVERIFY(rows->field(QStringLiteral("Notes")).isNull());
+        QVERIFY(rows->field(QStringLiteral("DateModified")).isNull());
+        QCOMPARE(sql(db->name(), "SELECT quote(Source), quote(Notes) FROM Recipes"),
+                 QStringList({"''|NULL"}));
+    }
+
+    // A dynaset keeps the keys it was opened with: rows added through it join
+    // at the end, deleted rows leave, counts are exact and not 16-bit.
+    void dynasetOperations()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("dyn.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        {
+            BatchedTransaction batch(*db, 5000);
+            auto rows = db->openRecordset(QStringLiteral("Recipes"));
+            for (int i = 0; i < 40000; ++i) {
+                rows->addNew();
+                rows->setField(QStringLiteral("RecipeName"), QStringLiteral("Recipe %1").arg(i));
+                rows->setField(QStringLiteral("ChapterID"), soups);
+                rows->update();
+                batch.rowStored();
+            }
+            batch.finish();
+        }
+        auto rows = db->openRecordset(
+            QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = %1").arg(soups));
+        rows->moveLast();
+        rows->moveFirst();
+        QCOMPARE(rows->recordCount(), qint64(40000));
+        QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Recipe 0"));
+        QCOMPARE(rows->field(QStringLiteral("recipeid")).toInt(),
+                 1); // names without regard to case
+
+        rows->edit();
+        rows->setField(QStringLiteral("RecipeName"), QStringLiteral("Changed"));
+        QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Changed"));
+        rows->update();
+        QCOMPARE(rows->lastModified(), Recordset::Bookmark(1));
+        QCOMPARE(sql(db->name(), "SELECT RecipeName FROM Recipes WHERE RecipeID = 1"),
+                 QStringList{"Changed"});
+
+        rows->addNew();
+        rows->setField(QStringLiteral("RecipeName"), QStringLiteral("Added"));
+        rows->setField(QStringLiteral("ChapterID"), soups);
+        rows->update();
+        QCOMPARE(rows->recordCount(), qint64(40001));
+        QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Changed"));
+        rows->moveToBookmark(rows->lastModified());
+        QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Added"));
+        rows->moveLast();
+        QCOMPARE(rows->field(QStringLiteral("RecipeID")).toInt(), 40001);
+
+        rows->moveFirst();
+        rows->deleteRow();
+        QCOMPARE(failureOf([&] { rows->field(QStringLiteral("RecipeName")); }),
+                 int(ErrorNumbers::RecordDeleted));
+        rows->moveNext();
+        QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Recipe 1"));
+        QCOMPARE(rows->recordCount(), qint64(40000));
+
+        rows->findFirst(QStringLiteral("RecipeName = 'recipe 39999'"));
+        QVERIFY(!rows->noMatch());
+        QCOMPARE(rows->field(QStringLiteral("RecipeID")).toInt(), 40000);
+        rows->findFirst(QStringLiteral("RecipeName LIKE 'none*'"));
+        QVERIFY(rows->noMatch());
+        QCOMPARE(rows->field(QStringLiteral("RecipeID")).toInt(), 40000); // position kept
+
+        rows->moveLast();
+        rows->moveNext();
+        QVERIFY(rows->eof());
+        QCOMPARE(failureOf([&] { rows->moveNext(); }), int(ErrorNumbers::NoCurrentRecord));
+        QCOMPARE(failureOf([&] { rows->field(QStringLiteral("RecipeID")); }),
+                 int(ErrorNumbers::NoCurrentRecord));
+        QCOMPARE(failureOf([&] { rows->field(QStringLiteral("Calories")); }),
+                 int(ErrorNumbers::ItemNotFound));
+        QCOMPARE(failureOf([&] { rows->update(); }), int(ErrorNumbers::UpdateWithoutEdit));
+        QCOMPARE(failureOf([&] { rows->moveToBookmark(1); }), int(ErrorNumbers::NotValidBookmark));
+    }
+
+    // Rows are read ahead in blocks: a change through another recordset and a
+    // walk backwards still show each row's own, current values.
+    void readAheadShowsCurrentValues()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("ahead.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        for (int i = 0; i < 600; ++i)
+            addRecipe(*db, soups, QStringLiteral("R%1").arg(i));
+        auto list = db->openRecordset(QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeID"));
+        list->moveFirst();
+        QCOMPARE(list->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("R0"));
+        auto editor = db->openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        editor->setIndex(QStringLiteral("RecipeID"));
+        editor->seek(QStringLiteral("="), 2);
+        editor->edit();
+        editor->setField(QStringLiteral("RecipeName"), QStringLiteral("Renamed"));
+        editor->update();
+        list->moveNext();
+        QCOMPARE(list->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Renamed"));
+        list->moveLast();
+        QStringList backwards;
+        for (int i = 0; i < 600; ++i, list->movePrevious())
+            backwards.prepend(list->field(QStringLiteral("RecipeName")).toString());
+        QCOMPARE(backwards.size(), 600);
+        QCOMPARE(backwards.at(1), QStringLiteral("Renamed"));
+        QCOMPARE(backwards.at(599), QStringLiteral("R599"));
+        QVERIFY(list->bof());
+    }
+
+    void emptyRecordsetHasNoCurrentRecord()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("none.qcb"));
+        auto rows = db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = -1"));
+        QCOMPARE(rows->recordCount(), qint64(0));
+        QCOMPARE(failureOf([&] { rows->moveLast(); }), int(ErrorNumbers::NoCurrentRecord));
+        QCOMPARE(failureOf([&] { rows->moveFirst(); }), int(ErrorNumbers::NoCurrentRecord));
+        QCOMPARE(failureOf([&] { rows->lastModified(); }), int(ErrorNumbers::NoCurrentRecord));
+    }
+
+    void tableSeekOnNamedIndexes()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("seek.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        const qint32 cakes = addChapter(*db, QStringLiteral("Cakes"));
+        addRecipe(*db, soups, QStringLiteral("Onion"));
+        const qint32 cake = addRecipe(*db, cakes, QStringLiteral("Cake"), QStringLiteral("body"),
+                                      QDate(2001, 2, 3));
+        auto recipes = db->openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        QCOMPARE(failureOf([&] { recipes->seek(QStringLiteral("="), 1); }),
+                 int(ErrorNumbers::NoCurrentIndex));
+        recipes->setIndex(QStringLiteral("RecipeID"));
+        recipes->seek(QStringLiteral("="), cake);
+        QVERIFY(!recipes->noMatch());
+        QCOMPARE(recipes->field(QStringLiteral("Recipe")).toString(), QStringLiteral("body"));
+        QCOMPARE(recipes->field(QStringLiteral("DateModified")), QVariant(QDate(2001, 2, 3)));
+        QCOMPARE(recipes->field(QStringLiteral("ChapterID")), QVariant(cakes));
+        recipes->seek(QStringLiteral("="), 999);
+        QVERIFY(recipes->noMatch());
+        recipes->setIndex(QStringLiteral("ChapterID"));
+        recipes->seek(QStringLiteral("="), soups);
+        QCOMPARE(recipes->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Onion"));
+        recipes->setIndex(QStringLiteral("PrimaryKey"));
+        recipes->seek(QStringLiteral("="), cake);
+        QCOMPARE(recipes->field(QStringLiteral("RecipeName")).toString(), QStringLiteral("Cake"));
+        QCOMPARE(failureOf([&] { recipes->setIndex(QStringLiteral("Nope")); }),
+                 int(ErrorNumbers::IndexNotFound));
+
+        auto chapters = db->openRecordset(QStringLiteral("Chapters"), Recordset::Table);
+        chapters->setIndex(QStringLiteral("ChapterID"));
+        chapters->seek(QStringLiteral("="), cakes);
+        QCOMPARE(chapters->field(QStringLiteral("Chapter")).toString(), QStringLiteral("Cakes"));
+        QCOMPARE(chapters->recordCount(), qint64(2));
+    }
+
+    void deletingAChapterDeletesItsRecipes()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("cascade.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        const qint32 cakes = addChapter(*db, QStringLiteral("Cakes"));
+        addRecipe(*db, soups, QStringLiteral("Onion"));
+        addRecipe(*db, soups, QStringLiteral("Leek"));
+        addRecipe(*db, cakes, QStringLiteral("Cake"));
+        auto chapters = db->openRecordset(QStringLiteral("Chapters"));
+        chapters->findFirst(QStringLiteral("ChapterID = %1").arg(soups));
+        chapters->deleteRow();
+        QCOMPARE(sql(db->name(), "SELECT RecipeName FROM Recipes"), QStringList{"Cake"});
+    }
+
+    // The target chapter rule: found by value, apostrophes and case included.
+    void chapterLookupBindsTheName()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("lookup.qcb"));
+        auto chapters = db->openRecordset(QStringLiteral("Chapters"));
+        ChapterLookup lookup(*chapters);
+        const qint32 grandma = lookup.findOrAdd(QStringLiteral("Grandma's"));
+        QVERIFY(grandma > 0);
+        QCOMPARE(lookup.findOrAdd(QStringLiteral("GRANDMA'S")), grandma);
+        QCOMPARE(lookup.find(QStringLiteral("x' OR '1'='1")), -1);
+        const qint32 quote = lookup.findOrAdd(QStringLiteral("x' OR '1'='1"));
+        QVERIFY(quote != grandma);
+        QCOMPARE(sql(db->name(), "SELECT Chapter FROM Chapters ORDER BY ChapterID"),
+                 QStringList({"Grandma's", "x' OR '1'='1"}));
+    }
+
+    // Rows stored before a failure stay stored; nothing committed is undone.
+    void batchedTransactionKeepsWhatWasStored()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("batch.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        try {
+            BatchedTransaction batch(*db, 2);
+            auto rows = db->openRecordset(QStringLiteral("Recipes"));
+            for (const QString name : {"a", "b", "c", ""}) {
+                rows->addNew();
+                rows->setField(QStringLiteral("RecipeName"), name);
+                rows->setField(QStringLiteral("ChapterID"), soups);
+                rows->update();
+                batch.rowStored();
+                if (batch.storedRows() == 3)
+                    batch.beforeQuestion();
+            }
+            QFAIL("the empty name was stored");
+        } catch (const QuelboError& e) {
+            QCOMPARE(e.number(), int(ErrorNumbers::ZeroLengthString));
+        }
+        QVERIFY(!db->inTransaction());
+        db->close();
+        QCOMPARE(sql(env.path(QStringLiteral("batch.qcb")), "SELECT RecipeName FROM Recipes"),
+                 QStringList({"a", "b", "c"}));
+    }
+
+    void createOverExistingFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes replaces the file") << int(Prompts::Yes);
+        QTest::newRow("No keeps it") << int(Prompts::No);
+    }
+
+    void createOverExistingFile()
+    {
+        QFETCH(int, answer);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("old.qcb"));
+        {
+            auto db = newCookbook(env, QStringLiteral("old.qcb"));
+            addChapter(*db, QStringLiteral("Kept?"));
+        }
+        const QByteArray before = fileBytes(path);
+        env.prompts.answerMessage(answer);
+        QString name = path;
+        CookbookFiles(*env.context).CreateDB(name);
+        QCOMPARE(
+            env.prompts.messages(),
+            QStringList{path + QStringLiteral(" already exists. Do you want to overwrite it?")});
+        QCOMPARE(env.prompts.shown().front().style, 4);
+        QCOMPARE(env.prompts.shown().front().title, QStringLiteral("Quelbo Recipe File"));
+        QCOMPARE(env.context->errorReport.ErrorAnswer, answer);
+        if (answer == Prompts::Yes) {
+            QCOMPARE(name, path);
+            QCOMPARE(sql(path, "SELECT count(*) FROM Chapters"), QStringList{"0"});
+            QCOMPARE(sql(path, "SELECT count(*) FROM Version"), QStringList{"1"});
+        } else {
+            QVERIFY(name.isEmpty());
+            QCOMPARE(fileBytes(path), before);
+        }
+    }
+
+    void createInAMissingFolderIsReported()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Yes);
+        QString name = env.path(QStringLiteral("no/such/folder.qcb"));
+        CookbookFiles(*env.context).CreateDB(name);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(
+            env.prompts.messages().first().contains(QStringLiteral("Module: QuelboCook.CreateDB")));
+        QVERIFY(!QFileInfo::exists(name));
+    }
+
+    // Files that are not cookbooks: reported from OpenDB, and not changed.
+    void openingWhatIsNotACookbook_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("number");
+        QTest::newRow("text file") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n") << 3343;
+        QTest::newRow("empty file") << QByteArray() << 3343;
+        QTest::newRow("damaged database")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x7f') << 3343;
+        QTest::newRow("other program's database") << QByteArray("sqlite") << 3343;
+        QTest::newRow("missing file") << QByteArray("<none>") << 3024;
+    }
+
+    void openingWhatIsNotACookbook()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, number);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("file.qcb"));
+        if (content == "sqlite") {
+            SqliteConnection other(path, SqliteConnection::Create);
+            other.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+            other.exec(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT);"
+                                      "INSERT INTO notes (text) VALUES ('hello')"));
+            other.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        } else if (content != "<none>") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QByteArray before = fileBytes(path);
+        env.prompts.answerMessage(Prompts::No);
+        env.context->CookbookPath = path;
+        CookbookFiles(*env.context).OpenDB();
+        QVERIFY(!env.context->database);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        const QString report = env.prompts.messages().first();
+        QVERIFY(report.contains(QStringLiteral("Module: QuelboCook.OpenDB")));
+        QVERIFY2(report.contains(QStringLiteral("Error Number: %1").arg(number)),
+                 qPrintable(report));
+        QVERIFY(report.contains(path));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QFileInfo::exists(path), content != "<none>");
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files).size(), content == "<none>" ? 0 : 1);
+    }
+
+    void readOnlyFileOpensAndRefusesWrites()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("ro.qcb"));
+        {
+            auto db = newCookbook(env, QStringLiteral("ro.qcb"));
+            addChapter(*db, QStringLiteral("Soups"));
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QByteArray before = fileBytes(path);
+        env.context->CookbookPath = path;
+        CookbookFiles(*env.context).OpenDB();
+        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(env.context->database);
+        QVERIFY(env.context->database->isReadOnly());
+        auto chapters = env.context->database->openRecordset(QStringLiteral("Chapters"));
+        chapters->moveFirst();
+        QCOMPARE(chapters->field(QStringLiteral("Chapter")).toString(), QStringLiteral("Soups"));
+        try {
+            chapters->addNew();
+            QFAIL("a read-only file took a change");
+        } catch (const QuelboError& e) {
+            QCOMPARE(e.number(), int(ErrorNumbers::CannotUpdateReadOnly));
+            QVERIFY(e.description().contains(QStringLiteral("read-only")));
+            QVERIFY(e.description().contains(path));
+        }
+        QCOMPARE(failureOf([&] { chapters->edit(); }), int(ErrorNumbers::CannotUpdateReadOnly));
+        QCOMPARE(failureOf([&] { chapters->deleteRow(); }),
+                 int(ErrorNumbers::CannotUpdateReadOnly));
+        env.context->database.reset();
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    void recordsetOfAClosedDatabaseFailsCleanly()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("closed.qcb"));
+        addChapter(*db, QStringLiteral("Soups"));
+        auto chapters = db->openRecordset(QStringLiteral("Chapters"));
+        db.reset();
+        QCOMPARE(failureOf([&] { chapters->moveFirst(); }), int(ErrorNumbers::ObjectClosed));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCookbookStore)
+#include "tst_cookbookstore.moc"
