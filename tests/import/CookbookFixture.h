@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
@@ -13,8 +14,8 @@
 #include <QVariant>
 #include <QtTest>
 
-// Cookbooks on disk for the import tests, and what a second connection reads
-// back from them.
+// Cookbooks on disk for the import tests, what a second connection reads back
+// from them, and Meal-Master files written by the test.
 namespace CookbookFixture {
 
 // Creates the empty cookbook name in the test folder; returns its path.
@@ -34,15 +35,8 @@ inline QString createAndOpen(TestEnvironment& env, const QString& name)
     return path;
 }
 
-inline qint32 addChapter(Database& db, const QString& name)
-{
-    auto chapters = db.openRecordset(QStringLiteral("Chapters"));
-    chapters->addNew();
-    chapters->setField(QStringLiteral("Chapter"), name);
-    chapters->update();
-    chapters->moveToBookmark(chapters->lastModified());
-    return chapters->field(QStringLiteral("ChapterID")).toInt();
-}
+using StoreFixture::addChapter;
+using StoreFixture::fileBytes;
 
 struct StoredRecipe {
     qint32 RecipeID = 0;
@@ -114,12 +108,6 @@ inline void writeMealMaster(const QString& path, const QList<MealMasterRecipe>& 
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace CookbookFixture
