@@ -23,8 +23,8 @@ done < deps/debian-packages.txt
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" = 0 ]; then
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+        apt-get update -q >&2
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
     else
         echo "These Debian packages are missing. Install them with:" >&2
         echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
@@ -38,7 +38,8 @@ if [ "$sanitize" = ON ]; then
     type=Debug
     bench=OFF
 fi
+# Progress and errors go to stderr; the last line on stdout names the build folder.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQUELBO_WERROR=ON \
-      -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_BENCH="$bench" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+      -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_BENCH="$bench" >&2
+cmake --build "$build" -j"$(nproc)" >&2
 echo "$build"

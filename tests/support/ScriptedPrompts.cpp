@@ -5,33 +5,45 @@
 
 #include <QTest>
 
+void ScriptedPrompts::queue(const QString& kind, int number, const QString& text, bool cancel,
+                            const FontChoice& font)
+{
+    Queued q;
+    q.kind = kind;
+    q.number = number;
+    q.text = text;
+    q.cancel = cancel;
+    q.font = font;
+    answers_.push_back(q);
+}
+
 void ScriptedPrompts::answerMessage(int answer)
 {
-    answers_.push_back({QStringLiteral("message"), answer});
+    queue(QStringLiteral("message"), answer);
 }
 void ScriptedPrompts::answerInput(const QString& text)
 {
-    answers_.push_back({QStringLiteral("input"), text});
+    queue(QStringLiteral("input"), 0, text);
 }
 void ScriptedPrompts::answerOpen(const QString& fileName)
 {
-    answers_.push_back({QStringLiteral("open"), fileName});
+    queue(QStringLiteral("open"), 0, fileName);
 }
 void ScriptedPrompts::cancelOpen()
 {
-    answers_.push_back({QStringLiteral("open"), Cancel{}});
+    queue(QStringLiteral("open"), 0, QString(), true);
 }
 void ScriptedPrompts::answerFont(const FontChoice& font)
 {
-    answers_.push_back({QStringLiteral("font"), font});
+    queue(QStringLiteral("font"), 0, QString(), false, font);
 }
 void ScriptedPrompts::cancelFont()
 {
-    answers_.push_back({QStringLiteral("font"), Cancel{}});
+    queue(QStringLiteral("font"), 0, QString(), true);
 }
 void ScriptedPrompts::answerPrinterSetup(bool ok)
 {
-    answers_.push_back({QStringLiteral("printer"), ok});
+    queue(QStringLiteral("printer"), 0, QString(), !ok);
 }
 
 ScriptedPrompts::Queued ScriptedPrompts::take(const QString& kind, const QString& text)
@@ -43,11 +55,14 @@ ScriptedPrompts::Queued ScriptedPrompts::take(const QString& kind, const QString
                                     .arg(kind, expected, text)),
                      __FILE__, __LINE__);
         // Answer as a careful user would, so the program does not loop.
-        if (kind == QLatin1String("message"))
-            return {kind, int(Prompts::No)};
-        return {kind, Cancel{}};
+        Queued careful;
+        careful.kind = kind;
+        careful.number = Prompts::No;
+        careful.cancel = true;
+        careful.unscripted = true;
+        return careful;
     }
-    Queued next = answers_.front();
+    Queued next = std::move(answers_.front());
     answers_.pop_front();
     return next;
 }
@@ -55,8 +70,7 @@ ScriptedPrompts::Queued ScriptedPrompts::take(const QString& kind, const QString
 int ScriptedPrompts::messageBox(const QString& text, int style, const QString& title)
 {
     shown_.push_back({QStringLiteral("message"), text, style, title});
-    const Queued q = take(QStringLiteral("message"), text);
-    return std::get<int>(q.answer);
+    return take(QStringLiteral("message"), text).number;
 }
 
 QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
@@ -66,9 +80,9 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
     const Queued q = take(QStringLiteral("input"), prompt);
     // An unscripted question has failed the test already; the default answer
     // keeps a question that repeats until answered from looping.
-    if (!std::holds_alternative<QString>(q.answer))
+    if (q.unscripted)
         return defaultText.isEmpty() ? QStringLiteral("?") : defaultText;
-    return std::get<QString>(q.answer);
+    return q.text;
 }
 
 QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
@@ -78,25 +92,24 @@ QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const
     lastOpenFilter = filter;
     shown_.push_back({QStringLiteral("open"), filter, 0, QString()});
     const Queued q = take(QStringLiteral("open"), filter);
-    if (std::holds_alternative<Cancel>(q.answer))
+    if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
-    return std::get<QString>(q.answer);
+    return q.text;
 }
 
 FontChoice ScriptedPrompts::chooseFont(const FontChoice& initial)
 {
     shown_.push_back({QStringLiteral("font"), initial.name, 0, QString()});
     const Queued q = take(QStringLiteral("font"), initial.name);
-    if (std::holds_alternative<Cancel>(q.answer))
+    if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
-    return std::get<FontChoice>(q.answer);
+    return q.font;
 }
 
 void ScriptedPrompts::printerSetup()
 {
     shown_.push_back({QStringLiteral("printer"), QString(), 0, QString()});
-    const Queued q = take(QStringLiteral("printer"), QString());
-    if (std::holds_alternative<Cancel>(q.answer) || !std::get<bool>(q.answer))
+    if (take(QStringLiteral("printer"), QString()).cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <variant>
 
 // Prompts that answer from a script queued by the test, record every text
 // shown, and fail the test on a question nobody scripted.
@@ -42,13 +41,18 @@ public:
     QString lastOpenFilter;
 
 private:
-    struct Cancel {};
-    using Answer = std::variant<int, QString, FontChoice, Cancel, bool>;
+    // One scripted answer; which fields count depends on the kind.
     struct Queued {
         QString kind;
-        Answer answer;
+        int number = 0;
+        QString text;
+        FontChoice font;
+        bool cancel = false;
+        bool unscripted = false;
     };
     Queued take(const QString& kind, const QString& text);
+    void queue(const QString& kind, int number, const QString& text = QString(),
+               bool cancel = false, const FontChoice& font = FontChoice());
 
     std::deque<Queued> answers_;
     std::vector<Shown> shown_;
