@@ -6,6 +6,9 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "import/ImportReaders.h"
+#include "import/ProgressSink.h"
+#include "import/StoreImportSink.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -51,6 +54,25 @@ template <class EachRow> void forEachRow(Recordset& rows, EachRow&& eachRow)
 int outcome(const BatchPrompts& prompts, const Guard& guard)
 {
     return prompts.failureReported() || guard.failed() ? BatchTool::Failed : BatchTool::Success;
+}
+
+// The batch tool shows no progress.
+class SilentProgress : public ProgressSink {
+public:
+    void progress(double) override {}
+};
+
+// Takes "--name VALUE" out of args; false when the value is missing.
+bool takeOption(QStringList& args, const QString& name, QString& value)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    value = args.at(at + 1);
+    args.remove(at, 2);
+    return true;
 }
 
 } // namespace
@@ -99,6 +121,58 @@ int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args)
         }
         print(out + "]}\n");
     });
+    return outcome(prompts, guard);
+}
+
+int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    QStringList rest = args;
+    QString typeName;
+    QString encodingName = QStringLiteral("auto");
+    QString onError = QStringLiteral("continue");
+    const bool removeSpaces = rest.removeAll(QStringLiteral("--remove-spaces")) > 0;
+    if (!takeOption(rest, QStringLiteral("--type"), typeName) ||
+        !takeOption(rest, QStringLiteral("--encoding"), encodingName) ||
+        !takeOption(rest, QStringLiteral("--on-error"), onError)) {
+        usageError(QStringLiteral("import: an option lacks its value"));
+        return BatchTool::WrongUsage;
+    }
+    if (rest.size() != 2 || rest.at(0).startsWith(QLatin1String("--")) ||
+        rest.at(1).startsWith(QLatin1String("--"))) {
+        usageError(QStringLiteral("import needs a cookbook file name and a source file name"));
+        return BatchTool::WrongUsage;
+    }
+    const auto type = typeName.isEmpty() ? ImportReaders::forFileName(rest.at(1))
+                                         : ImportReaders::fromName(typeName);
+    if (!type || *type == ImportReaders::CookworksFile) {
+        usageError(QStringLiteral("import: give the source type with --type qcb, mxp or mmf"));
+        return BatchTool::WrongUsage;
+    }
+    const auto encoding = SourceEncodings::fromName(encodingName);
+    if (!encoding) {
+        usageError(QStringLiteral("import: unknown encoding '%1'").arg(encodingName));
+        return BatchTool::WrongUsage;
+    }
+    if (onError != QLatin1String("continue") && onError != QLatin1String("stop")) {
+        usageError(QStringLiteral("import: --on-error takes continue or stop"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, rest.at(0)))
+        return BatchTool::Failed;
+    prompts.continueAfterFailure = onError == QLatin1String("continue");
+
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
+    StoreImportSink sink(context.database.get());
+    SilentProgress progress;
+    const ImportResult result =
+        ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, rest.at(1));
+    guard.run([&] { sink.finish(); });
+    print(QStringLiteral("%1 recipes and %2 chapters added.\n")
+              .arg(sink.recipesAdded())
+              .arg(sink.chaptersAdded())
+              .toUtf8());
+    if (result.outcome != ImportResult::Completed)
+        return BatchTool::Failed;
     return outcome(prompts, guard);
 }
 

@@ -10,6 +10,7 @@ namespace BatchCommands {
 
 int newCookbook(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int query(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 
 } // namespace BatchCommands

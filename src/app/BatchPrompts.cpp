@@ -23,7 +23,7 @@ int BatchPrompts::messageBox(const QString& text, int style, const QString& titl
     // The error report asks "Continue?" with Yes and No and the exclamation icon.
     if (text.startsWith(QLatin1String("ERROR!"))) {
         failureReported_ = true;
-        return No;
+        return continueAfterFailure ? Yes : No;
     }
     if (buttons == YesNo)
         return answerYes ? Yes : No;

@@ -7,6 +7,8 @@
 class BatchPrompts : public Prompts {
 public:
     bool answerYes = false;
+    // Error reports are answered Yes (go on) instead of No.
+    bool continueAfterFailure = false;
 
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,

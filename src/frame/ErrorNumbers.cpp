@@ -5,9 +5,12 @@ namespace ErrorNumbers {
 QString description(int number)
 {
     switch (number) {
+    case InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
     case Overflow: return QStringLiteral("Overflow");
     case TypeMismatch: return QStringLiteral("Type mismatch");
+    case BadFileNameOrNumber: return QStringLiteral("Bad file name or number");
     case FileNotFound: return QStringLiteral("File not found");
+    case InputPastEndOfFile: return QStringLiteral("Input past end of file");
     case FileAlreadyOpen: return QStringLiteral("File already open");
     case DeviceIo: return QStringLiteral("Device I/O error");
     case PermissionDenied: return QStringLiteral("Permission denied");

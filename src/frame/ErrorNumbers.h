@@ -8,12 +8,15 @@
 namespace ErrorNumbers {
 
 // Run time
-inline constexpr int Overflow = 6;      // a count does not fit its type
-inline constexpr int FileNotFound = 53; // a file to read or copy is missing
+inline constexpr int InvalidProcedureCall = 5; // a label line of a source file too short to cut
+inline constexpr int Overflow = 6;             // a count does not fit its type
+inline constexpr int BadFileNameOrNumber = 52; // reading a source text file that is not open
+inline constexpr int FileNotFound = 53;        // a file to read or copy is missing
 inline constexpr int FileAlreadyOpen = 55;
-inline constexpr int DeviceIo = 57;         // a read or write failed half-way
-inline constexpr int PermissionDenied = 70; // the file cannot be opened for writing
-inline constexpr int PathFileAccess = 75;   // the path cannot be used as a file
+inline constexpr int DeviceIo = 57;           // a read or write failed half-way
+inline constexpr int InputPastEndOfFile = 62; // reading beyond the last line of a source file
+inline constexpr int PermissionDenied = 70;   // the file cannot be opened for writing
+inline constexpr int PathFileAccess = 75;     // the path cannot be used as a file
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380; // selecting entry 0 of an empty list
 inline constexpr int InvalidIndex = 381;         // reading entry 0 of an empty list

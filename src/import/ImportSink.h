@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <QtGlobal>
 
-// One recipe as a reader finished it, with the name of its chapter as the
-// reader derived it (already cut to the 50 characters of a chapter name).
+// One recipe as a text reader finished it, with the name of its chapter as
+// the reader derived it (already cut to the 50 characters of a chapter name).
 // The field names are those of the Recipes table.
 struct ImportedRecipe {
     QString Chapter;
@@ -16,6 +18,19 @@ struct ImportedRecipe {
     QDate DateModified;
 };
 
+// One recipe copied from another database as its fields stand: a null
+// QVariant is Null and stays so. ChapterID is the target cookbook's chapter
+// (found through chapterFor), or Null when the source recipe had none.
+struct CopiedRecipe {
+    QVariant RecipeName;
+    QVariant Source;
+    QVariant Servings;
+    QVariant Recipe;
+    QVariant Notes;
+    QVariant ChapterID;
+    QDate DateModified;
+};
+
 // Where a reader hands its recipes. The store-backed sink finds or adds the
 // chapter by name (the target chapter rule) and appends the recipe row; a
 // failure it throws (QuelboError) is reported as a failed step of the reader.
@@ -23,7 +38,16 @@ class ImportSink {
 public:
     virtual ~ImportSink() = default;
 
+    // The reader's first step: the target's tables are opened.
+    virtual void open() {}
+
+    // A text reader's recipe, filed under the chapter named in it.
     virtual void addRecipe(const ImportedRecipe& recipe) = 0;
+
+    // A database reader's recipes: the target chapter of a source chapter's
+    // name, then each recipe with its chapter already chosen.
+    virtual qint32 chapterFor(const QString& name) = 0;
+    virtual void addCopiedRecipe(const CopiedRecipe& recipe) = 0;
 
     // Called before every question or message the reader puts to the user,
     // so that a batching sink can commit what it holds first.

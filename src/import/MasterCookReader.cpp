@@ -1,7 +1,8 @@
 #include "import/MasterCookReader.h"
 
 #include "browser/TextCleanup.h"
-#include "import/ImportFailures.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 
 namespace {
@@ -55,13 +56,14 @@ bool MasterCookReader::readRecipe()
             }
             categories += QLatin1Char(' ') + current_;
         }
-        throw ImportFailures::inputPastEndOfFile();
+        throw QuelboError::of(ErrorNumbers::InputPastEndOfFile);
     });
-    read = read && step([&] {
-               if (categories.size() < LabelLength)
-                   throw ImportFailures::invalidProcedureCall(); // the text stays uncut
-               categories = categories.mid(LabelLength);
-           });
+    read =
+        read && step([&] {
+            if (categories.size() < LabelLength)
+                throw QuelboError::of(ErrorNumbers::InvalidProcedureCall); // the text stays uncut
+            categories = categories.mid(LabelLength);
+        });
     // The line under the column header; there is none when the file ended.
     read = read && (!columnHeaderMet || step([&] { readNext(); }));
 

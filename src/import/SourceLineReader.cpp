@@ -2,7 +2,6 @@
 
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
-#include "import/ImportFailures.h"
 #include "import/SourceFileScan.h"
 
 #include <QFileInfo>
@@ -87,9 +86,9 @@ bool SourceLineReader::fill()
 QString SourceLineReader::readLine()
 {
     if (!file_.isOpen())
-        throw ImportFailures::badFileNameOrNumber();
+        throw QuelboError::of(ErrorNumbers::BadFileNameOrNumber);
     if (atEnd())
-        throw ImportFailures::inputPastEndOfFile();
+        throw QuelboError::of(ErrorNumbers::InputPastEndOfFile);
 
     QByteArray line;
     bool ended = false;

@@ -2,9 +2,9 @@
 
 #include "browser/TextCleanup.h"
 #include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
-#include "import/ImportFailures.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
 
@@ -45,6 +45,8 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
         return ImportResult{outcome, recipes_, guard.failed()};
     };
 
+    if (!step([&] { sink_.open(); }))
+        return end(ImportResult::Stopped);
     if (!step([&] { lines_.open(sourcePath, options_.encoding, format_.tieDefault); }))
         return end(ImportResult::Stopped);
     if (!step([&] { readNext(); }))
@@ -134,7 +136,7 @@ bool TextRecipeReader::store(ImportedRecipe recipe)
 QString TextRecipeReader::afterLabel(const QString& line, qsizetype length)
 {
     if (line.size() < length)
-        throw ImportFailures::invalidProcedureCall();
+        throw QuelboError::of(ErrorNumbers::InvalidProcedureCall);
     return TextCleanup::TrimSpaces(line.mid(length));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/ImportResult.h"
 #include "import/SourceEncoding.h"
 #include "import/SourceLineReader.h"
 
@@ -18,18 +19,6 @@ struct ImportOptions {
     // "Remove extra spaces from recipes when saving" (the option RemoveCheck).
     bool removeSpaces = false;
     SourceEncoding encoding = SourceEncoding::Automatic;
-};
-
-// How a text import ended.
-struct ImportResult {
-    enum Outcome {
-        Completed,   // "Import completed successfully." was shown
-        WrongFormat, // the first line did not pass the format check; nothing was read
-        Stopped      // the user answered No to a failure report
-    };
-    Outcome outcome = Stopped;
-    qint64 recipes = 0;  // recipes the sink took
-    bool failed = false; // some step failed and was reported
 };
 
 // The common course of the Meal-Master and MasterCook readers: open the

@@ -17,6 +17,8 @@ public:
             throw QuelboError(3163, QStringLiteral("The field is too small."));
         recipes.append(recipe);
     }
+    qint32 chapterFor(const QString&) override { return -1; }
+    void addCopiedRecipe(const CopiedRecipe&) override {}
     void beforeQuestion() override { ++questions; }
 
     QList<ImportedRecipe> recipes;

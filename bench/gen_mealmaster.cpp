@@ -1,0 +1,22 @@
+// gen_mealmaster COUNT FILE [--cp1252]: writes a Meal-Master file of COUNT recipes.
+#include "MealMasterGenerator.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool cp1252 = args.removeAll(QStringLiteral("--cp1252")) > 0;
+    bool ok = false;
+    const qint64 count = args.value(0).toLongLong(&ok);
+    if (args.size() != 2 || !ok || count < 0) {
+        std::fputs("usage: gen_mealmaster COUNT FILE [--cp1252]\n", stderr);
+        return 2;
+    }
+    const MealMasterGenerator generator(cp1252 ? MealMasterGenerator::Windows1252
+                                               : MealMasterGenerator::Dos437);
+    return generator.write(args.at(1), count) ? 0 : 1;
+}

@@ -1,0 +1,233 @@
+#include "import/ImportForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/MousePointer.h"
+#include "frame/Prompts.h"
+#include "import/ImportReaders.h"
+#include "import/ProgressSink.h"
+#include "import/StoreImportSink.h"
+#include "store/Database.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The percentage label of the dialog, repainted once per recipe.
+class PercentProgress : public ProgressSink {
+public:
+    explicit PercentProgress(QLabel& label) : label_(label) {}
+
+    void started() override { label_.show(); }
+    void progress(double percent) override
+    {
+        label_.setText(ProgressSink::text(percent));
+        // Only painting: clicks and keys wait until the import is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    void finished() override
+    {
+        MousePointer::set(MousePointer::Default);
+        label_.hide();
+    }
+
+private:
+    QLabel& label_;
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, QWidget* parent)
+    : QDialog(parent), context_(context), removeCheck_(std::move(removeCheck))
+{
+    setObjectName(QStringLiteral("ImportForm"));
+    setWindowTitle(QStringLiteral("Import"));
+    setModal(true);
+
+    SourceCommand = makeButton(this, "SourceCommand", QStringLiteral("Select Source File"));
+    SourceLabel = makeLabel(this, "SourceLabel", QStringLiteral("Source:"));
+    TypeLabel = makeLabel(this, "TypeLabel", QStringLiteral("Type:"));
+    TypeList = new QListWidget(this);
+    TypeList->setObjectName(QStringLiteral("TypeList"));
+    TypeList->addItems({QStringLiteral("Quelbo Recipe File (.qcb)"),
+                        QStringLiteral("Mastercook Export File (.mxp)"),
+                        QStringLiteral("Mealmaster (.mmf)"),
+                        QStringLiteral("Cookworks or On the Menu (.otm)")});
+    TypeList->setCurrentRow(-1);
+    TypeList->clearSelection();
+    EncodingLabel = makeLabel(this, "EncodingLabel", QStringLiteral("Text encoding:"));
+    EncodingList = new QComboBox(this);
+    EncodingList->setObjectName(QStringLiteral("EncodingList"));
+    EncodingList->addItem(QStringLiteral("Automatic"), int(SourceEncoding::Automatic));
+    EncodingList->addItem(QStringLiteral("UTF-8"), int(SourceEncoding::Utf8));
+    EncodingList->addItem(QStringLiteral("Windows-1252"), int(SourceEncoding::Windows1252));
+    EncodingList->addItem(QStringLiteral("IBM437 (DOS)"), int(SourceEncoding::Ibm437));
+    DestLabel = makeLabel(this, "DestLabel", QStringLiteral("Destination:"));
+    PercentLabel = makeLabel(this, "PercentLabel", QString());
+    PercentLabel->hide();
+    OKCommand = makeButton(this, "OKCommand", QStringLiteral("Transfer"));
+    CancelCommand = makeButton(this, "CancelCommand", QStringLiteral("Cancel"));
+    for (QLabel* label : {SourceLabel, DestLabel})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* types = new QGridLayout;
+    types->addWidget(TypeLabel, 0, 0);
+    types->addWidget(EncodingLabel, 0, 1);
+    types->addWidget(TypeList, 1, 0);
+    types->addWidget(EncodingList, 1, 1, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PercentLabel, 1);
+    buttons->addWidget(OKCommand);
+    buttons->addWidget(CancelCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SourceCommand, 0, Qt::AlignLeft);
+    layout->addWidget(SourceLabel);
+    layout->addLayout(types);
+    layout->addWidget(DestLabel);
+    layout->addLayout(buttons);
+    TypeList->setFixedHeight(TypeList->sizeHintForRow(0) * 4 + 2 * TypeList->frameWidth());
+
+    connect(SourceCommand, &QPushButton::clicked, this, &ImportForm::SourceCommand_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &ImportForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &ImportForm::CancelCommand_Click);
+}
+
+QString ImportForm::fileFilter()
+{
+    return QStringLiteral("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF|"
+                          "Quelbo Recipe Files (*.qcb)|*.qcb|"
+                          "Mastercook Export Files (*.mxp)|*.mxp|"
+                          "MealMaster Files (*.mmf)|*.mmf|"
+                          "Cookworks Files (*.otm)|*.otm|"
+                          "On the Menu Files (*.otm)|*.otm|"
+                          "All Files (*.*)|*.*");
+}
+
+void ImportForm::showModally()
+{
+    exec();
+    Q_EMIT importEnded();
+}
+
+void ImportForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void ImportForm::Form_Activate()
+{
+    DestLabel->setText(QStringLiteral("Destination: ") + context_.CookbookPath);
+}
+
+void ImportForm::SourceCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ImportForm.SourceCommand_Click"),
+                Guard::ReportAndContinue);
+    // Cancel keeps the file name the dialog had before.
+    guard.quietly(ErrorNumbers::DialogCancelled);
+    guard.run([&] {
+        lastFileName_ = context_.prompts.openFile(fileFilter(), filterIndex_, lastFileName_);
+    });
+    guard.run([&] {
+        SourcePath = lastFileName_;
+        SourceLabel->setText(QStringLiteral("Source: ") + SourcePath);
+    });
+    guard.run([&] {
+        // The extension only preselects; the user may change the type afterwards.
+        if (const auto type = ImportReaders::forFileName(SourcePath))
+            TypeList->setCurrentRow(*type);
+    });
+}
+
+void ImportForm::OKCommand_Click()
+{
+    if (running_)
+        return;
+    Guard guard(context_.errorReport, QStringLiteral("ImportForm.OKCommand_Click"),
+                Guard::ReportAndContinue);
+    const QList<QListWidgetItem*> selected = TypeList->selectedItems();
+    if (selected.isEmpty()) {
+        guard.run([&] {
+            context_.prompts.messageBox(
+                QStringLiteral("Select the import file type from the list."), Prompts::OkOnly,
+                Prompts::applicationTitle());
+        });
+        return;
+    }
+    const int type = TypeList->row(selected.first());
+    guard.run([&] { runReader(type); });
+    guard.run([&] { hide(); });
+}
+
+void ImportForm::CancelCommand_Click()
+{
+    if (!running_)
+        hide();
+}
+
+SourceEncoding ImportForm::chosenEncoding() const
+{
+    return SourceEncoding(EncodingList->currentData().toInt());
+}
+
+void ImportForm::setBusy(bool busy)
+{
+    running_ = busy;
+    for (QWidget* control : std::initializer_list<QWidget*>{SourceCommand, TypeList, EncodingList,
+                                                            OKCommand, CancelCommand})
+        control->setEnabled(!busy);
+}
+
+void ImportForm::runReader(int type)
+{
+    StoreImportSink sink(context_.database.get());
+    PercentProgress progress(*PercentLabel);
+    setBusy(true);
+    MousePointer::set(MousePointer::Hourglass);
+    const ImportOptions options{removeCheck_ && removeCheck_(), chosenEncoding()};
+    ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options, SourcePath);
+    setBusy(false); // the reader's last progress call put the pointer back
+    sink.finish();
+}
+
+void ImportForm::closeEvent(QCloseEvent* event)
+{
+    if (running_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void ImportForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape hides the dialog like Cancel, but never while a reader runs.
+    if (event->key() == Qt::Key_Escape && running_)
+        return;
+    QDialog::keyPressEvent(event);
+}

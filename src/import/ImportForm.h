@@ -1,0 +1,81 @@
+#pragma once
+
+#include "import/SourceEncoding.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class AppContext;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The Import dialog: picks the source file and its type and runs the reader
+// of that type into the open cookbook.
+//
+// Use from the main window (File > Import, after saving a changed recipe):
+//
+//   ImportForm& form = importForm(); // made once, kept for the whole run
+//   form.showModally();              // returns when the dialog is hidden
+//   // importEnded() has fired: reopen ChapterRecordset, refill combo,
+//   // list and fields
+//
+// The dialog is only hidden, never discarded, so the source path, the type,
+// the encoding and the file dialog's last name stay for the next import.
+// removeCheck answers whether "Remove extra spaces from recipes when saving"
+// is checked (the main window passes its options dialog's RemoveCheck).
+class ImportForm : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportForm(AppContext& context, std::function<bool()> removeCheck, QWidget* parent = nullptr);
+
+    // Shows the dialog modally; whatever happens in it (an import, a failure
+    // or Cancel), importEnded() is emitted once it is hidden.
+    void showModally();
+
+    // Procedures of the dialog, by the controls' events.
+    void SourceCommand_Click();
+    void OKCommand_Click();
+    void CancelCommand_Click();
+
+    // The full path the file dialog returned; empty until a file was chosen.
+    const QString& sourcePath() const { return SourcePath; }
+
+    QPushButton* SourceCommand = nullptr;
+    QLabel* SourceLabel = nullptr;
+    QLabel* TypeLabel = nullptr;
+    QListWidget* TypeList = nullptr;
+    QLabel* EncodingLabel = nullptr;
+    QComboBox* EncodingList = nullptr;
+    QLabel* DestLabel = nullptr;
+    QLabel* PercentLabel = nullptr;
+    QPushButton* OKCommand = nullptr;
+    QPushButton* CancelCommand = nullptr;
+
+    // The file dialog's filter.
+    static QString fileFilter();
+
+Q_SIGNALS:
+    void importEnded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Activate();
+    void runReader(int type);
+    SourceEncoding chosenEncoding() const;
+    void setBusy(bool busy);
+
+    AppContext& context_;
+    std::function<bool()> removeCheck_;
+    QString SourcePath;
+    QString lastFileName_; // the file dialog's file name
+    int filterIndex_ = 1;
+    bool running_ = false;
+};

@@ -1,0 +1,153 @@
+#include "CookbookFixture.h"
+#include "TestEnvironment.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace CookbookFixture;
+
+// quelbo-batch import, run as a process.
+class TestBatchImport : public QObject {
+    Q_OBJECT
+
+private:
+    struct Outcome {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    static Outcome batch(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(QUELBO_BATCH_TOOL), arguments);
+        if (!process.waitForFinished(300000))
+            qFatal("quelbo-batch did not end");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static QString newBook(TestEnvironment& env)
+    {
+        const QString book = env.path(QStringLiteral("book.qcb"));
+        const Outcome made = batch({QStringLiteral("new"), book});
+        if (made.exitCode != 0)
+            qFatal("quelbo-batch new failed");
+        return book;
+    }
+
+private Q_SLOTS:
+    void realFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("recipes");
+        QTest::addColumn<QString>("lastTitle");
+        QTest::newRow("Meal-Master")
+            << "mealmaster/31000.mmf" << QStringList{} << 132 << "HOT VANILLA SAUCE";
+        QTest::newRow("Meal-Master, .TXT named by --type")
+            << "mealmaster/0222-1.TXT" << QStringList{"--type", "mmf"} << 110 << "";
+        QTest::newRow("MasterCook")
+            << "mastercook/webducks.mxp" << QStringList{"--on-error", "stop", "--remove-spaces"}
+            << 196 << "";
+    }
+    void realFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(int, recipes);
+        QFETCH(QString, lastTitle);
+        const QString source = TestEnvironment::realData(file);
+        if (source.isEmpty())
+            QSKIP("the shared folder of real files is missing");
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const Outcome run = batch(QStringList{QStringLiteral("import"), book, source} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(run.err.contains(QLatin1String("Import completed successfully.")));
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.recipes.size(), recipes);
+        QVERIFY(run.out.startsWith(QStringLiteral("%1 recipes and %2 chapters added.")
+                                       .arg(recipes)
+                                       .arg(stored.chapters.size())));
+        if (!lastTitle.isEmpty())
+            QCOMPARE(stored.recipes.last().RecipeName.toString(), lastTitle);
+
+        // A cookbook file in its turn, by its extension.
+        const QString copy = env.path(QStringLiteral("copy.qcb"));
+        QCOMPARE(batch({QStringLiteral("new"), copy}).exitCode, 0);
+        QCOMPARE(batch({QStringLiteral("import"), copy, book}).exitCode, 0);
+        QCOMPARE(readBack(copy).titles(), stored.titles());
+    }
+
+    void onError_data()
+    {
+        QTest::addColumn<QString>("onError");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("stop") << "stop" << QStringList{"First"};
+        QTest::newRow("continue") << "continue" << QStringList{"First", "Third"};
+    }
+    void onError()
+    {
+        QFETCH(QString, onError);
+        QFETCH(QStringList, titles);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const QString source = env.path(QStringLiteral("three.mmf"));
+        writeMealMaster(source, {{"First", "Soups", "water"},
+                                 {QString(120, u'x'), "Soups", "salt"},
+                                 {"Third", "Soups", "pepper"}});
+        const Outcome run =
+            batch({QStringLiteral("import"), book, source, QStringLiteral("--on-error"), onError});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(QLatin1String("Error Number: 3163")));
+        QVERIFY(run.err.contains(QLatin1String("ImportForm.ImportMMF")));
+        QCOMPARE(readBack(book).titles(), titles);
+        QVERIFY(run.out.startsWith(
+            QStringLiteral("%1 recipes and 1 chapters added.").arg(titles.size())));
+    }
+
+    void wrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no source") << QStringList{"import", "BOOK"};
+        QTest::newRow("unknown ending") << QStringList{"import", "BOOK", "recipes.txt"};
+        QTest::newRow("unknown type") << QStringList{"import", "BOOK", "x.mmf", "--type", "doc"};
+        QTest::newRow("unknown encoding")
+            << QStringList{"import", "BOOK", "x.mmf", "--encoding", "latin-9"};
+        QTest::newRow("on-error without value")
+            << QStringList{"import", "BOOK", "x.mmf", "--on-error"};
+    }
+    void wrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        arguments.replaceInStrings(QStringLiteral("BOOK"), book);
+        const QByteArray before = fileBytes(book);
+        QCOMPARE(batch(arguments).exitCode, 2);
+        QCOMPARE(fileBytes(book), before);
+    }
+
+    void notACookbookLeavesBothFiles()
+    {
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const QString source = env.path(QStringLiteral("fake.qcb"));
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a database\n");
+        }
+        const Outcome run = batch({QStringLiteral("import"), book, source,
+                                   QStringLiteral("--on-error"), QStringLiteral("stop")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains(QLatin1String("Error Number: 3343")));
+        QCOMPARE(fileBytes(source), QByteArray("not a database\n"));
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBatchImport)
+#include "tst_batchimport.moc"

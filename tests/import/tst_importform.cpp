@@ -1,0 +1,253 @@
+#include "CookbookFixture.h"
+#include "TestEnvironment.h"
+#include "import/ImportForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace CookbookFixture;
+
+// The Import dialog, driven by its control names while it is shown modally.
+class TestImportForm : public QObject {
+    Q_OBJECT
+
+private:
+    static const QString Done;
+
+    template <class T> static T* control(ImportForm& form, const char* name)
+    {
+        T* found = form.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    static void click(ImportForm& form, const char* name)
+    {
+        QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
+    }
+
+    // Shows the form modally and runs fill while it is up.
+    static void showAndDo(ImportForm& form, const std::function<void()>& fill)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &form, [&] {
+            QVERIFY(form.isVisible());
+            fill();
+            ran = true;
+            if (form.isVisible())
+                click(form, "CancelCommand");
+        });
+        form.showModally();
+        QVERIFY(ran);
+    }
+
+private Q_SLOTS:
+    void controls()
+    {
+        TestEnvironment env;
+        ImportForm form(*env.context, [] { return false; });
+        QCOMPARE(form.objectName(), QStringLiteral("ImportForm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Import"));
+        QCOMPARE(control<QPushButton>(form, "SourceCommand")->text(),
+                 QStringLiteral("Select Source File"));
+        QCOMPARE(control<QLabel>(form, "SourceLabel")->text(), QStringLiteral("Source:"));
+        QCOMPARE(control<QLabel>(form, "TypeLabel")->text(), QStringLiteral("Type:"));
+        QCOMPARE(control<QLabel>(form, "DestLabel")->text(), QStringLiteral("Destination:"));
+        QCOMPARE(control<QPushButton>(form, "OKCommand")->text(), QStringLiteral("Transfer"));
+        QCOMPARE(control<QPushButton>(form, "CancelCommand")->text(), QStringLiteral("Cancel"));
+        auto* list = control<QListWidget>(form, "TypeList");
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+        QCOMPARE(entries, (QStringList{"Quelbo Recipe File (.qcb)", "Mastercook Export File (.mxp)",
+                                       "Mealmaster (.mmf)", "Cookworks or On the Menu (.otm)"}));
+        QVERIFY(list->selectedItems().isEmpty());
+        auto* encodings = control<QComboBox>(form, "EncodingList");
+        QCOMPARE(encodings->currentText(), QStringLiteral("Automatic"));
+        QCOMPARE(encodings->count(), 4);
+        QVERIFY(control<QLabel>(form, "PercentLabel")->isHidden());
+    }
+
+    void extensionSelectsType_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("row");
+        QTest::newRow("SOUPS.mxp") << "SOUPS.mxp" << 1;
+        QTest::newRow("lower case qcb") << "book.qcb" << 0;
+        QTest::newRow("upper case MMF") << "ALL.MMF" << 2;
+        QTest::newRow("otm") << "menu.Otm" << 3;
+        QTest::newRow(".txt keeps the selection") << "recipes.txt" << 2;
+    }
+    void extensionSelectsType()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, row);
+        TestEnvironment env;
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(env.path(QStringLiteral("first.mmf")));
+        env.prompts.answerOpen(env.path(fileName));
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            click(form, "SourceCommand");
+        });
+        QCOMPARE(env.prompts.lastOpenFilter, ImportForm::fileFilter());
+        QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), row);
+        QCOMPARE(control<QLabel>(form, "SourceLabel")->text(),
+                 QStringLiteral("Source: ") + env.path(fileName));
+        // Cancel in the file dialog keeps the name chosen before.
+        env.prompts.cancelOpen();
+        showAndDo(form, [&] { click(form, "SourceCommand"); });
+        QCOMPARE(form.sourcePath(), env.path(fileName));
+    }
+
+    void transferWithoutTypeAsks()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        ImportForm form(*env.context, [] { return false; });
+        QSignalSpy ended(&form, &ImportForm::importEnded);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "OKCommand");
+            QVERIFY(form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("Select the import file type from the list.")});
+        QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
+        QCOMPARE(ended.count(), 1); // Cancel ends it too
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    void importsMealMasterFile()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("soups.mmf"));
+        writeMealMaster(source, {{"Leek soup", "Soups", "leeks  and  water"},
+                                 {"Grandma's broth", "Grandma's", "bones"}});
+        bool removeCheck = true;
+        ImportForm form(*env.context, [&] { return removeCheck; });
+        QSignalSpy ended(&form, &ImportForm::importEnded);
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            QCOMPARE(control<QLabel>(form, "DestLabel")->text(),
+                     QStringLiteral("Destination: ") + book);
+            click(form, "SourceCommand");
+            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 2);
+            click(form, "OKCommand");
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(control<QLabel>(form, "PercentLabel")->isHidden());
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), (QStringList{"Leek soup", "Grandma's broth"}));
+        QCOMPARE(stored.recipes.at(1).chapter, QStringLiteral("Grandma's"));
+        QVERIFY(control<QLabel>(form, "PercentLabel")
+                    ->text()
+                    .startsWith(QLatin1String("Importing file. ")));
+
+        // Shown again: the same source and type, the current cookbook.
+        env.prompts.clear();
+        env.context->CookbookPath = QStringLiteral("/elsewhere/other.qcb");
+        showAndDo(form, [&] {
+            QCOMPARE(control<QLabel>(form, "SourceLabel")->text(),
+                     QStringLiteral("Source: ") + source);
+            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 2);
+            QCOMPARE(control<QLabel>(form, "DestLabel")->text(),
+                     QStringLiteral("Destination: /elsewhere/other.qcb"));
+        });
+        QCOMPARE(ended.count(), 2);
+    }
+
+    // The type chosen by hand wins over the extension.
+    void typeChangedByHand()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("soups.mmf"));
+        writeMealMaster(source, {{"Leek soup", "Soups", "leeks"}});
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            control<QListWidget>(form, "TypeList")->setCurrentRow(1);
+            click(form, "OKCommand");
+        });
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("This file is not in Mastercook Export File format.")});
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    // The encoding list overrides what the file's bytes suggest.
+    void encodingChoice_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Automatic") << "Automatic" << QStringLiteral("Crème brûlée");
+        QTest::newRow("IBM437 (DOS)")
+            << "IBM437 (DOS)" << QStringLiteral("Cr\u03a6me br\u221al\u0398e");
+    }
+    void encodingChoice()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QString, title);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("accents.mmf"));
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n"
+                       "      Title: Cr\xe8me br\xfbl\xe9"
+                       "e\r\n"
+                       " Categories: Desserts\r\n   Servings:  4\r\n\r\n"
+                       "      2 c  cr\xe8me fra\xee"
+                       "che\r\n\r\nMMMMM\r\n");
+        }
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            auto* list = control<QComboBox>(form, "EncodingList");
+            list->setCurrentIndex(list->findText(encoding));
+            click(form, "OKCommand");
+        });
+        QCOMPARE(readBack(book).titles(), QStringList{title});
+    }
+
+    void noCookbookOpenIsReportedAndTheWindowRefreshed()
+    {
+        TestEnvironment env;
+        const QString source = env.path(QStringLiteral("one.mmf"));
+        writeMealMaster(source, {{"Only", "Soups", "water"}});
+        ImportForm form(*env.context, [] { return false; });
+        QSignalSpy ended(&form, &ImportForm::importEnded);
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::No);
+        showAndDo(form, [&] {
+            QCOMPARE(control<QLabel>(form, "DestLabel")->text(), QStringLiteral("Destination: "));
+            click(form, "SourceCommand");
+            click(form, "OKCommand");
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(env.prompts.messages().first().contains(QLatin1String("ImportForm.ImportMMF")));
+        QCOMPARE(ended.count(), 1);
+    }
+};
+
+const QString TestImportForm::Done = QStringLiteral("Import completed successfully.");
+
+QTEST_MAIN(TestImportForm)
+#include "tst_importform.moc"

@@ -1,0 +1,464 @@
+#include "CookbookFixture.h"
+#include "ImportTestSinks.h"
+#include "TestEnvironment.h"
+#include "import/CookbookFileReader.h"
+#include "import/MasterCookReader.h"
+#include "import/MealMasterReader.h"
+#include "import/StoreImportSink.h"
+#include "store/SqliteConnection.h"
+
+#include <QDir>
+#include <QTest>
+#include <functional>
+
+using namespace CookbookFixture;
+
+// Prompts that let the test look at the cookbook at the moment a question
+// is put, then answer from the script.
+class ObservingPrompts : public Prompts {
+public:
+    explicit ObservingPrompts(Prompts& script) : script_(script) {}
+    std::function<void(const QString&)> onMessage;
+
+    int messageBox(const QString& text, int style, const QString& title) override
+    {
+        if (onMessage)
+            onMessage(text);
+        return script_.messageBox(text, style, title);
+    }
+    QString inputBox(const QString& p, const QString& t, const QString& d) override
+    {
+        return script_.inputBox(p, t, d);
+    }
+    QString openFile(const QString& f, int& i, const QString& l) override
+    {
+        return script_.openFile(f, i, l);
+    }
+    FontChoice chooseFont(const FontChoice& f) override { return script_.chooseFont(f); }
+    void printerSetup() override { script_.printerSetup(); }
+
+private:
+    Prompts& script_;
+};
+
+// Imports stored in real cookbook files and read back from disk.
+class TestImportStore : public QObject {
+    Q_OBJECT
+
+private:
+    static const QString Done;
+
+    static bool isReport(const QString& text) { return text.startsWith(QLatin1String("ERROR!")); }
+
+    // The number a report shows.
+    static QString reportedNumber(const QString& text)
+    {
+        const qsizetype at = text.indexOf(QLatin1String("Error Number: "));
+        return at < 0 ? QString() : text.mid(at + 14).section(u'\n', 0, 0).trimmed();
+    }
+
+private Q_SLOTS:
+    void targetChapterRule_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("chaptersAfter");
+        QTest::addColumn<QStringList>("chapterOfEach");
+        const QString fifty(50, u'x');
+        QTest::newRow("apostrophe")
+            << QStringList{} << QStringList{"Grandma's", "Grandma's"} << QStringList{"Grandma's"}
+            << QStringList{"Grandma's", "Grandma's"};
+        QTest::newRow("letter case finds the existing chapter")
+            << QStringList{"soups", "Grandma's"} << QStringList{"Soups", "GRANDMA'S"}
+            << QStringList{"soups", "Grandma's"} << QStringList{"soups", "Grandma's"};
+        QTest::newRow("quotes and SQL text stand for themselves")
+            << QStringList{"Main"}
+            << QStringList{"Mom's \"best\"", "x' OR '1'='1", "Main'--", "a%", "a_"}
+            << QStringList{"Main", "Mom's \"best\"", "x' OR '1'='1", "Main'--", "a%", "a_"}
+            << QStringList{"Mom's \"best\"", "x' OR '1'='1", "Main'--", "a%", "a_"};
+        QTest::newRow("50 characters") << QStringList{} << QStringList{fifty, fifty.toUpper()}
+                                       << QStringList{fifty} << QStringList{fifty, fifty};
+        QTest::newRow("duplicates among existing chapters: the first")
+            << QStringList{"Pies", "Pies"} << QStringList{"pies"} << QStringList{"Pies", "Pies"}
+            << QStringList{"Pies"};
+    }
+    void targetChapterRule()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, chaptersAfter);
+        QFETCH(QStringList, chapterOfEach);
+        TestEnvironment env;
+        const QString path = createAndOpen(env, QStringLiteral("book.qcb"));
+        QList<qint32> existingIDs;
+        for (const QString& name : existing)
+            existingIDs << addChapter(*env.context->database, name);
+        {
+            StoreImportSink sink(env.context->database.get());
+            sink.open();
+            for (const QString& name : names)
+                sink.addRecipe({name,
+                                QStringLiteral("Recipe of ") + name,
+                                {},
+                                {},
+                                {},
+                                {},
+                                QDate::currentDate()});
+            sink.finish();
+            QCOMPARE(sink.recipesAdded(), names.size());
+        }
+        const Stored stored = readBack(path);
+        QCOMPARE(stored.chapters.values(), chaptersAfter);
+        QStringList chapterOf;
+        for (const StoredRecipe& r : stored.recipes)
+            chapterOf << r.chapter;
+        QCOMPARE(chapterOf, chapterOfEach);
+        if (!existingIDs.isEmpty() &&
+            names.first().compare(existing.first(), Qt::CaseInsensitive) == 0)
+            QCOMPARE(stored.recipes.first().ChapterID.toInt(), existingIDs.first());
+        // Texts of a text reader are never stored as Null.
+        QCOMPARE(stored.recipes.first().Source, QVariant(QString()));
+        QVERIFY(!stored.recipes.first().Source.isNull());
+    }
+
+    // A row the store refuses is reported with the engine's number and text
+    // and the reader goes on with the next recipe.
+    void refusedRowsAreReportedAndSkipped_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("categories");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title too long") << QString(101, u't') << "Soups"
+                                        << "3163"
+                                        << "The field is too small";
+        QTest::newRow("chapter name too long for the store")
+            << "Fine title" << QString(60, u'c') << ""
+            << "";
+    }
+    void refusedRowsAreReportedAndSkipped()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, categories);
+        QFETCH(QString, number);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("three.mmf"));
+        writeMealMaster(source, {{"First", "Soups", "water"},
+                                 {title, categories, "salt"},
+                                 {"Third", "Soups", "pepper"}});
+        if (!number.isEmpty())
+            env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(*env.context, sink, progress).run(source);
+        sink.finish();
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        const QStringList messages = env.prompts.messages();
+        const Stored stored = readBack(book);
+        if (number.isEmpty()) {
+            // The reader cuts the chapter name to the 50 characters of the field.
+            QCOMPARE(messages, QStringList{Done});
+            QCOMPARE(stored.titles(), (QStringList{"First", "Fine title", "Third"}));
+            QCOMPARE(stored.recipes.at(1).chapter, categories.left(50));
+            return;
+        }
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(isReport(messages.first()));
+        QCOMPARE(reportedNumber(messages.first()), number);
+        QVERIFY2(messages.first().contains(text), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QDir::toNativeSeparators(source)),
+                 qPrintable(messages.first()));
+        QCOMPARE(messages.last(), Done);
+        QCOMPARE(stored.titles(), (QStringList{"First", "Third"}));
+    }
+
+    // Everything stored before a question is on disk when the question is put:
+    // another connection sees it, and it stays after a No.
+    void storedRowsAreCommittedBeforeEveryQuestion()
+    {
+        TestEnvironment env;
+        ObservingPrompts prompts(env.prompts);
+        AppContext context(*env.settings, prompts,
+                           ProgramFolder(env.path(QStringLiteral("program"))));
+        const QString book = create(env, QStringLiteral("book.qcb"));
+        context.CookbookPath = book;
+        CookbookFiles(context).OpenDB();
+        QList<MealMasterRecipe> recipes;
+        for (int i = 1; i <= 40; ++i)
+            recipes << MealMasterRecipe{i == 25 ? QString() : QStringLiteral("Recipe %1").arg(i),
+                                        QStringLiteral("Chapter %1").arg(i % 3), "flour"};
+        const QString source = env.path(QStringLiteral("forty.mmf"));
+        writeMealMaster(source, recipes);
+
+        QList<int> seenByOthers;
+        prompts.onMessage = [&](const QString&) { seenByOthers << readBack(book).recipes.size(); };
+        env.prompts.answerMessage(Prompts::No); // the empty title of recipe 25
+        StoreImportSink sink(context.database.get(), /*rowsPerCommit=*/1000);
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(context, sink, progress).run(source);
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        QCOMPARE(seenByOthers, QList<int>{24});
+        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3315"));
+        // Not even finished: a crash here would keep the 24 recipes.
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.recipes.size(), 24);
+        QCOMPARE(stored.recipes.last().RecipeName.toString(), QStringLiteral("Recipe 24"));
+        QCOMPARE(stored.chapters.size(), 3);
+    }
+
+    void noCookbookOpenIsReported()
+    {
+        TestEnvironment env;
+        const QString source = env.path(QStringLiteral("one.mmf"));
+        writeMealMaster(source, {{"Only", "Soups", "water"}});
+        env.prompts.answerMessage(Prompts::No);
+        StoreImportSink sink(nullptr);
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(*env.context, sink, progress).run(source);
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3420"));
+        QCOMPARE(progress.finishes, 1);
+    }
+
+    void cookbookFile()
+    {
+        TestEnvironment env;
+        const QString sourcePath = create(env, QStringLiteral("source.qcb"));
+        {
+            std::unique_ptr<Database> source = Workspace().openDatabase(sourcePath);
+            const qint32 soups = addChapter(*source, QStringLiteral("Soups"));
+            const qint32 desserts = addChapter(*source, QStringLiteral("Desserts"));
+            auto recipes = source->openRecordset(QStringLiteral("Recipes"));
+            const auto add = [&](const QVariant& name, const QVariant& chapter,
+                                 const QVariant& body, const QVariant& notes) {
+                recipes->addNew();
+                recipes->setField(QStringLiteral("RecipeName"), name);
+                recipes->setField(QStringLiteral("ChapterID"), chapter);
+                recipes->setField(QStringLiteral("Recipe"), body);
+                recipes->setField(QStringLiteral("Notes"), notes);
+                recipes->setField(QStringLiteral("Servings"), QStringLiteral("  4  "));
+                recipes->setField(QStringLiteral("DateModified"), QDate(1999, 12, 31));
+                recipes->update();
+            };
+            add(QStringLiteral("Leek soup"), soups, QStringLiteral("  Leeks\r\n\r\n  Boil.  "),
+                QVariant());
+            add(QStringLiteral("Flan"), desserts, QString(), QStringLiteral("Cold."));
+            add(QStringLiteral("Lost"), QVariant(), QStringLiteral("x"), QVariant());
+            source->close();
+        }
+        const QByteArray sourceBytes = fileBytes(sourcePath);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const qint32 soups = addChapter(*env.context->database, QStringLiteral("soups"));
+
+        for (int round = 1; round <= 2; ++round) {
+            env.prompts.clear();
+            env.prompts.answerMessage(Prompts::Ok);
+            StoreImportSink sink(env.context->database.get());
+            RecordingProgress progress;
+            const ImportResult result =
+                CookbookFileReader(*env.context, sink, progress).run(sourcePath);
+            sink.finish();
+            QCOMPARE(result.outcome, ImportResult::Completed);
+            QCOMPARE(env.prompts.messages(), QStringList{Done});
+            // The fraction is a 4-byte float, as the label has always shown it.
+            const auto percent = [](int i) { return 100.0 * double(float(i) / 3.0f); };
+            QCOMPARE(progress.percents, (QList<double>{0.0, percent(1), percent(2)}));
+            QCOMPARE(progress.finishes, 1);
+            QCOMPARE(sink.chaptersAdded(), round == 1 ? 1 : 0);
+        }
+        QCOMPARE(fileBytes(sourcePath), sourceBytes);
+
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.chapters.values(), (QStringList{"soups", "Desserts"}));
+        QCOMPARE(stored.titles(),
+                 (QStringList{"Leek soup", "Flan", "Lost", "Leek soup", "Flan", "Lost"}));
+        const StoredRecipe& leek = stored.recipes.at(0);
+        QCOMPARE(leek.ChapterID.toInt(), soups);
+        QCOMPARE(leek.Recipe.toString(), QStringLiteral("  Leeks\r\n\r\n  Boil.  "));
+        QVERIFY(leek.Notes.isNull());
+        QVERIFY(leek.Source.isNull());
+        QCOMPARE(leek.Servings.toString(), QStringLiteral("  4  "));
+        QCOMPARE(leek.DateModified.toDate(), QDate::currentDate());
+        QCOMPARE(stored.recipes.at(1).chapter, QStringLiteral("Desserts"));
+        QCOMPARE(stored.recipes.at(1).Recipe, QVariant(QString()));
+        QVERIFY(!stored.recipes.at(1).Recipe.isNull());
+        QVERIFY(stored.recipes.at(2).ChapterID.isNull());
+    }
+
+    void cookbookIntoItself()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        StoreImportSink first(env.context->database.get());
+        first.open();
+        first.addRecipe({QStringLiteral("Soups"), QStringLiteral("Broth"), {}, {}, {}, {}, {}});
+        first.finish();
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(book).outcome,
+                 ImportResult::Completed);
+        sink.finish();
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), (QStringList{"Broth", "Broth"}));
+        QCOMPARE(stored.chapters.size(), 1);
+    }
+
+    void notACookbook_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("text file") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n") << "3343";
+        QTest::newRow("empty file") << QByteArray() << "3343";
+    }
+    void notACookbook()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, number);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString sourcePath = env.path(QStringLiteral("other.qcb"));
+        {
+            QFile file(sourcePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        env.prompts.answerMessage(Prompts::No);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        const ImportResult result =
+            CookbookFileReader(*env.context, sink, progress).run(sourcePath);
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(QLatin1String("ImportForm.ImportQCB")));
+        QCOMPARE(reportedNumber(messages.first()), number);
+        QVERIFY(messages.first().contains(QDir::toNativeSeparators(sourcePath)));
+        QCOMPARE(fileBytes(sourcePath), content);
+        QVERIFY(!QFile::exists(sourcePath + QStringLiteral("-journal")));
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    void databaseWithoutCookbookTables()
+    {
+        TestEnvironment env;
+        createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString sourcePath = env.path(QStringLiteral("other.db"));
+        {
+            std::unique_ptr<Database> other = Workspace().createDatabase(sourcePath);
+            other->connection().exec(QStringLiteral("CREATE TABLE Notes (x TEXT)"));
+            other->close();
+        }
+        const QByteArray before = fileBytes(sourcePath);
+        env.prompts.answerMessage(Prompts::No);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        CookbookFileReader(*env.context, sink, progress).run(sourcePath);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3343"));
+        QVERIFY(env.prompts.messages().first().contains(QLatin1String("Recipes")));
+        QCOMPARE(fileBytes(sourcePath), before);
+    }
+
+    // A source with chapters but no recipes: the two moves fail, each is
+    // reported, and with Yes to both the import ends with the success message.
+    void cookbookWithoutRecipes()
+    {
+        TestEnvironment env;
+        const QString sourcePath = create(env, QStringLiteral("source.qcb"));
+        {
+            std::unique_ptr<Database> source = Workspace().openDatabase(sourcePath);
+            addChapter(*source, QStringLiteral("Empty chapter"));
+            source->close();
+        }
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        const ImportResult result =
+            CookbookFileReader(*env.context, sink, progress).run(sourcePath);
+        sink.finish();
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(reportedNumber(messages.at(0)), QStringLiteral("3021"));
+        QCOMPARE(reportedNumber(messages.at(1)), QStringLiteral("3021"));
+        QCOMPARE(messages.at(2), Done);
+        QCOMPARE(readBack(book).chapters.values(), QStringList{"Empty chapter"});
+    }
+
+    // Every real file: what the reader produced is exactly what is on disk.
+    void realFilesThroughTheStore_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QString root = TestEnvironment::realData(QString());
+        if (root.isEmpty())
+            return;
+        for (const char* folder : {"mealmaster", "mastercook"}) {
+            const QDir dir(root + QLatin1String(folder));
+            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                if (name.endsWith(QLatin1String(".tgz")))
+                    continue;
+                const QString relative = QLatin1String(folder) + u'/' + name;
+                QTest::newRow(qPrintable(relative)) << relative;
+            }
+        }
+    }
+    void realFilesThroughTheStore()
+    {
+        QFETCH(QString, file);
+        if (TestEnvironment::realData(QString()).isEmpty())
+            QSKIP("the shared folder of real files is missing");
+        const QString path = TestEnvironment::realData(file);
+        const bool mealMaster = file.startsWith(QLatin1String("mealmaster/"));
+        const auto read = [&](TestEnvironment& env, ImportSink& sink) {
+            RecordingProgress progress;
+            if (mealMaster)
+                return MealMasterReader(*env.context, sink, progress).run(path);
+            return MasterCookReader(*env.context, sink, progress).run(path);
+        };
+        TestEnvironment expectedEnv;
+        expectedEnv.prompts.answerMessage(Prompts::Ok);
+        CollectingSink expected;
+        const ImportResult wanted = read(expectedEnv, expected);
+        if (wanted.outcome == ImportResult::WrongFormat || wanted.failed)
+            QSKIP("the reader refuses this file or reports a fault in it");
+
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        const ImportResult result = read(env, sink);
+        sink.finish();
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.recipes.size(), expected.recipes.size());
+        QSet<QString> chapterNames;
+        for (qsizetype i = 0; i < expected.recipes.size(); ++i) {
+            const ImportedRecipe& want = expected.recipes.at(i);
+            const StoredRecipe& got = stored.recipes.at(i);
+            QCOMPARE(got.RecipeName.toString(), want.RecipeName);
+            QCOMPARE(got.Recipe.toString(), want.Recipe);
+            QCOMPARE(got.Notes.toString(), want.Notes);
+            QCOMPARE(got.Servings.toString(), want.Servings);
+            QCOMPARE(got.Source.toString(), want.Source);
+            QCOMPARE(got.chapter.compare(want.Chapter, Qt::CaseInsensitive), 0);
+            QCOMPARE(got.DateModified.toDate(), QDate::currentDate());
+            chapterNames.insert(want.Chapter.toLower());
+        }
+        QCOMPARE(stored.chapters.size(), chapterNames.size());
+    }
+};
+
+const QString TestImportStore::Done = QStringLiteral("Import completed successfully.");
+
+QTEST_GUILESS_MAIN(TestImportStore)
+#include "tst_importstore.moc"
