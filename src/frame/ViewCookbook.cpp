@@ -5,6 +5,7 @@
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/CookbookCommands.h"
+#include "import/ImportCommands.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
 
@@ -68,6 +69,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     editor_ = std::make_unique<RecipeEditor>(*this);
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
+    importCommands_ = std::make_unique<ImportCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

@@ -11,6 +11,7 @@
 class AppContext;
 class ChapterCommands;
 class CookbookCommands;
+class ImportCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -59,6 +60,7 @@ public:
     RecipeEditor& editor() { return *editor_; }
     ChapterCommands& chapters() { return *chapters_; }
     CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
+    ImportCommands& importCommands() { return *importCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -170,4 +172,5 @@ private:
     std::unique_ptr<RecipeEditor> editor_;
     std::unique_ptr<ChapterCommands> chapters_;
     std::unique_ptr<CookbookCommands> cookbookCommands_;
+    std::unique_ptr<ImportCommands> importCommands_;
 };

@@ -66,19 +66,33 @@ struct BrowserFixture {
         window.RecipeList->setCurrentItem(found.constFirst());
     }
 
-    // Runs what on the modal dialog that the action opens.
+    // Runs what on the modal dialog that the action opens, once it is up
+    // (the command may let events run before it shows the dialog).
     template <class Dialog>
     static void onModal(QAction* action, const std::function<void(Dialog&)>& what)
     {
         bool ran = false;
-        QTimer::singleShot(0, [&] {
+        int waited = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+            if (!dialog) {
+                if (++waited > 500) {
+                    poll.stop();
+                    if (QWidget* other = QApplication::activeModalWidget())
+                        other->close();
+                }
+                return;
+            }
+            poll.stop();
             what(*dialog);
             ran = true;
         });
+        poll.start();
         action->trigger();
-        QVERIFY(ran);
+        poll.stop();
+        QVERIFY2(ran, "the dialog did not come up");
     }
 
     // A cookbook on disk with the given chapters, each with its recipes.

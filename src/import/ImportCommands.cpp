@@ -1,0 +1,51 @@
+#include "import/ImportCommands.h"
+
+#include "browser/OptionsForm.h"
+#include "browser/RecipeEditor.h"
+#include "browser/RecipeLists.h"
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/ViewCookbook.h"
+#include "import/ImportForm.h"
+#include "store/Database.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+ImportCommands::ImportCommands(ViewCookbook& window) : window_(window), context_(window.context())
+{
+    QObject::connect(window_.ImportMenu, &QAction::triggered, &window_,
+                     [this] { ImportMenuClick(); });
+}
+
+ImportForm& ImportCommands::importForm()
+{
+    if (!importForm_)
+        importForm_ = new ImportForm(
+            context_, [this] { return window_.optionsForm().RemoveCheck->isChecked(); }, &window_);
+    return *importForm_;
+}
+
+void ImportCommands::ImportMenuClick()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ImportMenuClick"),
+                Guard::ReportAndContinue);
+    BrowserState& state = window_.state;
+    RecipeLists& lists = window_.lists();
+    guard.run([&] {
+        if (window_.RecipeChanged()) {
+            window_.editor().SaveRecipe();
+            lists.FillRecipeList();
+        }
+    });
+    guard.run([&] { importForm().showModally(); });
+    // Whatever happened in the dialog, the chapters and recipes it added are shown.
+    guard.run([&] {
+        state.ChapterRecordset.reset();
+        state.ChapterRecordset =
+            context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
+    });
+    guard.run([&] { lists.FillChapterCombo(); });
+    guard.run([&] { lists.FillRecipeList(); });
+    guard.run([&] { window_.editor().FillRecipeFields(); });
+}
