@@ -64,33 +64,20 @@ void ChapterListForm::FillChapterList()
     Guard guard(context_.errorReport, QStringLiteral("ChapterListForm.FillChapterList"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
-    std::unique_ptr<Recordset> chapters;
-    qint64 count = 0;
-    const bool opened = guard.run([&] {
-        chapters =
+    SortedEntries entries;
+    const bool read = guard.run([&] {
+        std::unique_ptr<Recordset> chapters =
             context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
-        chapters->moveLast();
-        chapters->moveFirst();
-        count = chapters->recordCount();
+        entries.read(*chapters, QStringLiteral("Chapter"), QStringLiteral("ChapterID"));
     });
-    if (!opened) {
-        if (guard.lastError() == ErrorNumbers::NoCurrentRecord) {
-            ChapterList->clear();
-            closeAtOnce_ = true;
-            hide();
-        }
+    if (!read) {
+        // No chapters: the dialog closes at once.
+        ChapterList->clear();
+        closeAtOnce_ = true;
+        hide();
         return;
     }
-    guard.run([&] {
-        SortedEntries entries;
-        entries.reserve(count);
-        for (qint64 row = 0; row < count; ++row) {
-            entries.add(chapters->field(QStringLiteral("Chapter")).toString(),
-                        chapters->field(QStringLiteral("ChapterID")).toInt());
-            chapters->moveNext();
-        }
-        entries.fill(ChapterList);
-    });
+    guard.run([&] { entries.fill(ChapterList); });
     guard.run([&] { PositionChapterList(context_.CurrentChapterID); });
 }
 

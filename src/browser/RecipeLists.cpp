@@ -44,25 +44,14 @@ void RecipeLists::FillChapterCombo()
         state_.IsNewRecipe = true;
         return Guard::Leave;
     });
-    Recordset* chapters = state_.ChapterRecordset.get();
-    qint64 count = 0;
+    SortedEntries entries;
     if (!guard.run([&] {
-            if (!chapters)
+            if (!state_.ChapterRecordset)
                 throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
-            chapters->moveLast();
-            chapters->moveFirst();
-            count = chapters->recordCount();
+            entries.read(*state_.ChapterRecordset, QStringLiteral("Chapter"),
+                         QStringLiteral("ChapterID"));
         }))
         return;
-    SortedEntries entries;
-    guard.run([&] {
-        entries.reserve(count);
-        for (qint64 row = 0; row < count; ++row) {
-            entries.add(chapters->field(QStringLiteral("Chapter")).toString(),
-                        chapters->field(QStringLiteral("ChapterID")).toInt());
-            chapters->moveNext();
-        }
-    });
     guard.run([&] {
         const QSignalBlocker quiet(window_.ChapterCombo);
         entries.fill(window_.ChapterCombo);
@@ -88,29 +77,16 @@ void RecipeLists::FillRecipeList()
     const QString query =
         inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
     std::unique_ptr<Recordset> rows;
-    qint64 count = 0;
+    SortedEntries entries;
     const bool filled = guard.run([&] {
         rows = context_.cookbook().openRecordset(query, Recordset::Dynaset);
-    }) && guard.run([&] {
-        if (!rows)
-            return;
-        rows->moveLast();
-        rows->moveFirst();
-        count = rows->recordCount();
-    }) && rows;
+    }) && rows && guard.run([&] {
+        entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
+    });
     if (!filled) {
         state_.FillingRecipeList = false;
         return;
     }
-    SortedEntries entries;
-    guard.run([&] {
-        entries.reserve(count);
-        for (qint64 row = 0; row < count; ++row) {
-            entries.add(rows->field(QStringLiteral("RecipeName")).toString(),
-                        rows->field(QStringLiteral("RecipeID")).toInt());
-            rows->moveNext();
-        }
-    });
     guard.run([&] {
         const QSignalBlocker quiet(window_.RecipeList);
         entries.fill(window_.RecipeList);

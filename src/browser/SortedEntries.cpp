@@ -1,5 +1,7 @@
 #include "browser/SortedEntries.h"
 
+#include "store/Recordset.h"
+
 #include <QCollator>
 #include <QComboBox>
 #include <QListWidget>
@@ -14,6 +16,18 @@ void SortedEntries::reserve(qint64 count)
 void SortedEntries::add(const QString& text, qint32 id)
 {
     entries_.push_back({text, id});
+}
+
+void SortedEntries::read(Recordset& rows, const QString& textField, const QString& idField)
+{
+    rows.moveLast();
+    rows.moveFirst();
+    const qint64 count = rows.recordCount();
+    reserve(count);
+    for (qint64 row = 0; row < count; ++row) {
+        add(rows.field(textField).toString(), rows.field(idField).toInt());
+        rows.moveNext();
+    }
 }
 
 void SortedEntries::sort()

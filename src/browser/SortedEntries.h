@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QListWidget;
+class Recordset;
 
 // Entries of a sorted chapter or recipe list: a text and the row's ID. They
 // are collected in row order and put into the control in alphabetical order
@@ -15,6 +16,9 @@ class SortedEntries {
 public:
     void reserve(qint64 count);
     void add(const QString& text, qint32 id);
+    // Every row of rows: moved to its last row and back to the first for an
+    // exact count, then walked. 3021 when there are no rows.
+    void read(Recordset& rows, const QString& textField, const QString& idField);
 
     // Replaces the control's entries with these, sorted.
     void fill(QComboBox* combo);
