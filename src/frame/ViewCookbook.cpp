@@ -4,7 +4,9 @@
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "browser/TextCommands.h"
 #include "frame/CookbookCommands.h"
+#include "search/SearchCommands.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
 
@@ -68,6 +70,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     editor_ = std::make_unique<RecipeEditor>(*this);
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
+    search_ = std::make_unique<SearchCommands>(*this);
+    textCommands_ = std::make_unique<TextCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

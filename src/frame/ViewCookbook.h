@@ -14,6 +14,8 @@ class CookbookCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
+class SearchCommands;
+class TextCommands;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -59,6 +61,8 @@ public:
     RecipeEditor& editor() { return *editor_; }
     ChapterCommands& chapters() { return *chapters_; }
     CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
+    SearchCommands& search() { return *search_; }
+    TextCommands& textCommands() { return *textCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -170,4 +174,6 @@ private:
     std::unique_ptr<RecipeEditor> editor_;
     std::unique_ptr<ChapterCommands> chapters_;
     std::unique_ptr<CookbookCommands> cookbookCommands_;
+    std::unique_ptr<SearchCommands> search_;
+    std::unique_ptr<TextCommands> textCommands_;
 };
