@@ -9,14 +9,15 @@
 #include "search/SearchCommands.h"
 #include "store/Database.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 constexpr int IdRole = Qt::UserRole;
@@ -89,6 +90,11 @@ SelectRecipeForm::SelectRecipeForm(ViewCookbook& window)
     OrderOption =
         place<QRadioButton>(this, QStringLiteral("OrderOption"),
                             QStringLiteral("Sort by entry order"), {4200, 1800, 2400, 255});
+    // The sort options sit on the dialog itself, beside the frames' options:
+    // a group of their own keeps them from unchecking the frames' buttons.
+    auto* sortGroup = new QButtonGroup(this);
+    sortGroup->addButton(NameOption);
+    sortGroup->addButton(OrderOption);
     OKCommand = place<QPushButton>(this, QStringLiteral("OKCommand"), QStringLiteral("OK"),
                                    {4200, 2220, 1215, 375});
     OKCommand->setDefault(true);
@@ -186,14 +192,18 @@ void SelectRecipeForm::RefreshChapterList()
     if (!guard.run([&] { chapters = readChapters(); }) || chapters == listedChapters())
         return;
     guard.run([&] {
-        QSet<qint32> selected;
-        for (const QListWidgetItem* item : ChapterList->selectedItems())
-            selected.insert(item->data(IdRole).toInt());
+        // A chapter stays selected only under its own ID and name: after
+        // another cookbook was opened an ID may name a different chapter.
+        const std::vector<Chapter> listed = listedChapters();
+        std::vector<Chapter> selected;
+        for (size_t i = 0; i < listed.size(); ++i)
+            if (ChapterList->item(int(i))->isSelected())
+                selected.push_back(listed[i]);
         showChapters(chapters);
         const QSignalBlocker quiet(ChapterList);
-        for (int i = 0; i < ChapterList->count(); ++i)
-            if (selected.contains(ChapterList->item(i)->data(IdRole).toInt()))
-                ChapterList->item(i)->setSelected(true);
+        for (size_t i = 0; i < chapters.size(); ++i)
+            if (std::find(selected.begin(), selected.end(), chapters[i]) != selected.end())
+                ChapterList->item(int(i))->setSelected(true);
     });
 }
 
