@@ -18,6 +18,7 @@ QString description(int number)
     case PathNotFound: return QStringLiteral("Path not found");
     case InvalidPropertyValue: return QStringLiteral("Invalid property value");
     case InvalidIndex: return QStringLiteral("Invalid property array index");
+    case ObjectLacksMethod: return QStringLiteral("Object doesn't support this property or method");
     case DialogCancelled: return QStringLiteral("Cancel was selected.");
     case ReservedError:
         return QStringLiteral("Reserved error; there is no message for this error.");

@@ -20,6 +20,7 @@ inline constexpr int PathFileAccess = 75;     // the path cannot be used as a fi
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380; // selecting entry 0 of an empty list
 inline constexpr int InvalidIndex = 381;         // reading entry 0 of an empty list
+inline constexpr int ObjectLacksMethod = 438;    // a text command on a control that holds no text
 inline constexpr int DialogCancelled = 32755;    // the user cancelled a common dialog
 
 // Database engine

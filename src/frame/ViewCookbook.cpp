@@ -4,8 +4,10 @@
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "browser/TextCommands.h"
 #include "frame/CookbookCommands.h"
 #include "import/ImportCommands.h"
+#include "search/SearchCommands.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
 
@@ -70,6 +72,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(*this);
+    search_ = std::make_unique<SearchCommands>(*this);
+    textCommands_ = std::make_unique<TextCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

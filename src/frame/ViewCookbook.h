@@ -15,6 +15,8 @@ class ImportCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
+class SearchCommands;
+class TextCommands;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -61,6 +63,8 @@ public:
     ChapterCommands& chapters() { return *chapters_; }
     CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
     ImportCommands& importCommands() { return *importCommands_; }
+    SearchCommands& search() { return *search_; }
+    TextCommands& textCommands() { return *textCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -173,4 +177,6 @@ private:
     std::unique_ptr<ChapterCommands> chapters_;
     std::unique_ptr<CookbookCommands> cookbookCommands_;
     std::unique_ptr<ImportCommands> importCommands_;
+    std::unique_ptr<SearchCommands> search_;
+    std::unique_ptr<TextCommands> textCommands_;
 };

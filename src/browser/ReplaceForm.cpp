@@ -1,0 +1,121 @@
+#include "browser/ReplaceForm.h"
+
+#include "browser/BoxText.h"
+#include "browser/TextRewrite.h"
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/Twips.h"
+#include "frame/ViewCookbook.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int CharactersRole = Qt::UserRole;
+
+template <class Control> Control* place(QWidget* parent, const char* name, const QRect& twips)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    return control;
+}
+
+// The whole text of a long box replaced as the stored form reads it, so that
+// a searched CR LF matches a line break of the box. The box is written only
+// when the text changes: an unchanged box is no edit of the recipe.
+void replaceIn(QPlainTextEdit* box, const QString& find, const QString& replacement)
+{
+    const QString stored = BoxText::read(box);
+    const QString replaced = TextRewrite::ReplaceString(stored, find, replacement);
+    if (replaced != stored)
+        BoxText::write(box, replaced);
+}
+} // namespace
+
+ReplaceForm::ReplaceForm(ViewCookbook& window) : QDialog(&window), window_(window)
+{
+    setObjectName(QStringLiteral("ReplaceForm"));
+    setWindowTitle(QStringLiteral("Replace"));
+    setModal(false);
+    resize(Twips::toPixels(5400), Twips::toPixels(2760));
+
+    Label1 = place<QLabel>(this, "Label1", {120, 150, 720, 255});
+    Label1->setText(QStringLiteral("Replace"));
+    SearchText = place<QLineEdit>(this, "SearchText", {900, 120, 2775, 315});
+    Label2 = place<QLabel>(this, "Label2", {120, 570, 720, 255});
+    Label2->setText(QStringLiteral("with"));
+    ReplaceText = place<QLineEdit>(this, "ReplaceText", {900, 540, 2775, 315});
+    Label3 = place<QLabel>(this, "Label3", {120, 1020, 2400, 255});
+    Label3->setText(QStringLiteral("Special characters:"));
+    List1 = place<QListWidget>(this, "List1", {120, 1320, 3555, 1215});
+    List1->setSortingEnabled(true);
+    OKCommand = place<QPushButton>(this, "OKCommand", {3960, 120, 1215, 375});
+    OKCommand->setText(QStringLiteral("OK"));
+    OKCommand->setDefault(true);
+    CancelCommand = place<QPushButton>(this, "CancelCommand", {3960, 600, 1215, 375});
+    CancelCommand->setText(QStringLiteral("Cancel"));
+
+    const std::pair<const char*, const char*> specials[] = {
+        {"carriage return + linefeed (^r)", "\r\n"},
+        {"carriage return only (^l)", "\r"},
+        {"linefeed only (^c)", "\n"},
+        {"tab (^t)", "\t"}};
+    for (const auto& [text, characters] : specials) {
+        auto* item = new QListWidgetItem(QLatin1String(text), List1);
+        item->setData(CharactersRole, QLatin1String(characters));
+    }
+
+    SearchText->installEventFilter(this);
+    ReplaceText->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, &ReplaceForm::List1_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &ReplaceForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &ReplaceForm::CancelCommand_Click);
+}
+
+bool ReplaceForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == SearchText)
+            InsertIntoSearch = true;
+        else if (watched == ReplaceText)
+            InsertIntoSearch = false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReplaceForm::List1_Click(QListWidgetItem* item)
+{
+    Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.List1_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        if (item)
+            (InsertIntoSearch ? SearchText : ReplaceText)
+                ->insert(item->data(CharactersRole).toString());
+    });
+    guard.run([&] {
+        List1->clearSelection();
+        List1->setCurrentItem(nullptr);
+    });
+}
+
+void ReplaceForm::OKCommand_Click()
+{
+    Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.OKCommand_Click"),
+                Guard::ReportAndContinue);
+    const QString find = SearchText->text();
+    const QString replacement = ReplaceText->text();
+    guard.run([&] { replaceIn(window_.RecipeText, find, replacement); });
+    guard.run([&] { replaceIn(window_.NotesText, find, replacement); });
+    guard.run([&] { hide(); });
+}
+
+void ReplaceForm::CancelCommand_Click()
+{
+    hide();
+}

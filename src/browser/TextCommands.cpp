@@ -1,0 +1,210 @@
+#include "browser/TextCommands.h"
+
+#include "browser/BoxText.h"
+#include "browser/ReplaceForm.h"
+#include "browser/TextRewrite.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/ViewCookbook.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+bool hasSelection(const QPlainTextEdit* box)
+{
+    return box->textCursor().hasSelection();
+}
+
+// The selection of a long box in the stored form (line breaks as CR LF).
+QString storedSelection(const QPlainTextEdit* box)
+{
+    QString text = box->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return BoxText::fromBox(text);
+}
+
+void clearSelection(QPlainTextEdit* box)
+{
+    QTextCursor cursor = box->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.clearSelection();
+    box->setTextCursor(cursor);
+}
+} // namespace
+
+TextCommands::TextCommands(ViewCookbook& window) : window_(window), context_(window.context())
+{
+    const std::pair<QAction*, void (TextCommands::*)()> commands[] = {
+        {window_.EditMenuCut, &TextCommands::EditMenuCut_Click},
+        {window_.EditMenuCopy, &TextCommands::EditMenuCopy_Click},
+        {window_.EditMenuPaste, &TextCommands::EditMenuPaste_Click},
+        {window_.EditMenuDelete, &TextCommands::EditMenuDelete_Click},
+        {window_.EditMenuReplace, &TextCommands::EditMenuReplace_Click},
+        {window_.EditMenuRCR, &TextCommands::EditMenuRCR_Click}};
+    for (const auto& [item, command] : commands)
+        connect(item, &QAction::triggered, this, command);
+    for (QPlainTextEdit* box : {window_.RecipeText, window_.NotesText}) {
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+}
+
+TextCommands::~TextCommands() = default;
+
+ReplaceForm& TextCommands::replaceForm()
+{
+    if (!replaceForm_)
+        replaceForm_ = new ReplaceForm(window_);
+    return *replaceForm_;
+}
+
+TextCommands::FocusedText TextCommands::focusedText() const
+{
+    QWidget* focus = window_.focusWidget();
+    FocusedText text;
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        text.line = combo->lineEdit(); // only an editable combo has a text part
+    else
+        text.line = qobject_cast<QLineEdit*>(focus);
+    text.plain = qobject_cast<QPlainTextEdit*>(focus);
+    if (!text.line && !text.plain)
+        throw QuelboError::of(ErrorNumbers::ObjectLacksMethod);
+    return text;
+}
+
+QString TextCommands::FocusedText::selectedText() const
+{
+    if (line)
+        return line->selectedText();
+    QString text = plain->textCursor().selectedText();
+    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void TextCommands::FocusedText::replaceSelection(const QString& text) const
+{
+    if (line) {
+        line->insert(text);
+        return;
+    }
+    QTextCursor cursor = plain->textCursor();
+    cursor.insertText(BoxText::toBox(text));
+    plain->setTextCursor(cursor);
+}
+
+// Each command below runs its steps on the focused control. When that
+// control holds no text (the recipe list, a button), every step fails and is
+// reported, and nothing changes; a failed test of the selection therefore
+// lets the steps it guards run, and fail, too.
+
+void TextCommands::EditMenuCut_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuCut_Click"),
+                Guard::ReportAndContinue);
+    bool selected = true;
+    guard.run([&] { selected = !focusedText().selectedText().isEmpty(); });
+    if (!selected)
+        return;
+    guard.run([&] { QGuiApplication::clipboard()->setText(focusedText().selectedText()); });
+    guard.run([&] { focusedText().replaceSelection(QString()); });
+}
+
+void TextCommands::EditMenuCopy_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuCopy_Click"),
+                Guard::ReportAndContinue);
+    bool selected = true;
+    guard.run([&] { selected = !focusedText().selectedText().isEmpty(); });
+    if (!selected)
+        return;
+    guard.run([&] { QGuiApplication::clipboard()->setText(focusedText().selectedText()); });
+}
+
+void TextCommands::EditMenuPaste_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuPaste_Click"),
+                Guard::ReportAndContinue);
+    // A clipboard without text gives the empty text: a selection is deleted.
+    guard.run([&] { focusedText().replaceSelection(QGuiApplication::clipboard()->text()); });
+}
+
+void TextCommands::EditMenuDelete_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuDelete_Click"),
+                Guard::ReportAndContinue);
+    bool selected = true;
+    guard.run([&] { selected = !focusedText().selectedText().isEmpty(); });
+    if (!selected)
+        return;
+    guard.run([&] { focusedText().replaceSelection(QString()); });
+}
+
+void TextCommands::EditMenuReplace_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuReplace_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        ReplaceForm& form = replaceForm();
+        form.show();
+        form.raise();
+        form.activateWindow();
+    });
+}
+
+void TextCommands::removeLineFeedsIn(QPlainTextEdit* box)
+{
+    if (!hasSelection(box))
+        return;
+    // Written back in every case, also after No: a rewrite like any other.
+    const QString joined = TextRewrite::RemoveLineFeeds(context_.prompts, storedSelection(box));
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(BoxText::toBox(joined));
+    box->setTextCursor(cursor);
+}
+
+void TextCommands::EditMenuRCR_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuRCR_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] { removeLineFeedsIn(window_.RecipeText); });
+    guard.run([&] { removeLineFeedsIn(window_.NotesText); });
+}
+
+bool TextCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    QPlainTextEdit* recipe = window_.RecipeText;
+    QPlainTextEdit* notes = window_.NotesText;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // At most one of the two long boxes holds a selection.
+        if (watched == recipe)
+            clearSelection(notes);
+        else if (watched == notes)
+            clearSelection(recipe);
+        break;
+    case QEvent::FocusOut: {
+        // Opening a menu or switching to another window is no move of the
+        // focus within the window: the item stays as it is for the menu.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((watched == recipe || watched == notes) && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
+            window_.EditMenuRCR->setEnabled(false);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (watched == recipe->viewport() && hasSelection(recipe))
+            window_.EditMenuRCR->setEnabled(true);
+        else if (watched == notes->viewport() && hasSelection(notes))
+            window_.EditMenuRCR->setEnabled(true);
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class AppContext;
+class QLineEdit;
+class QPlainTextEdit;
+class ReplaceForm;
+class ViewCookbook;
+
+// The Edit menu's text commands: Cut, Copy, Paste and Delete on the control
+// that has the focus, Replace over the recipe body and the notes, and Remove
+// Carriage Returns on their selected text, with the selection tracking that
+// enables it. None of them writes to the cookbook; a rewritten recipe box
+// marks the recipe changed through the boxes' own change tracking.
+class TextCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TextCommands(ViewCookbook& window);
+    ~TextCommands() override;
+
+    void EditMenuCut_Click();
+    void EditMenuCopy_Click();
+    void EditMenuPaste_Click();
+    void EditMenuDelete_Click();
+    void EditMenuReplace_Click();
+    void EditMenuRCR_Click();
+
+    // The Replace dialog, made on first use and only hidden afterwards.
+    ReplaceForm& replaceForm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The focused control's text, as one of the two kinds of text box.
+    struct FocusedText {
+        QLineEdit* line = nullptr;
+        QPlainTextEdit* plain = nullptr;
+        QString selectedText() const;
+        void replaceSelection(const QString& text) const;
+    };
+    // Throws 438 when the focus is on a control that holds no text.
+    FocusedText focusedText() const;
+    void removeLineFeedsIn(QPlainTextEdit* box);
+
+    ViewCookbook& window_;
+    AppContext& context_;
+    ReplaceForm* replaceForm_ = nullptr;
+};

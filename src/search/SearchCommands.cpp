@@ -1,0 +1,112 @@
+#include "search/SearchCommands.h"
+
+#include "browser/RecipeEditor.h"
+#include "browser/RecipeLists.h"
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/ViewCookbook.h"
+#include "search/SelectRecipeForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+SearchCommands::SearchCommands(ViewCookbook& window)
+    : window_(window), context_(window.context()), state_(window.state)
+{
+    QObject::connect(window_.SearchMenuESC, &QAction::triggered, &window_,
+                     [this] { SearchMenuESC_Click(); });
+    QObject::connect(window_.SearchMenuVSR, &QAction::triggered, &window_,
+                     [this] { SearchMenuVSR_Click(); });
+    QObject::connect(window_.ViewCommand, &QPushButton::clicked, &window_,
+                     [this] { ViewCommand_Click(); });
+}
+
+SearchCommands::~SearchCommands() = default;
+
+SelectRecipeForm& SearchCommands::selectRecipeForm()
+{
+    if (!form_)
+        form_ = new SelectRecipeForm(window_);
+    return *form_;
+}
+
+void SearchCommands::enableSearchResultsItems(ViewCookbook& window, Guard& guard)
+{
+    for (QAction* item : {window.SearchMenuVSR, window.FileMenuCCSR, window.FileMenuExportSR,
+                          window.FileMenuPrintSR})
+        guard.run([&] { item->setEnabled(true); });
+}
+
+void SearchCommands::showSearchResultsView(ViewCookbook& window, Guard& guard)
+{
+    guard.run([&] {
+        window.ChapterLabel->setText(QStringLiteral("Viewing search results"));
+        window.ChapterLabel->adjustSize();
+    });
+    guard.run([&] { window.ChapterCombo->hide(); });
+    guard.run([&] { window.ViewCommand->show(); });
+}
+
+void SearchCommands::saveIfChanged(Guard& guard)
+{
+    guard.run([&] {
+        if (window_.RecipeChanged())
+            window_.editor().SaveRecipe();
+    });
+}
+
+void SearchCommands::showRecipesAnew(Guard& guard)
+{
+    guard.run([&] {
+        context_.CurrentRecipeID = -1;
+        state_.FillMode = QStringLiteral("Edit");
+    });
+    guard.run([&] { window_.lists().FillRecipeList(); });
+    guard.run([&] { window_.editor().FillRecipeFields(); });
+}
+
+void SearchCommands::SearchMenuESC_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SearchMenuESC_Click"),
+                Guard::ReportAndContinue);
+    saveIfChanged(guard);
+    guard.run([&] {
+        const bool loaded = form_ != nullptr;
+        SelectRecipeForm& form = selectRecipeForm();
+        if (loaded)
+            form.RefreshChapterList();
+        if (form.exec() == QDialog::Rejected) {
+            // Cancel unloads the dialog: the next showing starts afresh.
+            delete form_;
+            form_ = nullptr;
+        }
+    });
+    if (!window_.ViewCommand->isHidden())
+        showRecipesAnew(guard);
+}
+
+void SearchCommands::SearchMenuVSR_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SearchMenuVSR_Click"),
+                Guard::ReportAndContinue);
+    saveIfChanged(guard);
+    showSearchResultsView(window_, guard);
+    showRecipesAnew(guard);
+}
+
+void SearchCommands::ViewCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ViewCommand_Click"),
+                Guard::ReportAndContinue);
+    saveIfChanged(guard);
+    guard.run([&] {
+        window_.ChapterLabel->setText(QStringLiteral("Chapter"));
+        window_.ChapterLabel->adjustSize();
+    });
+    guard.run([&] { window_.ChapterCombo->show(); });
+    guard.run([&] { window_.ViewCommand->hide(); });
+    showRecipesAnew(guard);
+}

@@ -1,0 +1,251 @@
+#include "search/SelectRecipeForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/Twips.h"
+#include "frame/ViewCookbook.h"
+#include "search/SearchCommands.h"
+#include "store/Database.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace {
+constexpr int IdRole = Qt::UserRole;
+
+template <class Control> Control* place(QWidget* parent, const QString& name, const QRect& twips)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    return control;
+}
+
+template <class Control>
+Control* place(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
+{
+    Control* control = place<Control>(parent, name, twips);
+    if constexpr (std::is_same_v<Control, QGroupBox>)
+        control->setTitle(caption);
+    else
+        control->setText(caption);
+    return control;
+}
+
+const QString KeywordCaptions[] = {
+    QStringLiteral("Select recipes with these keywords in the recipe body"),
+    QStringLiteral("Select recipes with these keywords in the title"),
+    QStringLiteral("Select recipes with these keywords in the source"),
+    QStringLiteral("Select recipes with these keywords in the notes")};
+} // namespace
+
+SelectRecipeForm::SelectRecipeForm(ViewCookbook& window)
+    : QDialog(&window), window_(window), context_(window.context())
+{
+    setObjectName(QStringLiteral("SelectRecipeForm"));
+    setWindowTitle(QStringLiteral("Select Recipes"));
+    setModal(true);
+    setGeometry(Twips::toPixels(720), Twips::toPixels(480), Twips::toPixels(8055),
+                Twips::toPixels(6270));
+
+    ChaptersFrame = place<QGroupBox>(this, QStringLiteral("ChaptersFrame"),
+                                     QStringLiteral("Select recipes from which chapters"),
+                                     {120, 60, 3735, 2580});
+    AllChaptersOption = place<QRadioButton>(ChaptersFrame, QStringLiteral("AllChaptersOption"),
+                                            QStringLiteral("All chapters"), {120, 300, 1620, 255});
+    SelChaptersOption =
+        place<QRadioButton>(ChaptersFrame, QStringLiteral("SelChaptersOption"),
+                            QStringLiteral("Selected chapters"), {1800, 300, 1815, 255});
+    ChapterList =
+        place<QListWidget>(ChaptersFrame, QStringLiteral("ChapterList"), {120, 660, 3495, 1800});
+    ChapterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    DateFrame = place<QGroupBox>(this, QStringLiteral("DateFrame"),
+                                 QStringLiteral("Select recipes which were last modified"),
+                                 {4080, 60, 3855, 1260});
+    AllDatesOption = place<QRadioButton>(DateFrame, QStringLiteral("AllDatesOption"),
+                                         QStringLiteral("All dates"), {120, 300, 1380, 255});
+    SelDatesOption = place<QRadioButton>(DateFrame, QStringLiteral("SelDatesOption"),
+                                         QStringLiteral("Between"), {1620, 300, 1380, 255});
+    StartDateText =
+        place<QLineEdit>(DateFrame, QStringLiteral("StartDateText"), {120, 720, 1500, 315});
+    Label1 = place<QLabel>(DateFrame, QStringLiteral("Label1"), QStringLiteral("and"),
+                           {1740, 750, 420, 255});
+    EndDateText =
+        place<QLineEdit>(DateFrame, QStringLiteral("EndDateText"), {2220, 720, 1500, 315});
+
+    NameOption =
+        place<QRadioButton>(this, QStringLiteral("NameOption"),
+                            QStringLiteral("Sort by recipe name"), {4200, 1440, 2400, 255});
+    OrderOption =
+        place<QRadioButton>(this, QStringLiteral("OrderOption"),
+                            QStringLiteral("Sort by entry order"), {4200, 1800, 2400, 255});
+    // The sort options sit on the dialog itself, beside the frames' options:
+    // a group of their own keeps them from unchecking the frames' buttons.
+    auto* sortGroup = new QButtonGroup(this);
+    sortGroup->addButton(NameOption);
+    sortGroup->addButton(OrderOption);
+    OKCommand = place<QPushButton>(this, QStringLiteral("OKCommand"), QStringLiteral("OK"),
+                                   {4200, 2220, 1215, 375});
+    OKCommand->setDefault(true);
+    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"),
+                                       QStringLiteral("Cancel"), {5640, 2220, 1215, 375});
+
+    for (int i = 0; i < 4; ++i) {
+        const QString index = QString::number(i);
+        Frame1[i] = place<QGroupBox>(this, QStringLiteral("Frame1") + index, KeywordCaptions[i],
+                                     {120, 2760 + i * 780, 7815, 720});
+        KeywordsText[i] = place<QLineEdit>(Frame1[i], QStringLiteral("KeywordsText") + index,
+                                           {120, 300, 5895, 315});
+        AllKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AllKWOption") + index,
+                                             QStringLiteral("all"), {6180, 330, 735, 255});
+        AnyKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AnyKWOption") + index,
+                                             QStringLiteral("any"), {6960, 330, 735, 255});
+        AllKWOption[i]->setChecked(true);
+    }
+    AllChaptersOption->setChecked(true);
+    AllDatesOption->setChecked(true);
+    NameOption->setChecked(true);
+
+    for (QLineEdit* date : {StartDateText, EndDateText})
+        connect(date, &QLineEdit::textChanged, this, [this] { SelDatesOption->setChecked(true); });
+    connect(ChapterList, &QListWidget::itemSelectionChanged, this,
+            [this] { SelChaptersOption->setChecked(true); });
+    connect(OKCommand, &QPushButton::clicked, this, &SelectRecipeForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
+}
+
+void SelectRecipeForm::Form_Load()
+{
+    FillChapterList();
+}
+
+std::vector<SelectRecipeForm::Chapter> SelectRecipeForm::readChapters() const
+{
+    std::vector<Chapter> chapters;
+    auto rows = context_.cookbook().openRecordset(
+        QStringLiteral("SELECT * FROM Chapters ORDER BY Chapter"), Recordset::Dynaset);
+    rows->moveLast();
+    rows->moveFirst();
+    const qint64 count = rows->recordCount();
+    chapters.reserve(size_t(count));
+    for (qint64 row = 0; row < count; ++row) {
+        chapters.push_back({rows->field(QStringLiteral("ChapterID")).toInt(),
+                            rows->field(QStringLiteral("Chapter")).toString()});
+        rows->moveNext();
+    }
+    return chapters;
+}
+
+std::vector<SelectRecipeForm::Chapter> SelectRecipeForm::listedChapters() const
+{
+    std::vector<Chapter> chapters;
+    for (int i = 0; i < ChapterList->count(); ++i)
+        chapters.push_back(
+            {ChapterList->item(i)->data(IdRole).toInt(), ChapterList->item(i)->text()});
+    return chapters;
+}
+
+void SelectRecipeForm::showChapters(const std::vector<Chapter>& chapters)
+{
+    // Filling the list is no click on it: the chapter option stays as it is.
+    const QSignalBlocker quiet(ChapterList);
+    ChapterList->clear();
+    for (const Chapter& chapter : chapters) {
+        auto* item = new QListWidgetItem(chapter.name, ChapterList);
+        item->setData(IdRole, chapter.id);
+    }
+}
+
+void SelectRecipeForm::FillChapterList()
+{
+    Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.FillChapterList"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+        const QSignalBlocker quiet(ChapterList);
+        ChapterList->clear();
+        return Guard::Leave;
+    });
+    std::vector<Chapter> chapters;
+    if (guard.run([&] { chapters = readChapters(); }))
+        guard.run([&] { showChapters(chapters); });
+}
+
+void SelectRecipeForm::RefreshChapterList()
+{
+    Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.FillChapterList"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
+    std::vector<Chapter> chapters;
+    if (!guard.run([&] { chapters = readChapters(); }) || chapters == listedChapters())
+        return;
+    guard.run([&] {
+        // A chapter stays selected only under its own ID and name: after
+        // another cookbook was opened an ID may name a different chapter.
+        const std::vector<Chapter> listed = listedChapters();
+        std::vector<Chapter> selected;
+        for (size_t i = 0; i < listed.size(); ++i)
+            if (ChapterList->item(int(i))->isSelected())
+                selected.push_back(listed[i]);
+        showChapters(chapters);
+        const QSignalBlocker quiet(ChapterList);
+        for (size_t i = 0; i < chapters.size(); ++i)
+            if (std::find(selected.begin(), selected.end(), chapters[i]) != selected.end())
+                ChapterList->item(int(i))->setSelected(true);
+    });
+}
+
+SearchCriteria SelectRecipeForm::criteria() const
+{
+    SearchCriteria criteria;
+    if (SelChaptersOption->isChecked())
+        for (int i = 0; i < ChapterList->count(); ++i)
+            if (ChapterList->item(i)->isSelected())
+                criteria.chapterIds << ChapterList->item(i)->data(IdRole).toInt();
+    criteria.betweenDates = SelDatesOption->isChecked();
+    criteria.startDate = SearchQueryBuilder::parseDateText(StartDateText->text());
+    criteria.endDate = SearchQueryBuilder::parseDateText(EndDateText->text());
+    for (size_t i = 0; i < criteria.keywords.size(); ++i)
+        criteria.keywords[i] = {KeywordsText[i]->text(), !AnyKWOption[i]->isChecked()};
+    criteria.sortByName = NameOption->isChecked();
+    return criteria;
+}
+
+void SelectRecipeForm::OKCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.OKCommand"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::GoOn);
+    SearchCriteria chosen;
+    guard.run([&] { chosen = criteria(); });
+    if (chosen.betweenDates && (!chosen.startDate.isValid() || !chosen.endDate.isValid())) {
+        guard.run([&] {
+            context_.prompts.messageBox(
+                QStringLiteral("Please enter two valid dates for recipe date selection."),
+                Prompts::OkOnly, Prompts::applicationTitle());
+        });
+        return;
+    }
+    guard.run([&] { context_.SearchSQL = SearchQueryBuilder::build(chosen); });
+    guard.run([&] {
+        context_.mainRecordset.reset();
+        context_.mainRecordset =
+            context_.cookbook().openRecordset(context_.SearchSQL, Recordset::Dynaset);
+        context_.mainRecordset->moveLast();
+    });
+    SearchCommands::enableSearchResultsItems(window_, guard);
+    SearchCommands::showSearchResultsView(window_, guard);
+    guard.run([&] { accept(); });
+}

@@ -1,0 +1,331 @@
+#include "BrowserFixture.h"
+#include "browser/ReplaceForm.h"
+#include "browser/TextCommands.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+
+// The Edit menu's text commands on the main window's boxes, the Replace
+// dialog and Remove Carriage Returns; stored results are read back from disk.
+class TestTextCommands : public QObject {
+    Q_OBJECT
+
+    // One recipe with a body and notes of several lines.
+    static void openRecipe(BrowserFixture& f)
+    {
+        auto db = StoreFixture::newCookbook(f.env, QStringLiteral("text.qcb"));
+        const qint32 soups = StoreFixture::addChapter(*db, QStringLiteral("Soups"));
+        const qint32 id = StoreFixture::addRecipe(
+            *db, soups, QStringLiteral("Leek soup"),
+            QStringLiteral("1 cup leeks\r\n2 CUP stock\r\n3 CUPS water\r\n\r\nSimmer."),
+            QDate(2020, 1, 2), QStringLiteral("Own"));
+        auto row = db->openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        row->setIndex(QStringLiteral("RecipeID"));
+        row->seek(QStringLiteral("="), id);
+        row->edit();
+        row->setField(QStringLiteral("Notes"), QStringLiteral("Serve hot.\r\nKeeps a cup."));
+        row->update();
+        db->close();
+        f.open(f.env.path(QStringLiteral("text.qcb")));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(!f.window.RecipeChanged());
+    }
+
+    static QString stored(BrowserFixture& f, const char* field)
+    {
+        auto db = f.reopen(f.env.context->CookbookPath);
+        auto row = db->openRecordset(QStringLiteral("SELECT * FROM Recipes"));
+        row->moveFirst();
+        return row->field(QLatin1String(field)).toString();
+    }
+
+    static void select(QPlainTextEdit* box, int from, int length)
+    {
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+    }
+
+    // A mouse-button release inside the box, as at the end of a drag.
+    static void releaseMouseIn(QPlainTextEdit* box)
+    {
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+private Q_SLOTS:
+    void cutCopyPasteAndDeleteInTheRecipeBody()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QPlainTextEdit* body = f.window.RecipeText;
+
+        select(body, 0, 13); // "1 cup leeks\n2"
+        f.window.EditMenuCopy->trigger();
+        QCOMPARE(clipboard->text(), QStringLiteral("1 cup leeks\n2"));
+        QVERIFY(!f.window.RecipeChanged());
+
+        f.window.EditMenuCut->trigger();
+        QVERIFY(body->toPlainText().startsWith(QLatin1String(" CUP stock")));
+        QVERIFY(f.window.RecipeChanged());
+
+        // Paste with nothing selected inserts at the caret.
+        f.window.EditMenuPaste->trigger();
+        QVERIFY(body->toPlainText().startsWith(QLatin1String("1 cup leeks\n2 CUP stock")));
+
+        select(body, 0, 2);
+        f.window.EditMenuDelete->trigger();
+        QVERIFY(body->toPlainText().startsWith(QLatin1String("cup leeks")));
+
+        // Cut and Delete with nothing selected do nothing.
+        const QString before = body->toPlainText();
+        select(body, 3, 0);
+        f.window.EditMenuCut->trigger();
+        f.window.EditMenuDelete->trigger();
+        QCOMPARE(body->toPlainText(), before);
+
+        // Paste while the clipboard holds no text deletes the selection.
+        clipboard->clear();
+        select(body, 0, 4);
+        f.window.EditMenuPaste->trigger();
+        QVERIFY(body->toPlainText().startsWith(QLatin1String("leeks")));
+
+        // Clipboard text with CR LF breaks comes in as line breaks and is stored as CR LF.
+        clipboard->setText(QStringLiteral("a\r\nb"));
+        select(body, 0, 0);
+        f.window.EditMenuPaste->trigger();
+        f.window.RecipesMenuSave->trigger();
+        QVERIFY2(stored(f, "Recipe").startsWith(QLatin1String("a\r\nbleeks\r\n2 CUP")),
+                 qPrintable(stored(f, "Recipe")));
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    void cutInASingleLineBox()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.NameText->setFocus();
+        f.window.NameText->setSelection(0, 5);
+        f.window.EditMenuCut->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Leek "));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("soup"));
+        QVERIFY(f.window.RecipeChanged());
+    }
+
+    void commandsWithoutATextControlReportEachStep_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("cut") << "EditMenuCut"
+                             << "ViewCookbook.EditMenuCut_Click" << 3;
+        QTest::newRow("copy") << "EditMenuCopy"
+                              << "ViewCookbook.EditMenuCopy_Click" << 2;
+        QTest::newRow("paste") << "EditMenuPaste"
+                               << "ViewCookbook.EditMenuPaste_Click" << 1;
+        QTest::newRow("delete") << "EditMenuDelete"
+                                << "ViewCookbook.EditMenuDelete_Click" << 2;
+    }
+    void commandsWithoutATextControlReportEachStep()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, location);
+        QFETCH(int, steps);
+        BrowserFixture f;
+        openRecipe(f);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        f.window.RecipeList->setFocus();
+        for (int i = 0; i < steps; ++i)
+            f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.findChild<QAction*>(item)->trigger();
+        QCOMPARE(f.env.prompts.pendingAnswers(), 0);
+        for (const QString& report : f.env.prompts.messages()) {
+            QVERIFY2(report.contains(QStringLiteral("Module: ") + location), qPrintable(report));
+            QVERIFY(report.contains(QLatin1String("Error Number: 438")));
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek soup"));
+        QVERIFY(!f.window.RecipeChanged());
+    }
+
+    void replaceOverTheBodyAndTheNotes_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("case ignored, matched letters only")
+            << "cup"
+            << "Cup"
+            << "1 Cup leeks\r\n2 Cup stock\r\n3 CupS water\r\n\r\nSimmer."
+            << "Serve hot.\r\nKeeps a Cup.";
+        QTest::newRow("replacement holds the search text")
+            << "a"
+            << "aa"
+            << "1 cup leeks\r\n2 CUP stock\r\n3 CUPS waater\r\n\r\nSimmer."
+            << "Serve hot.\r\nKeeps aa cup.";
+        QTest::newRow("line breaks joined") << "\r\n"
+                                            << " "
+                                            << "1 cup leeks 2 CUP stock 3 CUPS water  Simmer."
+                                            << "Serve hot. Keeps a cup.";
+        QTest::newRow("a line break put in") << ". "
+                                             << ".\r\n"
+                                             << "1 cup leeks\r\n2 CUP stock\r\n3 CUPS "
+                                                "water\r\n\r\nSimmer."
+                                             << "Serve hot.\r\nKeeps a cup.";
+    }
+    void replaceOverTheBodyAndTheNotes()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(QString, recipe);
+        QFETCH(QString, notes);
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.EditMenuReplace->trigger();
+        ReplaceForm& form = f.window.textCommands().replaceForm();
+        QVERIFY(form.isVisible() && !form.isModal());
+        form.SearchText->setText(find);
+        form.ReplaceText->setText(replacement);
+        form.OKCommand->click();
+        QVERIFY(form.isHidden());
+        f.window.RecipesMenuSave->trigger();
+        QCOMPARE(stored(f, "Recipe"), recipe);
+        QCOMPARE(stored(f, "Notes"), notes);
+        QCOMPARE(stored(f, "RecipeName"), QStringLiteral("Leek soup")); // not searched
+    }
+
+    void theSpecialCharactersGoIntoTheBoxLastClicked()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.EditMenuReplace->trigger();
+        ReplaceForm& form = f.window.textCommands().replaceForm();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Replace"));
+        QCOMPARE(form.Label3->text(), QStringLiteral("Special characters:"));
+        const QStringList entries{"carriage return + linefeed (^r)", "carriage return only (^l)",
+                                  "linefeed only (^c)", "tab (^t)"};
+        QCOMPARE(form.List1->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(form.List1->item(i)->text(), entries.at(i));
+
+        QVERIFY(form.InsertIntoSearch);
+        form.List1->setCurrentRow(0);
+        form.List1_Click(form.List1->item(0));
+        QCOMPARE(form.SearchText->text(), QStringLiteral("\r\n"));
+        QVERIFY(form.List1->selectedItems().isEmpty());
+
+        QTest::mouseClick(form.ReplaceText, Qt::LeftButton);
+        QVERIFY(!form.InsertIntoSearch);
+        form.ReplaceText->setText(QStringLiteral("a"));
+        form.ReplaceText->end(false);
+        form.List1_Click(form.List1->item(3));
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t"));
+        // Moving into the search box with the keyboard leaves the choice as it is.
+        form.SearchText->setFocus(Qt::TabFocusReason);
+        form.List1_Click(form.List1->item(1));
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        QTest::mouseClick(form.SearchText, Qt::LeftButton);
+        QVERIFY(form.InsertIntoSearch);
+
+        // Closing only hides: the texts are there the next time.
+        form.CancelCommand->click();
+        QVERIFY(form.isHidden());
+        QVERIFY(!f.window.RecipeChanged());
+        f.window.EditMenuReplace->trigger();
+        QCOMPARE(&f.window.textCommands().replaceForm(), &form);
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        // The CR LF entry matches the body's line breaks.
+        form.SearchText->setText(QStringLiteral("\r\n"));
+        form.ReplaceText->setText(QStringLiteral("|"));
+        form.OKCommand->click();
+        QCOMPARE(f.window.RecipeText->toPlainText(),
+                 QStringLiteral("1 cup leeks|2 CUP stock|3 CUPS water||Simmer."));
+        QVERIFY(f.window.RecipeChanged());
+    }
+
+    void replaceWithAnEmptySearchTextChangesNothing()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.EditMenuReplace->trigger();
+        f.window.textCommands().replaceForm().ReplaceText->setText(QStringLiteral("x"));
+        f.window.textCommands().replaceForm().OKCommand->click();
+        QVERIFY(!f.window.RecipeChanged());
+    }
+
+    void removeCarriageReturns_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("recipe");
+        QTest::newRow("yes") << int(Prompts::Yes)
+                             << "1 cup leeks 2 CUP stock 3 CUPS water  Simmer.";
+        QTest::newRow("no") << int(Prompts::No)
+                            << "1 cup leeks\r\n2 CUP stock\r\n3 CUPS water\r\n\r\nSimmer.";
+    }
+    void removeCarriageReturns()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, recipe);
+        BrowserFixture f;
+        openRecipe(f);
+        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        select(f.window.RecipeText, 0, f.window.RecipeText->toPlainText().size());
+        releaseMouseIn(f.window.RecipeText);
+        QVERIFY(f.window.EditMenuRCR->isEnabled());
+        f.env.prompts.answerMessage(answer);
+        f.window.EditMenuRCR->trigger();
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{"Remove carriage returns from the highlighted area?"});
+        QVERIFY(f.window.RecipeChanged()); // a rewrite, also after No
+        f.window.RecipesMenuSave->trigger();
+        QCOMPARE(stored(f, "Recipe"), recipe);
+        QCOMPARE(stored(f, "Notes"), QStringLiteral("Serve hot.\r\nKeeps a cup."));
+    }
+
+    void selectionTrackingOfTheLongBoxes()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        // A selection made with the keyboard does not enable the item.
+        select(f.window.NotesText, 0, 5);
+        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        // A release without a selection leaves it as it is.
+        select(f.window.NotesText, 0, 0);
+        releaseMouseIn(f.window.NotesText);
+        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        select(f.window.NotesText, 0, 5);
+        releaseMouseIn(f.window.NotesText);
+        QVERIFY(f.window.EditMenuRCR->isEnabled());
+
+        // Into the recipe body: the notes lose their selection and the item is disabled.
+        f.window.RecipeText->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!f.window.NotesText->textCursor().hasSelection());
+        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+
+        // Only the box with the selection is asked about.
+        select(f.window.RecipeText, 0, 13);
+        releaseMouseIn(f.window.RecipeText);
+        f.window.NotesText->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!f.window.RecipeText->textCursor().hasSelection());
+        select(f.window.NotesText, 0, 16); // "Serve hot.\nKeeps"
+        releaseMouseIn(f.window.NotesText);
+        QVERIFY(f.window.EditMenuRCR->isEnabled());
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.EditMenuRCR->trigger();
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Serve hot. Keeps a cup."));
+        QVERIFY(f.window.RecipeText->toPlainText().startsWith(QLatin1String("1 cup leeks\n")));
+
+        // Leaving for another control of the window disables the item.
+        f.window.NameText->setFocus(Qt::TabFocusReason);
+        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestTextCommands)
+#include "tst_textcommands.moc"
