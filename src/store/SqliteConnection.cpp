@@ -32,16 +32,21 @@ int numberFor(int extendedCode)
     }
 }
 
-QString textArgument(sqlite3_value* value)
+std::string_view textArgument(sqlite3_value* value)
 {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return QString::fromUtf8(chars, sqlite3_value_bytes(value));
+    return {chars ? chars : "", size_t(sqlite3_value_bytes(value))};
 }
 
 int foldCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    return TextFold::compare(QString::fromUtf8(static_cast<const char*>(a), lengthA),
-                             QString::fromUtf8(static_cast<const char*>(b), lengthB));
+    return TextFold::compareUtf8({static_cast<const char*>(a), size_t(lengthA)},
+                                 {static_cast<const char*>(b), size_t(lengthB)});
+}
+
+void deletePattern(void* pattern)
+{
+    delete static_cast<TextFold::LikePattern*>(pattern);
 }
 
 void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -50,7 +55,21 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
         sqlite3_result_null(context);
         return;
     }
-    sqlite3_result_int(context, TextFold::like(textArgument(args[0]), textArgument(args[1])));
+    // The pattern is a bound value of the statement: fold it once, keep it
+    // with the statement for every row.
+    auto* pattern = static_cast<TextFold::LikePattern*>(sqlite3_get_auxdata(context, 1));
+    if (!pattern) {
+        pattern = new TextFold::LikePattern(textArgument(args[1]));
+        sqlite3_set_auxdata(context, 1, pattern, deletePattern);
+        pattern = static_cast<TextFold::LikePattern*>(sqlite3_get_auxdata(context, 1));
+        if (!pattern) { // SQLite could not keep it and has deleted it
+            sqlite3_result_int(
+                context,
+                TextFold::LikePattern(textArgument(args[1])).matches(textArgument(args[0])));
+            return;
+        }
+    }
+    sqlite3_result_int(context, pattern->matches(textArgument(args[0])));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "store/TextFold.h"
 
 #include <QList>
+#include <algorithm>
+#include <cstring>
 
 namespace TextFold {
 
@@ -14,7 +16,118 @@ bool isAscii(const QString& text)
     return true;
 }
 
+// Base letters of U+00C0..U+00FF where the character decomposes into a base
+// letter and accents; 0 where it does not (Æ, Ð, ×, Ø, Þ, ß, æ, ð, ÷, ø, þ).
+constexpr char Latin1Base[64] = {'a', 'a', 'a', 'a', 'a', 'a', 0,   'c', 'e', 'e', 'e', 'e', 'i',
+                                 'i', 'i', 'i', 0,   'n', 'o', 'o', 'o', 'o', 'o', 0,   0,   'u',
+                                 'u', 'u', 'u', 'y', 0,   0,   'a', 'a', 'a', 'a', 'a', 'a', 0,
+                                 'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i', 0,   'n', 'o', 'o',
+                                 'o', 'o', 'o', 0,   0,   'u', 'u', 'u', 'u', 'y', 0,   'y'};
+
+bool globMatch(std::string_view text, std::string_view pattern)
+{
+    size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || (pattern[p] != '*' && pattern[p] == text[t]))) {
+            ++t;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starT = t;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
 } // namespace
+
+bool foldToAscii(std::string_view utf8, std::string& out)
+{
+    out.clear();
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(c >= 'A' && c <= 'Z' ? char(c + 32) : char(c));
+            continue;
+        }
+        // Two-byte sequences C3 80..C3 BF are U+00C0..U+00FF.
+        if (c != 0xC3 || i + 1 >= utf8.size())
+            return false;
+        const auto next = static_cast<unsigned char>(utf8[i + 1]);
+        if (next < 0x80 || next > 0xBF || !Latin1Base[next - 0x80])
+            return false;
+        out.push_back(Latin1Base[next - 0x80]);
+        ++i;
+    }
+    return true;
+}
+
+int compareUtf8(std::string_view a, std::string_view b)
+{
+    thread_local std::string foldedA, foldedB;
+    if (foldToAscii(a, foldedA) && foldToAscii(b, foldedB)) {
+        const int order = foldedA.compare(foldedB);
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
+    return compare(QString::fromUtf8(a.data(), qsizetype(a.size())),
+                   QString::fromUtf8(b.data(), qsizetype(b.size())));
+}
+
+LikePattern::LikePattern(std::string_view utf8Pattern)
+    : pattern_(QString::fromUtf8(utf8Pattern.data(), qsizetype(utf8Pattern.size())))
+{
+    fast_ = foldToAscii(utf8Pattern, folded_);
+    if (!fast_)
+        return;
+    hasQuestion_ = folded_.find('?') != std::string::npos;
+    size_t start = 0;
+    for (size_t star; (star = folded_.find('*', start)) != std::string::npos; start = star + 1)
+        pieces_.push_back(folded_.substr(start, star - start));
+    pieces_.push_back(folded_.substr(start));
+}
+
+bool LikePattern::matchesFolded(std::string_view text) const
+{
+    if (hasQuestion_)
+        return globMatch(text, folded_);
+    // Without ?, the pieces between the stars must stand in order, the first
+    // at the start and the last at the end.
+    if (pieces_.size() == 1)
+        return text == pieces_.front();
+    const std::string& first = pieces_.front();
+    const std::string& last = pieces_.back();
+    if (text.size() < first.size() + last.size() || text.substr(0, first.size()) != first ||
+        text.substr(text.size() - last.size()) != last)
+        return false;
+    size_t from = first.size();
+    const size_t end = text.size() - last.size();
+    for (size_t i = 1; i + 1 < pieces_.size(); ++i) {
+        const std::string& piece = pieces_[i];
+        const std::string_view window = text.substr(from, end - from);
+        const size_t at = window.find(piece);
+        if (at == std::string_view::npos)
+            return false;
+        from += at + piece.size();
+    }
+    return true;
+}
+
+bool LikePattern::matches(std::string_view utf8Value) const
+{
+    thread_local std::string folded;
+    if (fast_ && foldToAscii(utf8Value, folded))
+        return matchesFolded(folded);
+    return like(QString::fromUtf8(utf8Value.data(), qsizetype(utf8Value.size())), pattern_);
+}
 
 QString fold(const QString& text)
 {
