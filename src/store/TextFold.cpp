@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace TextFold {
@@ -51,23 +53,43 @@ bool globMatch(std::string_view text, std::string_view pattern)
 
 bool foldToAscii(std::string_view utf8, std::string& out)
 {
-    out.clear();
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
+    static const auto lower = [] {
+        std::array<char, 128> table{};
+        for (int c = 0; c < 128; ++c)
+            table[size_t(c)] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        return table;
+    }();
+    out.resize(utf8.size());
+    char* to = out.data();
+    const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = from + utf8.size();
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL, High = 0x8080808080808080ULL;
+    while (from < end) {
+        // Eight ASCII bytes at a time: the upper-case letters among them get 0x20.
+        if (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, 8);
+            if (!(word & High)) {
+                const std::uint64_t atLeastA = word + (0x80 - 'A') * Ones;
+                const std::uint64_t aboveZ = word + (0x80 - 'Z' - 1) * Ones;
+                word |= ((atLeastA ^ aboveZ) & High) >> 2;
+                std::memcpy(to, &word, 8);
+                from += 8;
+                to += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *from++;
         if (c < 0x80) {
-            out.push_back(c >= 'A' && c <= 'Z' ? char(c + 32) : char(c));
+            *to++ = lower[c];
             continue;
         }
         // Two-byte sequences C3 80..C3 BF are U+00C0..U+00FF.
-        if (c != 0xC3 || i + 1 >= utf8.size())
+        if (c != 0xC3 || from == end || *from < 0x80 || *from > 0xBF || !Latin1Base[*from - 0x80])
             return false;
-        const auto next = static_cast<unsigned char>(utf8[i + 1]);
-        if (next < 0x80 || next > 0xBF || !Latin1Base[next - 0x80])
-            return false;
-        out.push_back(Latin1Base[next - 0x80]);
-        ++i;
+        *to++ = Latin1Base[*from++ - 0x80];
     }
+    out.resize(size_t(to - out.data()));
     return true;
 }
 
@@ -123,9 +145,18 @@ bool LikePattern::matchesFolded(std::string_view text) const
 
 bool LikePattern::matches(std::string_view utf8Value) const
 {
-    thread_local std::string folded;
-    if (fast_ && foldToAscii(utf8Value, folded))
-        return matchesFolded(folded);
+    // A query with several keywords on one field folds each row's text once:
+    // the last value folded is kept.
+    thread_local std::string lastValue, folded;
+    thread_local bool lastFolds = false;
+    if (fast_) {
+        if (utf8Value != lastValue) {
+            lastValue.assign(utf8Value);
+            lastFolds = foldToAscii(utf8Value, folded);
+        }
+        if (lastFolds)
+            return matchesFolded(folded);
+    }
     return like(QString::fromUtf8(utf8Value.data(), qsizetype(utf8Value.size())), pattern_);
 }
 
