@@ -4,6 +4,7 @@
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "export/ExportCommands.h"
 #include "frame/CookbookCommands.h"
 #include "import/ImportCommands.h"
 #include "store/Database.h"
@@ -70,6 +71,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(*this);
+    exportCommands_ = std::make_unique<ExportCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

@@ -12,6 +12,7 @@ class AppContext;
 class ChapterCommands;
 class CookbookCommands;
 class ImportCommands;
+class ExportCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -61,6 +62,7 @@ public:
     ChapterCommands& chapters() { return *chapters_; }
     CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
     ImportCommands& importCommands() { return *importCommands_; }
+    ExportCommands& exportCommands() { return *exportCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -173,4 +175,5 @@ private:
     std::unique_ptr<ChapterCommands> chapters_;
     std::unique_ptr<CookbookCommands> cookbookCommands_;
     std::unique_ptr<ImportCommands> importCommands_;
+    std::unique_ptr<ExportCommands> exportCommands_;
 };
