@@ -38,26 +38,27 @@ std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QStri
     return database;
 }
 
-// Which exported recipes are safely in the target: a recipe counts only once
-// a commit that holds its row has succeeded.
+// Which rows of the selection (by bookmark) are safely in the target: a
+// recipe counts only once a commit that holds its copy has succeeded.
 class StoredRecipes {
 public:
-    void stored(qint32 sourceId) { pending_.push_back(sourceId); }
+    using Bookmark = Recordset::Bookmark;
+    void stored(Bookmark row) { pending_.push_back(row); }
     // A commit ran: committed or not, the pending rows are settled.
     template <class Commit> void commit(Commit&& commit)
     {
-        std::vector<qint32> pending;
+        std::vector<Bookmark> pending;
         pending.swap(pending_);
         commit();
-        for (qint32 id : pending)
-            committed_.insert(id);
+        for (Bookmark row : pending)
+            committed_.insert(row);
     }
-    bool contains(qint32 sourceId) const { return committed_.contains(sourceId); }
+    bool contains(Bookmark row) const { return committed_.contains(row); }
     qint64 count() const { return committed_.size(); }
 
 private:
-    std::vector<qint32> pending_;
-    QSet<qint32> committed_;
+    std::vector<Bookmark> pending_;
+    QSet<Bookmark> committed_;
 };
 
 } // namespace
@@ -181,7 +182,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                     targetRecipes->cancelUpdate();
                 throw;
             }
-            stored.stored(selection.field(QStringLiteral("RecipeID")).toInt());
+            stored.stored(selection.bookmark());
             if ((batch->storedRows() + 1) % RowsPerCommit == 0)
                 stored.commit([&] { batch->rowStored(); });
             else
@@ -214,7 +215,9 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             for (qint64 number = 1; number <= count; ++number) {
                 const bool goOn = guard.run([&] {
                     try {
-                        if (stored.contains(selection.field(QStringLiteral("RecipeID")).toInt())) {
+                        // The bookmark needs no read of the row, which each
+                        // deletion would make the recordset fetch again.
+                        if (stored.contains(selection.bookmark())) {
                             selection.deleteRow();
                             ++result.deleted;
                         }
