@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr qint64 RowsPerCommit = 1000;
+// Each commit waits for the disk; 10,000 rows (about 10 MB) keep that wait small
+// against the copying while a failure still loses little.
+constexpr qint64 RowsPerCommit = 10000;
 
 // Opens a cookbook that the export can write to; 3024 when there is no file.
 std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QString& path)
