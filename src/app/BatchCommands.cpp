@@ -3,6 +3,13 @@
 #include "app/BatchJson.h"
 #include "app/BatchPrompts.h"
 #include "app/BatchTool.h"
+#include "export/ClipboardCopy.h"
+#include "export/ClipboardSink.h"
+#include "export/CookbookExporter.h"
+#include "export/ExportPreferences.h"
+#include "export/ExportProgress.h"
+#include "export/Selections.h"
+#include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -13,6 +20,7 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 
+#include <QFile>
 #include <cstdio>
 
 namespace BatchCommands {
@@ -73,6 +81,46 @@ bool takeOption(QStringList& args, const QString& name, QString& value)
     value = args.at(at + 1);
     args.remove(at, 2);
     return true;
+}
+
+// The clipboard copy's parts, joined, as the batch tool writes them.
+class JoinedClipboard : public ClipboardSink {
+public:
+    void clear() override { text.clear(); }
+    void setText(const QString& part) override { text += part; }
+    QString text;
+};
+
+// The query text of a --scope value; empty when the value is not one.
+QString scopeQuery(const QString& scope)
+{
+    if (scope == QLatin1String("file"))
+        return Selections::recipeFile();
+    const qsizetype colon = scope.indexOf(u':');
+    const QString kind = scope.left(colon);
+    const QString value = colon < 0 ? QString() : scope.mid(colon + 1);
+    if (kind == QLatin1String("query"))
+        return value;
+    bool isNumber = false;
+    const qint32 id = value.toInt(&isNumber);
+    if (!isNumber)
+        return QString();
+    if (kind == QLatin1String("chapter"))
+        return Selections::chapter(id);
+    if (kind == QLatin1String("recipe"))
+        return Selections::recipe(id);
+    return QString();
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    usageError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return false;
 }
 
 } // namespace
@@ -190,6 +238,95 @@ int query(AppContext& context, BatchPrompts& prompts, const QStringList& args)
         forEachRow(*rows, [&] { print(BatchJson::row(*rows) + '\n'); });
     });
     return outcome(prompts, guard);
+}
+
+int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    QString book, query, target, confirm = QStringLiteral("no");
+    enum { None, Text, ClipboardText, Cookbook } kind = None;
+    bool deleteAfter = false;
+    bool wrong = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const auto value = [&] {
+            if (i + 1 >= args.size()) {
+                wrong = true;
+                return QString();
+            }
+            return args.at(++i);
+        };
+        if (arg == QLatin1String("--scope")) {
+            query = scopeQuery(value());
+            wrong = wrong || query.isEmpty();
+        } else if (arg == QLatin1String("--text") || arg == QLatin1String("--clipboard-text") ||
+                   arg == QLatin1String("--cookbook")) {
+            wrong = wrong || kind != None;
+            kind = arg == QLatin1String("--text")             ? Text
+                   : arg == QLatin1String("--clipboard-text") ? ClipboardText
+                                                              : Cookbook;
+            target = value();
+        } else if (arg == QLatin1String("--delete-after")) {
+            deleteAfter = true;
+        } else if (arg == QLatin1String("--confirm")) {
+            confirm = value();
+            wrong = wrong || (confirm != QLatin1String("yes") && confirm != QLatin1String("no"));
+        } else if (book.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
+            book = arg;
+        } else {
+            wrong = true;
+        }
+    }
+    if (wrong || book.isEmpty() || query.isEmpty() || kind == None || target.isEmpty() ||
+        (kind != Cookbook && deleteAfter)) {
+        usageError(QStringLiteral("usage: export BOOK --scope file|chapter:ID|recipe:ID|query:TEXT "
+                                  "(--text OUT | --clipboard-text OUT | --cookbook OUT "
+                                  "[--delete-after] [--confirm yes|no])"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, book))
+        return BatchTool::Failed;
+
+    // The preferences as the program loads them on first use.
+    ExportPreferences preferences;
+    Guard loading(context.errorReport, QStringLiteral("PreferencesForm.Form_Load"),
+                  Guard::ReportAndContinue);
+    preferences.load(context.settings, ExportPreferences::FirstUse, loading);
+
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
+    bool empty = false;
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [&] {
+        empty = true;
+        return Guard::Leave;
+    });
+    if (!guard.run([&] { Selections::openMainRecordset(context, query); })) {
+        if (empty)
+            usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+        return empty ? outcome(prompts, loading) : BatchTool::Failed;
+    }
+    Recordset& selection = *context.mainRecordset;
+    ExportProgress progress;
+    bool done = false;
+    switch (kind) {
+    case Text:
+        done = TextFileExporter(context, preferences, progress).CreateTextFile(target, selection);
+        break;
+    case ClipboardText: {
+        JoinedClipboard clipboard;
+        done = ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
+                       .CopyToClipboard(selection) == ClipboardCopy::Completed &&
+               writeText(target, clipboard.text);
+        break;
+    }
+    case Cookbook:
+        prompts.answerYes = confirm == QLatin1String("yes");
+        done = CookbookExporter(context, progress)
+                   .CreateQCBFile(target, selection, {deleteAfter, true})
+                   .outcome == CookbookExporter::Result::Completed;
+        break;
+    case None: break;
+    }
+    return done && outcome(prompts, loading) == BatchTool::Success ? BatchTool::Success
+                                                                   : BatchTool::Failed;
 }
 
 } // namespace BatchCommands

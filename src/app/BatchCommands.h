@@ -12,5 +12,6 @@ int newCookbook(AppContext& context, BatchPrompts& prompts, const QStringList& a
 int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int query(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 
 } // namespace BatchCommands

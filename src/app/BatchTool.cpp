@@ -38,6 +38,19 @@ BatchTool::BatchTool()
                         "BOOK and prints each row as a JSON object, one per line, in the "
                         "query's order."),
          BatchCommands::query},
+        {QStringLiteral("export"),
+         QStringLiteral("export BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" "
+                        "(--text OUT.txt | --clipboard-text OUT.txt | --cookbook OUT.qcb "
+                        "[--delete-after] [--confirm yes|no])"),
+         QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
+                        "recipe or the rows of a query text. --text writes the text file of "
+                        "File > Export; --clipboard-text writes the text a clipboard copy would "
+                        "hold, all parts joined; --cookbook appends the recipes to another "
+                        "cookbook, created when missing. --delete-after then deletes the "
+                        "exported recipes from BOOK, but only when --confirm yes answers the "
+                        "question. The text follows the copying and exporting preferences of "
+                        "the settings store. An empty selection writes nothing."),
+         BatchCommands::exportScope},
     };
 }
 

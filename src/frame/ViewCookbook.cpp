@@ -5,6 +5,7 @@
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
+#include "export/ExportCommands.h"
 #include "frame/CookbookCommands.h"
 #include "import/ImportCommands.h"
 #include "search/SearchCommands.h"
@@ -74,6 +75,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     importCommands_ = std::make_unique<ImportCommands>(*this);
     search_ = std::make_unique<SearchCommands>(*this);
     textCommands_ = std::make_unique<TextCommands>(*this);
+    exportCommands_ = std::make_unique<ExportCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

@@ -12,6 +12,7 @@ class AppContext;
 class ChapterCommands;
 class CookbookCommands;
 class ImportCommands;
+class ExportCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -65,6 +66,7 @@ public:
     ImportCommands& importCommands() { return *importCommands_; }
     SearchCommands& search() { return *search_; }
     TextCommands& textCommands() { return *textCommands_; }
+    ExportCommands& exportCommands() { return *exportCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -179,4 +181,5 @@ private:
     std::unique_ptr<ImportCommands> importCommands_;
     std::unique_ptr<SearchCommands> search_;
     std::unique_ptr<TextCommands> textCommands_;
+    std::unique_ptr<ExportCommands> exportCommands_;
 };

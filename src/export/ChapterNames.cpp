@@ -1,0 +1,26 @@
+#include "export/ChapterNames.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+
+ChapterNames::ChapterNames(Database& cookbook)
+    : chapters_(cookbook.openRecordset(QStringLiteral("Chapters"), Recordset::Table))
+{
+    chapters_->setIndex(QStringLiteral("ChapterID"));
+}
+
+ChapterNames::~ChapterNames() = default;
+
+QString ChapterNames::nameOf(qint32 chapterId)
+{
+    if (const auto known = known_.constFind(chapterId); known != known_.constEnd())
+        return *known;
+    chapters_->seek(QStringLiteral("="), chapterId);
+    if (chapters_->noMatch())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    const QString name = chapters_->field(QStringLiteral("Chapter")).toString();
+    known_.insert(chapterId, name);
+    return name;
+}

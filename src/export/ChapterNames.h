@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+class Database;
+class Recordset;
+
+// The names of a cookbook's chapters by ChapterID, sought on the table's
+// ChapterID index; a name once found is kept for the rest of the walk.
+class ChapterNames {
+public:
+    explicit ChapterNames(Database& cookbook);
+    ~ChapterNames();
+
+    // The chapter's name; 3021 when there is no such chapter.
+    QString nameOf(qint32 chapterId);
+
+private:
+    std::unique_ptr<Recordset> chapters_;
+    QHash<qint32, QString> known_;
+};

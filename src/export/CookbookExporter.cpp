@@ -1,0 +1,248 @@
+#include "export/CookbookExporter.h"
+
+#include "export/ChapterNames.h"
+#include "export/ExportProgress.h"
+#include "export/ExportTarget.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "store/BatchedTransaction.h"
+#include "store/ChapterLookup.h"
+#include "store/CookbookFiles.h"
+#include "store/CookbookSchema.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+#include "store/Workspace.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+namespace {
+
+// Each commit waits for the disk; 10,000 rows (about 10 MB) keep that wait small
+// against the copying while a failure still loses little.
+constexpr qint64 RowsPerCommit = 10000;
+
+// Opens a cookbook that the export can write to; 3024 when there is no file.
+std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QString& path)
+{
+    std::unique_ptr<Database> database = workspace.openDatabase(path);
+    CookbookSchema::requireCookbook(*database);
+    if (database->isReadOnly())
+        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
+                          QStringLiteral("Cannot update. Database or object is read-only: ") +
+                              QDir::toNativeSeparators(path));
+    return database;
+}
+
+// Which rows of the selection (by bookmark) are safely in the target: a
+// recipe counts only once a commit that holds its copy has succeeded.
+class StoredRecipes {
+public:
+    using Bookmark = Recordset::Bookmark;
+    void stored(Bookmark row) { pending_.push_back(row); }
+    // A commit ran: committed or not, the pending rows are settled.
+    template <class Commit> void commit(Commit&& commit)
+    {
+        std::vector<Bookmark> pending;
+        pending.swap(pending_);
+        commit();
+        for (Bookmark row : pending)
+            committed_.insert(row);
+    }
+    bool contains(Bookmark row) const { return committed_.contains(row); }
+    qint64 count() const { return committed_.size(); }
+
+private:
+    std::vector<Bookmark> pending_;
+    QSet<Bookmark> committed_;
+};
+
+} // namespace
+
+CookbookExporter::CookbookExporter(AppContext& context, ExportProgress& progress)
+    : context_(context), progress_(progress)
+{
+}
+
+QString CookbookExporter::deleteQuestion(const QString& cookbookPath, const QString& targetPath)
+{
+    return QStringLiteral("Delete records from ") + cookbookPath +
+           QStringLiteral(" which were just exported to ") + targetPath;
+}
+
+CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPath,
+                                                         Recordset& selection, DeleteAfter options)
+{
+    Result result;
+    if (ExportTarget::refuseOpenCookbook(targetPath, context_.CookbookPath, context_.prompts)) {
+        result.outcome = Result::Refused;
+        return result;
+    }
+    Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateQCBFile"),
+                Guard::ReportAndAsk);
+    guard.quietly(ErrorNumbers::NoCurrentRecord);
+
+    Workspace workspace;
+    std::unique_ptr<Database> target;
+    std::unique_ptr<Recordset> targetChapters;
+    std::unique_ptr<Recordset> targetRecipes;
+    std::unique_ptr<ChapterNames> sourceChapters;
+    std::unique_ptr<BatchedTransaction> batch;
+    StoredRecipes stored;
+    const auto end = [&](Result::Outcome outcome) {
+        batch.reset();
+        targetRecipes.reset();
+        targetChapters.reset();
+        if (target)
+            target->close();
+        progress_.finished();
+        result.outcome = outcome;
+        result.exported = stored.count();
+        return result;
+    };
+    // Before every question the rows stored so far are committed.
+    const auto commitFirst = [&](auto&& step) {
+        return guard.run([&] {
+            try {
+                step();
+            } catch (const QuelboError&) {
+                if (batch)
+                    guard.run([&] { stored.commit([&] { batch->beforeQuestion(); }); });
+                throw;
+            }
+        });
+    };
+
+    const bool opened = guard.run([&] {
+        try {
+            target = openWritableCookbook(workspace, targetPath);
+        } catch (const QuelboError& e) {
+            if (e.number() != ErrorNumbers::CouldNotFindFile)
+                throw;
+            QString name = targetPath;
+            CookbookFiles(context_).CreateDB(name);
+            target = openWritableCookbook(workspace, targetPath);
+        }
+    });
+    if (!target)
+        return end(opened ? Result::Unusable : Result::Stopped);
+    if (!guard.run([&] {
+            targetChapters = target->openRecordset(QStringLiteral("Chapters"));
+            targetRecipes = target->openRecordset(QStringLiteral("Recipes"));
+            sourceChapters = std::make_unique<ChapterNames>(context_.cookbook());
+        }))
+        return end(Result::Stopped);
+    if (!targetRecipes || !sourceChapters)
+        return end(Result::Unusable);
+    progress_.started();
+    guard.run([&] {
+        targetChapters->moveLast();
+        targetChapters->moveFirst();
+    });
+    guard.run([&] {
+        selection.moveLast();
+        selection.moveFirst();
+    });
+    if (!guard.run([&] { batch = std::make_unique<BatchedTransaction>(*target, RowsPerCommit); }))
+        return end(Result::Stopped);
+
+    ChapterLookup lookup(*targetChapters);
+    QHash<qint32, qint32> targetChapterOf; // source ChapterID -> target ChapterID
+    const QDate today = QDate::currentDate();
+    const qint64 count = selection.recordCount();
+    for (qint64 number = 1; number <= count; ++number) {
+        progress_.recipe(number, count);
+        const bool goOn = commitFirst([&] {
+            const qint32 sourceChapter = selection.field(QStringLiteral("ChapterID")).toInt();
+            auto known = targetChapterOf.constFind(sourceChapter);
+            if (known == targetChapterOf.constEnd()) {
+                const QString name = sourceChapters->nameOf(sourceChapter);
+                try {
+                    known = targetChapterOf.insert(sourceChapter, lookup.findOrAdd(name));
+                } catch (const QuelboError&) {
+                    if (targetChapters->editing())
+                        targetChapters->cancelUpdate();
+                    throw;
+                }
+            }
+            try {
+                targetRecipes->addNew();
+                for (const char* field : {"RecipeName", "Recipe", "Source", "Servings", "Notes"})
+                    targetRecipes->setField(QLatin1String(field),
+                                            selection.field(QLatin1String(field)));
+                targetRecipes->setField(QStringLiteral("ChapterID"), *known);
+                targetRecipes->setField(QStringLiteral("DateModified"), today);
+                targetRecipes->update();
+            } catch (const QuelboError&) {
+                if (targetRecipes->editing())
+                    targetRecipes->cancelUpdate();
+                throw;
+            }
+            stored.stored(selection.bookmark());
+            if ((batch->storedRows() + 1) % RowsPerCommit == 0)
+                stored.commit([&] { batch->rowStored(); });
+            else
+                batch->rowStored();
+        });
+        if (!goOn)
+            return end(Result::Stopped);
+        if (!guard.run([&] { selection.moveNext(); }))
+            return end(Result::Stopped);
+    }
+    if (!guard.run([&] {
+            stored.commit([&] { batch->finish(); });
+            batch.reset();
+        }))
+        return end(Result::Stopped);
+
+    // Only recipes whose copy is stored in the target are deleted.
+    if (options.deleteRecipes && stored.count() > 0) {
+        int answer = Prompts::Yes;
+        if (options.confirm)
+            guard.run([&] {
+                answer =
+                    context_.prompts.messageBox(deleteQuestion(context_.CookbookPath, targetPath),
+                                                Prompts::YesNo, Prompts::applicationTitle());
+            });
+        if (answer == Prompts::Yes) {
+            context_.CurrentRecipeID = -1;
+            BatchedTransaction deletions(context_.cookbook(), RowsPerCommit);
+            guard.run([&] { selection.moveFirst(); });
+            for (qint64 number = 1; number <= count; ++number) {
+                const bool goOn = guard.run([&] {
+                    try {
+                        // The bookmark needs no read of the row, which each
+                        // deletion would make the recordset fetch again.
+                        if (stored.contains(selection.bookmark())) {
+                            selection.deleteRow();
+                            ++result.deleted;
+                        }
+                        deletions.rowStored();
+                    } catch (const QuelboError&) {
+                        guard.run([&] { deletions.beforeQuestion(); });
+                        throw;
+                    }
+                });
+                if (!goOn || !guard.run([&] { selection.moveNext(); }))
+                    return end(Result::Stopped);
+            }
+            guard.run([&] { deletions.finish(); });
+        }
+    }
+    target->close();
+    target.reset();
+    progress_.finished();
+    result.exported = stored.count();
+    guard.run([&] {
+        context_.prompts.messageBox(QStringLiteral("Export completed successfully."),
+                                    Prompts::OkOnly, Prompts::applicationTitle());
+    });
+    result.outcome = Result::Completed;
+    return result;
+}

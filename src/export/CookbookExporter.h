@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class AppContext;
+class ExportProgress;
+class Recordset;
+
+// Copies a selection of recipes into another cookbook file, creating the
+// file when it does not exist, filing each recipe under the target's chapter
+// of the same name (added when missing), and afterwards deleting from the
+// open cookbook the recipes now stored in the target, when asked to.
+class CookbookExporter {
+public:
+    // The options DeleteCheck and ConfirmCheck.
+    struct DeleteAfter {
+        bool deleteRecipes = false;
+        bool confirm = true;
+    };
+    struct Result {
+        enum Outcome {
+            Completed, // "Export completed successfully." was shown
+            Refused,   // the target is the open cookbook; nothing was changed
+            Unusable,  // the target could not be opened or written; nothing was deleted
+            Stopped    // the user answered No to a failure report
+        };
+        Outcome outcome = Stopped;
+        qint64 exported = 0; // recipes stored in the target
+        qint64 deleted = 0;  // recipes deleted from the open cookbook
+    };
+
+    CookbookExporter(AppContext& context, ExportProgress& progress);
+
+    // Appends every row of selection (the main recordset, moved to its last
+    // row) to the cookbook targetPath.
+    Result CreateQCBFile(const QString& targetPath, Recordset& selection, DeleteAfter options);
+
+    static QString deleteQuestion(const QString& cookbookPath, const QString& targetPath);
+
+private:
+    AppContext& context_;
+    ExportProgress& progress_;
+};

@@ -1,0 +1,166 @@
+#include "export/ExportCommands.h"
+
+#include "browser/RecipeEditor.h"
+#include "browser/RecipeLists.h"
+#include "export/ClipboardCopy.h"
+#include "export/ClipboardSink.h"
+#include "export/ExportForm.h"
+#include "export/ExportProgress.h"
+#include "export/PreferencesForm.h"
+#include "export/Selections.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/ViewCookbook.h"
+#include "store/Recordset.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+class SystemClipboard : public ClipboardSink {
+public:
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+    void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+// The copy has no progress line; it lets pending window events run per recipe.
+class PendingEvents : public ExportProgress {
+public:
+    void recipe(qint64, qint64) override { QCoreApplication::processEvents(); }
+};
+
+} // namespace
+
+ExportCommands::ExportCommands(ViewCookbook& window) : window_(window), context_(window.context())
+{
+    const auto on = [&](QAction* item, void (ExportCommands::*handler)()) {
+        QObject::connect(item, &QAction::triggered, &window_,
+                         [this, handler] { (this->*handler)(); });
+    };
+    on(window_.FileMenuPref, &ExportCommands::FileMenuPref_Click);
+    on(window_.FileMenuCCRF, &ExportCommands::FileMenuCCRF_Click);
+    on(window_.FileMenuCCCh, &ExportCommands::FileMenuCCCh_Click);
+    on(window_.FileMenuCCRec, &ExportCommands::FileMenuCCRec_Click);
+    on(window_.FileMenuCCSR, &ExportCommands::FileMenuCCSR_Click);
+    on(window_.FileMenuExportRF, &ExportCommands::FileMenuExportRF_Click);
+    on(window_.FileMenuExportCh, &ExportCommands::FileMenuExportCh_Click);
+    on(window_.FileMenuExportRec, &ExportCommands::FileMenuExportRec_Click);
+    on(window_.FileMenuExportSR, &ExportCommands::FileMenuExportSR_Click);
+}
+
+PreferencesForm& ExportCommands::preferencesForm()
+{
+    if (!preferencesForm_)
+        preferencesForm_ = new PreferencesForm(context_, &window_);
+    return *preferencesForm_;
+}
+
+ExportForm& ExportCommands::exportForm()
+{
+    if (!exportForm_)
+        exportForm_ = new ExportForm(window_, *this);
+    return *exportForm_;
+}
+
+ExportPreferences ExportCommands::preferences()
+{
+    return preferencesForm().preferences();
+}
+
+void ExportCommands::FileMenuPref_Click()
+{
+    preferencesForm().exec();
+}
+
+void ExportCommands::FileMenuCCRF_Click()
+{
+    copy("ViewCookbook.FileMenuCCRF_Click", [] { return Selections::recipeFile(); });
+}
+
+void ExportCommands::FileMenuCCCh_Click()
+{
+    copy("ViewCookbook.FileMenuCCCh_Click",
+         [this] { return Selections::chapter(context_.CurrentChapterID); });
+}
+
+void ExportCommands::FileMenuCCRec_Click()
+{
+    copy("ViewCookbook.FileMenuCCRec_Click",
+         [this] { return Selections::recipe(context_.CurrentRecipeID); });
+}
+
+void ExportCommands::FileMenuCCSR_Click()
+{
+    copy("ViewCookbook.FileMenuCCSR_Click", [this] { return context_.SearchSQL; });
+}
+
+void ExportCommands::FileMenuExportRF_Click()
+{
+    exportSelection("ViewCookbook.FileMenuExportRF_Click", [] { return Selections::recipeFile(); });
+}
+
+void ExportCommands::FileMenuExportCh_Click()
+{
+    exportSelection("ViewCookbook.FileMenuExportCh_Click",
+                    [this] { return Selections::chapter(context_.CurrentChapterID); });
+}
+
+void ExportCommands::FileMenuExportRec_Click()
+{
+    exportSelection("ViewCookbook.FileMenuExportRec_Click",
+                    [this] { return Selections::recipe(context_.CurrentRecipeID); });
+}
+
+void ExportCommands::FileMenuExportSR_Click()
+{
+    exportSelection("ViewCookbook.FileMenuExportSR_Click", [this] { return context_.SearchSQL; });
+}
+
+bool ExportCommands::openSelection(Guard& guard, const std::function<QString()>& query)
+{
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
+    guard.run([&] {
+        if (window_.RecipeChanged()) {
+            window_.editor().SaveRecipe();
+            window_.lists().FillRecipeList();
+        }
+    });
+    bool opened = false;
+    guard.run([&] {
+        Selections::openMainRecordset(context_, query());
+        opened = true;
+    });
+    return opened;
+}
+
+void ExportCommands::copy(const char* location, const std::function<QString()>& query)
+{
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    if (openSelection(guard, query))
+        guard.run([&] { CopyToClipboard(); });
+}
+
+void ExportCommands::CopyToClipboard()
+{
+    SystemClipboard clipboard;
+    PendingEvents progress;
+    const ExportPreferences current = preferences();
+    ClipboardCopy(context_, current, clipboard, progress).CopyToClipboard(*context_.mainRecordset);
+}
+
+void ExportCommands::exportSelection(const char* location, const std::function<QString()>& query)
+{
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    if (!openSelection(guard, query))
+        return;
+    guard.run([&] { exportForm().exec(); });
+    guard.run([&] {
+        window_.state.FillMode = QStringLiteral("Edit");
+        window_.lists().FillRecipeList();
+        window_.editor().FillRecipeFields();
+    });
+}

@@ -1,0 +1,131 @@
+#include "export/ExportForm.h"
+
+#include "browser/OptionsForm.h"
+#include "export/CookbookExporter.h"
+#include "export/ExportCommands.h"
+#include "export/ExportPreferences.h"
+#include "export/ExportProgress.h"
+#include "export/TextFileExporter.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/MousePointer.h"
+#include "frame/Prompts.h"
+#include "frame/Twips.h"
+#include "frame/ViewCookbook.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The progress of an export in ProcessingLabel, repainted once per recipe.
+class LabelProgress : public ExportProgress {
+public:
+    explicit LabelProgress(QLabel* label) : label_(label) {}
+    void started() override { label_->show(); }
+    void recipe(qint64 number, qint64 count) override
+    {
+        label_->setText(text(number, count));
+        QCoreApplication::processEvents();
+    }
+    void finished() override
+    {
+        label_->hide();
+        MousePointer::set(MousePointer::Default);
+    }
+
+private:
+    QLabel* label_;
+};
+
+template <class Control>
+Control* place(QWidget* parent, const char* name, const QString& text, const QRect& twips)
+{
+    auto* control = new Control(text, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    return control;
+}
+
+} // namespace
+
+ExportForm::ExportForm(ViewCookbook& window, ExportCommands& commands)
+    : QDialog(&window), window_(window), context_(window.context()), commands_(commands)
+{
+    setObjectName(QStringLiteral("ExportForm"));
+    setWindowTitle(QStringLiteral("Export"));
+    setModal(true);
+    resize(Twips::toPixels(5400), Twips::toPixels(1900));
+    setFixedSize(size());
+    QCBOption = place<QRadioButton>(
+        this, "QCBOption", QStringLiteral("Export to Quelbo Recipe File"), {240, 240, 3400, 315});
+    TextFileOption = place<QRadioButton>(
+        this, "TextFileOption", QStringLiteral("Export to text file"), {240, 660, 3400, 315});
+    QCBOption->setChecked(true);
+    OKCommand = place<QPushButton>(this, "OKCommand", QStringLiteral("OK"), {3960, 240, 1215, 375});
+    OKCommand->setDefault(true);
+    CancelCommand =
+        place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {3960, 720, 1215, 375});
+    ProcessingLabel =
+        place<QLabel>(this, "ProcessingLabel", QStringLiteral("Label1"), {240, 1260, 4935, 315});
+    ProcessingLabel->hide();
+    connect(OKCommand, &QPushButton::clicked, this, &ExportForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &ExportForm::CancelCommand_Click);
+}
+
+QString ExportForm::filter(bool textFile)
+{
+    return textFile ? QStringLiteral("Text File (*.txt)|*.txt|All Files (*.*)|*.*")
+                    : QStringLiteral("Quelbo Recipe File (*.qcb)|*.qcb|All Files (*.*)|*.*");
+}
+
+void ExportForm::OKCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ExportForm.OKCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
+    const bool textFile = TextFileOption->isChecked();
+    const bool chosen = guard.run([&] {
+        int filterIndex = 1;
+        TargetPath = context_.prompts.openFile(filter(textFile), filterIndex, TargetPath);
+    });
+    if (chosen && !TargetPath.isEmpty())
+        guard.run([&] {
+            if (textFile)
+                CreateTextFile();
+            else
+                CreateQCBFile();
+        });
+    hide();
+}
+
+void ExportForm::CancelCommand_Click()
+{
+    hide();
+}
+
+void ExportForm::CreateTextFile()
+{
+    LabelProgress progress(ProcessingLabel);
+    const ExportPreferences preferences = commands_.preferences();
+    MousePointer::set(MousePointer::Hourglass);
+    TextFileExporter(context_, preferences, progress)
+        .CreateTextFile(TargetPath, *context_.mainRecordset);
+    MousePointer::set(MousePointer::Default);
+}
+
+void ExportForm::CreateQCBFile()
+{
+    LabelProgress progress(ProcessingLabel);
+    const OptionsForm& options = window_.optionsForm();
+    MousePointer::set(MousePointer::Hourglass);
+    CookbookExporter(context_, progress)
+        .CreateQCBFile(TargetPath, *context_.mainRecordset,
+                       {options.DeleteCheck->isChecked(), options.ConfirmCheck->isChecked()});
+    MousePointer::set(MousePointer::Default);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class AppContext;
+class ExportCommands;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class ViewCookbook;
+
+// "Export": chooses the kind of target (another cookbook or a text file) and
+// the file, and exports the main recordset there. Made once and only hidden,
+// so the kind and the file name chosen last are offered again.
+class ExportForm : public QDialog {
+    Q_OBJECT
+
+public:
+    ExportForm(ViewCookbook& window, ExportCommands& commands);
+
+    void OKCommand_Click();
+    void CancelCommand_Click();
+    // Write the main recordset to TargetPath.
+    void CreateTextFile();
+    void CreateQCBFile();
+
+    static QString filter(bool textFile);
+
+    // Full path of the chosen target file.
+    QString TargetPath;
+
+    QRadioButton* QCBOption = nullptr;
+    QRadioButton* TextFileOption = nullptr;
+    QPushButton* OKCommand = nullptr;
+    QPushButton* CancelCommand = nullptr;
+    QLabel* ProcessingLabel = nullptr;
+
+private:
+    ViewCookbook& window_;
+    AppContext& context_;
+    ExportCommands& commands_;
+};

@@ -1,0 +1,134 @@
+#include "export/PreferencesForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <class Control>
+Control* place(QWidget* parent, const char* name, const QString& text, const QRect& twips)
+{
+    auto* control = new Control(text, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
+                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
+    return control;
+}
+
+} // namespace
+
+PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("PreferencesForm"));
+    setWindowTitle(QStringLiteral("Copying and Exporting Preferences"));
+    setModal(true);
+    resize(Twips::toPixels(6600), Twips::toPixels(3900));
+    setFixedSize(size());
+
+    Label1 =
+        place<QLabel>(this, "Label1",
+                      QStringLiteral("If \"Source\" field is empty, use this name as the source:"),
+                      {120, 120, 6300, 255});
+    AppendText = place<QLineEdit>(this, "AppendText", QString(), {120, 420, 4800, 315});
+    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Separate recipes with this this text:"),
+                           {120, 840, 6300, 255});
+    SeparateText = place<QLineEdit>(this, "SeparateText", QString(), {120, 1140, 4800, 315});
+    Label3 = place<QLabel>(this, "Label3", QStringLiteral("Include the following fields:"),
+                           {120, 1560, 6300, 255});
+    TitleCheck =
+        place<QCheckBox>(this, "TitleCheck", QStringLiteral("Recipe Name"), {240, 1860, 2400, 285});
+    RecipeCheck =
+        place<QCheckBox>(this, "RecipeCheck", QStringLiteral("Recipe "), {240, 2160, 2400, 285});
+    SourceCheck =
+        place<QCheckBox>(this, "SourceCheck", QStringLiteral("Source"), {240, 2460, 2400, 285});
+    ServingsCheck = place<QCheckBox>(this, "ServingsCheck", QStringLiteral("Servings"),
+                                     {2760, 1860, 2400, 285});
+    NotesCheck =
+        place<QCheckBox>(this, "NotesCheck", QStringLiteral("Notes"), {2760, 2160, 2400, 285});
+    DateCheck = place<QCheckBox>(this, "DateCheck", QStringLiteral("Last Modified Date"),
+                                 {2760, 2460, 2400, 285});
+    ChapterCheck = place<QCheckBox>(this, "ChapterCheck", QStringLiteral("Include chapter names "),
+                                    {120, 2940, 4800, 285});
+    OKCommand = place<QPushButton>(this, "OKCommand", QStringLiteral("OK"), {5160, 420, 1215, 375});
+    OKCommand->setDefault(true);
+    CancelCommand =
+        place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {5160, 900, 1215, 375});
+    connect(OKCommand, &QPushButton::clicked, this, &PreferencesForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &PreferencesForm::CancelCommand_Click);
+
+    // The check boxes' design values are the defaults.
+    setControls(ExportPreferences());
+    Form_Load();
+}
+
+void PreferencesForm::fill(ExportPreferences::Defaults defaults, const QString& location)
+{
+    Guard guard(context_.errorReport, location, Guard::ReportAndContinue);
+    ExportPreferences loaded = preferences();
+    loaded.load(context_.settings, defaults, guard);
+    setControls(loaded);
+}
+
+void PreferencesForm::Form_Load()
+{
+    fill(ExportPreferences::FirstUse, QStringLiteral("PreferencesForm.Form_Load"));
+}
+
+void PreferencesForm::Form_Activate()
+{
+    fill(ExportPreferences::DialogShown, QStringLiteral("PreferencesForm.Form_Activate"));
+}
+
+void PreferencesForm::showEvent(QShowEvent* event)
+{
+    Form_Activate();
+    QDialog::showEvent(event);
+}
+
+void PreferencesForm::OKCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreferencesForm.OKCommand_Click"),
+                Guard::ReportAndContinue);
+    preferences().save(context_.settings, guard);
+    guard.run([&] { accept(); });
+}
+
+void PreferencesForm::CancelCommand_Click()
+{
+    reject();
+}
+
+ExportPreferences PreferencesForm::preferences() const
+{
+    ExportPreferences p;
+    p.AppendText = AppendText->text();
+    p.SepText = SeparateText->text();
+    p.TitleCheck = TitleCheck->isChecked();
+    p.RecipeCheck = RecipeCheck->isChecked();
+    p.SourceCheck = SourceCheck->isChecked();
+    p.ServingsCheck = ServingsCheck->isChecked();
+    p.NotesCheck = NotesCheck->isChecked();
+    p.DateCheck = DateCheck->isChecked();
+    p.ChapterCheck = ChapterCheck->isChecked();
+    return p;
+}
+
+void PreferencesForm::setControls(const ExportPreferences& p)
+{
+    AppendText->setText(p.AppendText);
+    SeparateText->setText(p.SepText);
+    TitleCheck->setChecked(p.TitleCheck);
+    RecipeCheck->setChecked(p.RecipeCheck);
+    SourceCheck->setChecked(p.SourceCheck);
+    ServingsCheck->setChecked(p.ServingsCheck);
+    NotesCheck->setChecked(p.NotesCheck);
+    DateCheck->setChecked(p.DateCheck);
+    ChapterCheck->setChecked(p.ChapterCheck);
+}

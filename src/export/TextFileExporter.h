@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class ExportProgress;
+class Recordset;
+struct ExportPreferences;
+
+// Writes a selection of recipes to a text file, UTF-8 with CR LF line ends:
+// for each recipe the separator, its name and its body, with a chapter
+// heading whenever the chapter changes (when the preferences ask for them).
+class TextFileExporter {
+public:
+    TextFileExporter(AppContext& context, const ExportPreferences& preferences,
+                     ExportProgress& progress);
+
+    // Replaces targetPath by the text of every row of selection (the main
+    // recordset, moved to its last row). Failures are reported and asked
+    // about; No ends the export and keeps what was written. True when every
+    // recipe was written.
+    bool CreateTextFile(const QString& targetPath, Recordset& selection);
+
+private:
+    AppContext& context_;
+    const ExportPreferences& preferences_;
+    ExportProgress& progress_;
+};

@@ -1,0 +1,287 @@
+#include "ExportFixture.h"
+#include "export/CookbookExporter.h"
+#include "store/SqliteConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <unistd.h>
+
+using namespace ExportFixture;
+
+// Export into another cookbook file: creating it, filing recipes under
+// chapters of the same name, deleting after transfer, and targets that cannot
+// take the recipes.
+class TestCookbookExport : public QObject {
+    Q_OBJECT
+
+    static QList<RecipeRow> soupsAndBread()
+    {
+        return {{"Soups", "Pea", "Mom's", "4", "Peas\r\nWater", "Hot"},
+                {"Soups", "Leek", {}, {}, "Leeks", {}},
+                {"Bread", "Rye", {}, "1 loaf", "Flour", {}}};
+    }
+
+    static CookbookExporter::Result run(TestEnvironment& env, const QString& target,
+                                        Recordset& selection,
+                                        CookbookExporter::DeleteAfter options = {},
+                                        RecordingProgress* progress = nullptr)
+    {
+        RecordingProgress own;
+        return CookbookExporter(*env.context, progress ? *progress : own)
+            .CreateQCBFile(target, selection, options);
+    }
+
+    static QStringList sourceNames(TestEnvironment& env)
+    {
+        return column(*env.context->database, QStringLiteral("Recipes"),
+                      QStringLiteral("RecipeName"));
+    }
+
+private Q_SLOTS:
+    void chapterIntoANewFile()
+    {
+        TestEnvironment env;
+        openBook(env, soupsAndBread());
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        RecordingProgress progress;
+        env.prompts.answerMessage(Prompts::Ok);
+        Recordset& soups = select(env, Selections::chapter(1));
+        const auto result = run(env, target, soups, {}, &progress);
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.exported, 2);
+        QCOMPARE(env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(env.prompts.shown().at(0).style, 0);
+        QCOMPARE(progress.texts,
+                 QStringList({"Processing recipe 1 of 2", "Processing recipe 2 of 2"}));
+        QVERIFY(!progress.shown);
+
+        auto db = Workspace().openDatabase(target);
+        QCOMPARE(column(*db, "Chapters", "Chapter"), QStringList{"Soups"});
+        QCOMPARE(column(*db, "Version", "Name"), QStringList{target});
+        auto rows = db->openRecordset(QStringLiteral("Recipes"));
+        rows->moveFirst();
+        QCOMPARE(rows->field("RecipeName").toString(), QStringLiteral("Pea"));
+        QCOMPARE(rows->field("Source").toString(), QStringLiteral("Mom's"));
+        QCOMPARE(rows->field("Servings").toString(), QStringLiteral("4"));
+        QCOMPARE(rows->field("Recipe").toString(), QStringLiteral("Peas\r\nWater"));
+        QCOMPARE(rows->field("Notes").toString(), QStringLiteral("Hot"));
+        QCOMPARE(rows->field("DateModified").toDate(), QDate::currentDate());
+        QCOMPARE(rows->field("RecipeID").toInt(), 1);
+        rows->moveNext();
+        QCOMPARE(rows->field("RecipeName").toString(), QStringLiteral("Leek"));
+        QVERIFY(rows->field("Source").isNull());
+        QVERIFY(rows->field("Notes").isNull());
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+    }
+
+    void intoAnExistingCookbookFilesByName()
+    {
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("old.qcb"), {{"SOUPS", "Old soup", {}, {}, "x", {}}},
+                  {"O'Brien's"});
+        openBook(env, soupsAndBread() + QList<RecipeRow>{{"o'brien's", "Stew", {}, {}, "y", {}}});
+        const QString target = env.path(QStringLiteral("old.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        QCOMPARE(run(env, target, select(env)).outcome, CookbookExporter::Result::Completed);
+        env.prompts.answerMessage(Prompts::Ok);
+        QCOMPARE(run(env, target, select(env, Selections::recipe(1))).outcome,
+                 CookbookExporter::Result::Completed);
+        auto db = Workspace().openDatabase(target);
+        QCOMPARE(column(*db, "Chapters", "Chapter"), QStringList({"O'Brien's", "SOUPS", "Bread"}));
+        QCOMPARE(column(*db, "Recipes", "RecipeName"),
+                 QStringList({"Old soup", "Pea", "Leek", "Rye", "Stew", "Pea"}));
+        QCOMPARE(column(*db, "Recipes", "ChapterID"), QStringList({"2", "2", "2", "3", "1", "2"}));
+        QCOMPARE(column(*db, "Recipes", "DateModified").constFirst(), QStringLiteral("2020-01-02"));
+    }
+
+    void deleteAfterTransfer_data()
+    {
+        QTest::addColumn<bool>("deleteCheck");
+        QTest::addColumn<bool>("confirmCheck");
+        QTest::addColumn<int>("answer"); // 0: no question
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("delete off") << false << true << 0 << QStringList({"Pea", "Leek", "Rye"});
+        QTest::newRow("delete, not confirmed") << true << false << 0 << QStringList{"Rye"};
+        QTest::newRow("delete, confirmed Yes")
+            << true << true << int(Prompts::Yes) << QStringList{"Rye"};
+        QTest::newRow("delete, confirmed No")
+            << true << true << int(Prompts::No) << QStringList({"Pea", "Leek", "Rye"});
+    }
+
+    void deleteAfterTransfer()
+    {
+        QFETCH(bool, deleteCheck);
+        QFETCH(bool, confirmCheck);
+        QFETCH(int, answer);
+        QFETCH(QStringList, remaining);
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        env.context->CurrentRecipeID = 2;
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        if (answer)
+            env.prompts.answerMessage(answer);
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result =
+            run(env, target, select(env, Selections::chapter(1)), {deleteCheck, confirmCheck});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QStringList expectedMessages{"Export completed successfully."};
+        if (answer) {
+            expectedMessages.prepend("Delete records from " + book +
+                                     " which were just exported to " + target);
+            QCOMPARE(env.prompts.shown().at(0).style, 4);
+        }
+        QCOMPARE(env.prompts.messages(), expectedMessages);
+        env.context->mainRecordset.reset();
+        env.context->database->close();
+        QCOMPARE(column(book, "Recipes", "RecipeName"), remaining);
+        QCOMPARE(column(book, "Chapters", "Chapter"), QStringList({"Soups", "Bread"}));
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pea", "Leek"}));
+        QCOMPARE(env.context->CurrentRecipeID, remaining.size() == 1 ? -1 : 2);
+    }
+
+    void recipeFileDeletedLeavesTheChapters()
+    {
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, env.path("all.qcb"), select(env), {true, false});
+        QCOMPARE(result.deleted, 3);
+        QVERIFY(sourceNames(env).isEmpty());
+        QCOMPARE(column(*env.context->database, "Chapters", "Chapter"),
+                 QStringList({"Soups", "Bread"}));
+    }
+
+    void onlyRecipesStoredInTheTargetAreDeleted()
+    {
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        const QString target = env.path(QStringLiteral("picky.qcb"));
+        writeBook(env, QStringLiteral("picky.qcb"), {});
+        {
+            SqliteConnection raw(target, SqliteConnection::ReadWrite);
+            raw.exec("CREATE TRIGGER NoLeeks BEFORE INSERT ON Recipes WHEN NEW.RecipeName = 'Leek' "
+                     "BEGIN SELECT RAISE(ABORT, 'no leeks here'); END");
+        }
+        env.prompts.answerMessage(Prompts::Yes); // the report of the refused recipe: go on
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, target, select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QVERIFY(env.prompts.messages().constFirst().contains("ExportForm.CreateQCBFile"));
+        QCOMPARE(result.exported, 2);
+        QCOMPARE(result.deleted, 2);
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pea", "Rye"}));
+        QCOMPARE(sourceNames(env), QStringList{"Leek"});
+    }
+
+    void unusableTargets_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("read-only cookbook, Yes") << "read-only" << int(Prompts::Yes) << "read-only";
+        QTest::newRow("read-only cookbook, No") << "read-only" << int(Prompts::No) << "read-only";
+        QTest::newRow("not a cookbook") << "text" << int(Prompts::Yes) << "3343";
+        QTest::newRow("other SQLite database") << "sqlite" << int(Prompts::Yes) << "3343";
+    }
+
+    void unusableTargets()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        QFETCH(QString, reported);
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        const QString target = env.path(QStringLiteral("target.qcb"));
+        if (kind == "read-only") {
+            writeBook(env, QStringLiteral("target.qcb"), {{"Soups", "Mine", {}, {}, "x", {}}});
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        } else if (kind == "text") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Chapters and Recipes, but not a database\r\n");
+        } else {
+            SqliteConnection raw(target, SqliteConnection::Create);
+            raw.exec("CREATE TABLE Notes (Text)");
+        }
+        const QByteArray before = StoreFixture::fileBytes(target);
+        env.prompts.answerMessage(answer);
+        RecordingProgress progress;
+        const auto result = run(env, target, select(env), {true, false}, &progress);
+        QCOMPARE(result.outcome, answer == Prompts::Yes ? CookbookExporter::Result::Unusable
+                                                        : CookbookExporter::Result::Stopped);
+        QCOMPARE(env.prompts.messages().size(), 1); // the report; no success message
+        QVERIFY2(env.prompts.messages().constFirst().contains(reported),
+                 qPrintable(env.prompts.messages().constFirst()));
+        QCOMPARE(StoreFixture::fileBytes(target), before);
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+        QVERIFY(progress.texts.isEmpty());
+    }
+
+    void targetInAMissingFolderDeletesNothing()
+    {
+        TestEnvironment env;
+        openBook(env, soupsAndBread());
+        for (int i = 0; i < 2; ++i) // CreateDB's report, then the second open's
+            env.prompts.answerMessage(Prompts::Yes);
+        const auto result =
+            run(env, env.path(QStringLiteral("missing/new.qcb")), select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Unusable);
+        QCOMPARE(env.prompts.pendingAnswers(), 0);
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+    }
+
+    void theOpenCookbookItselfIsRefused_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("same path") << "open.qcb";
+        QTest::newRow("another spelling") << "sub/../open.qcb";
+        QTest::newRow("hard link") << "link.qcb";
+        QTest::newRow("symbolic link") << "symlink.qcb";
+    }
+
+    void theOpenCookbookItselfIsRefused()
+    {
+        QFETCH(QString, spelling);
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        QVERIFY(QDir(env.folder()).mkdir(QStringLiteral("sub")));
+        QCOMPARE(::link(QFile::encodeName(book).constData(),
+                        QFile::encodeName(env.path("link.qcb")).constData()),
+                 0);
+        QVERIFY(QFile::link(book, env.path(QStringLiteral("symlink.qcb"))));
+        const QByteArray before = StoreFixture::fileBytes(book);
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, env.path(spelling), select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Refused);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(
+            env.prompts.messages().constFirst().contains(QStringLiteral("is the open cookbook")));
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+        env.context->mainRecordset.reset();
+        env.context->database->close();
+        QCOMPARE(StoreFixture::fileBytes(book), before);
+    }
+
+    void largeSelectionIsExportedAndDeleted()
+    {
+        // More rows than a 16-bit count holds, over several commit batches.
+        TestEnvironment env;
+        QList<RecipeRow> rows;
+        for (int i = 0; i < 33000; ++i)
+            rows.append({i % 2 ? "Odd" : "Even", QStringLiteral("R%1").arg(i), {}, {}, "b", {}});
+        openBook(env, rows);
+        env.prompts.answerMessage(Prompts::Ok);
+        RecordingProgress progress;
+        const QString target = env.path(QStringLiteral("big.qcb"));
+        const auto result = run(env, target, select(env), {true, false}, &progress);
+        QCOMPARE(result.exported, 33000);
+        QCOMPARE(result.deleted, 33000);
+        QCOMPARE(progress.texts.constLast(), QStringLiteral("Processing recipe 33000 of 33000"));
+        QCOMPARE(Workspace().openDatabase(target)->openRecordset("Recipes")->recordCount(), 33000);
+        QCOMPARE(env.context->database->openRecordset("Recipes")->recordCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCookbookExport)
+#include "tst_cookbookexport.moc"

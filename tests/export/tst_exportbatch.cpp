@@ -1,0 +1,165 @@
+#include "ExportFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace ExportFixture;
+
+// quelbo-batch export run as a process, with the preferences of its settings store.
+class TestExportBatch : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exitCode = -1;
+        QString err;
+    };
+
+    TestEnvironment env_;
+    QString book_;
+
+    // The tool's own settings store lives under XDG_CONFIG_HOME.
+    QString configHome() const { return env_.path(QStringLiteral("config")); }
+    Settings toolSettings() const
+    {
+        return Settings(configHome() + QStringLiteral("/QuelboRcpFl/QuelboRcpFl.ini"));
+    }
+
+    Run tool(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUELBO_BATCH_TOOL), QStringList{"export"} + arguments);
+        Run run;
+        if (process.waitForFinished(60000))
+            run.exitCode = process.exitCode();
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        writeBook(env_, QStringLiteral("book.qcb"),
+                  breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "Peas", {}}});
+        book_ = env_.path(QStringLiteral("book.qcb"));
+        Settings settings = toolSettings();
+        settings.save("Preferences", "SepText", Separator);
+    }
+
+    void workedExample_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("expected");
+        const QStringList recipe{"",     "Source: Grandma", "Servings: 4", "", "2 eggs",
+                                 "Mix.", "Notes: Good"};
+        QTest::newRow("text") << "--text"
+                              << lines(
+                                     QStringList{Separator, "Pancakes"} + recipe +
+                                     QStringList{"", Separator, "Toast", "", "", "", "Bread", ""});
+        QTest::newRow("clipboard text")
+            << "--clipboard-text"
+            << lines(QStringList{"", Separator, "Pancakes"} + recipe +
+                     QStringList{"", Separator, "Toast", "", "", "", "Bread"});
+    }
+
+    void workedExample()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, expected);
+        const QString out = env_.path(QStringLiteral("example.txt"));
+        const Run run = tool({book_, "--scope", "chapter:1", flag, out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(StoreFixture::fileBytes(out), expected.toUtf8());
+    }
+
+    void scopesAndChapterNames_data()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("file") << "file" << QStringList({"Pancakes", "Toast", "Pea"});
+        QTest::newRow("recipe") << "recipe:3" << QStringList{"Pea"};
+        QTest::newRow("query")
+            << "query:SELECT * FROM Recipes WHERE RecipeName LIKE 'P*' ORDER BY RecipeName"
+            << QStringList({"Pancakes", "Pea"});
+    }
+
+    void scopesAndChapterNames()
+    {
+        QFETCH(QString, scope);
+        QFETCH(QStringList, names);
+        Settings settings = toolSettings();
+        settings.save("Preferences", "ChapterCheck", "1");
+        const QString out = env_.path(QStringLiteral("scope.txt"));
+        const Run run = tool({book_, "--scope", scope, "--clipboard-text", out});
+        settings.save("Preferences", "ChapterCheck", "0");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString text = QString::fromUtf8(StoreFixture::fileBytes(out));
+        QStringList found;
+        const QStringList lines = text.split("\r\n");
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines.at(i) == Separator)
+                found << lines.at(i + 1);
+        QCOMPARE(found, names);
+        QVERIFY(text.startsWith("Chapter: "));
+    }
+
+    void cookbookWithDeleteAfter_data()
+    {
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("confirmed") << "yes" << QStringList{"Pea"};
+        QTest::newRow("refused") << "no" << QStringList({"Pancakes", "Toast", "Pea"});
+    }
+
+    void cookbookWithDeleteAfter()
+    {
+        QFETCH(QString, confirm);
+        QFETCH(QStringList, remaining);
+        TestEnvironment env;
+        writeBook(env, "book.qcb",
+                  breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "x", {}}});
+        const QString target = env.path("target.qcb");
+        const Run run = tool({env.path("book.qcb"), "--scope", "chapter:1", "--cookbook", target,
+                              "--delete-after", "--confirm", confirm});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(run.err.contains("Export completed successfully."));
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
+        QCOMPARE(column(target, "Chapters", "Chapter"), QStringList{"Breakfast"});
+        QCOMPARE(column(env.path("book.qcb"), "Recipes", "RecipeName"), remaining);
+    }
+
+    void refusedAndWrongRuns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the cookbook itself")
+            << QStringList{"--scope",        "file",      "--cookbook", "<book>",
+                           "--delete-after", "--confirm", "yes"}
+            << 1;
+        QTest::newRow("text over the cookbook")
+            << QStringList{"--scope", "file", "--text", "<book>"} << 1;
+        QTest::newRow("no target") << QStringList{"--scope", "file"} << 2;
+        QTest::newRow("two targets")
+            << QStringList{"--scope", "file", "--text", "a.txt", "--cookbook", "b.qcb"} << 2;
+        QTest::newRow("bad scope") << QStringList{"--scope", "chapter:x", "--text", "a.txt"} << 2;
+        QTest::newRow("delete after a text")
+            << QStringList{"--scope", "file", "--text", "a.txt", "--delete-after"} << 2;
+    }
+
+    void refusedAndWrongRuns()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const QByteArray before = StoreFixture::fileBytes(book_);
+        arguments.replaceInStrings("<book>", QDir(env_.folder()).filePath("./book.qcb"));
+        const Run run = tool(QStringList{book_} + arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(StoreFixture::fileBytes(book_), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportBatch)
+#include "tst_exportbatch.moc"

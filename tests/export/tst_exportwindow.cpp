@@ -1,0 +1,340 @@
+#include "BrowserFixture.h"
+#include "ExportFixture.h"
+#include "export/ClipboardCopy.h"
+#include "export/ExportCommands.h"
+#include "export/ExportForm.h"
+#include "export/PreferencesForm.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace ExportFixture;
+
+// The File menu's Preferences, Copy to Clipboard and Export items in the
+// main window, with the Preferences and Export dialogs.
+class TestExportWindow : public QObject {
+    Q_OBJECT
+
+    // The window on a cookbook of Breakfast (Pancakes, Toast) and Soups (Pea).
+    struct Window : BrowserFixture {
+        QString book;
+        Window()
+        {
+            writeBook(env, QStringLiteral("open.qcb"),
+                      breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "Peas", {}}},
+                      {"Empty"});
+            book = env.path(QStringLiteral("open.qcb"));
+            open(book);
+            env.prompts.clear();
+        }
+        ExportCommands& commands() { return window.exportCommands(); }
+        QAction* item(const QString& name) { return window.findChild<QAction*>(name); }
+
+        // File > Preferences, filled in and closed with OK or Cancel.
+        void setPreferences(const std::function<void(PreferencesForm&)>& fill, bool ok = true)
+        {
+            onModal<PreferencesForm>(window.FileMenuPref, [&](PreferencesForm& form) {
+                fill(form);
+                (ok ? form.OKCommand : form.CancelCommand)->click();
+            });
+        }
+        // An Export item, with the kind chosen and the file dialog answered.
+        void exportTo(QAction* action, bool textFile, const QString& target,
+                      std::initializer_list<int> answers = {})
+        {
+            if (target.isEmpty())
+                env.prompts.cancelOpen();
+            else
+                env.prompts.answerOpen(target);
+            for (int answer : answers)
+                env.prompts.answerMessage(answer);
+            onModal<ExportForm>(action, [&](ExportForm& form) {
+                (textFile ? form.TextFileOption : form.QCBOption)->setChecked(true);
+                form.OKCommand->click();
+            });
+        }
+        // Runs the action; a modal dialog that opens is recorded and closed.
+        QString modalOpenedBy(QAction* action)
+        {
+            QString opened;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName();
+                    modal->hide();
+                }
+            });
+            action->trigger();
+            QCoreApplication::processEvents();
+            return opened;
+        }
+    };
+
+    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    // The recipe names and chapter headings of a copied or exported text.
+    static QStringList namesAndHeadings(const QString& text, const QString& separator)
+    {
+        QStringList found;
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(QLatin1String("Chapter: ")))
+                found << lines.at(i);
+            else if (lines.at(i) == separator && i + 1 < lines.size())
+                found << lines.at(i + 1);
+        }
+        return found;
+    }
+
+    static void scopes()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<bool>("headings");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"Pancakes", "Toast", "Pea"};
+        QTest::newRow("recipe file") << "RF" << false << all;
+        QTest::newRow("recipe file, chapter names")
+            << "RF" << true
+            << QStringList({"Chapter: Breakfast", "Pancakes", "Toast", "Chapter: Soups", "Pea"});
+        QTest::newRow("chapter") << "Ch" << false << QStringList{"Pea"};
+        QTest::newRow("chapter, chapter names")
+            << "Ch" << true << QStringList({"Chapter: Soups", "Pea"});
+        QTest::newRow("recipe") << "Rec" << false << QStringList{"Toast"};
+        QTest::newRow("search results, chapter names")
+            << "SR" << true
+            << QStringList({"Chapter: Breakfast", "Pancakes", "Chapter: Soups", "Pea",
+                            "Chapter: Breakfast", "Toast"});
+    }
+
+    // Picks what the scope needs: Soups for a chapter, Toast for a recipe,
+    // a search by name for the search results (the main window stays in the
+    // chapter view).
+    static void prepare(Window& w, const QString& scope, bool headings)
+    {
+        w.setPreferences([&](PreferencesForm& form) { form.ChapterCheck->setChecked(headings); });
+        if (scope == "Ch")
+            w.pickChapter(QStringLiteral("Soups"));
+        if (scope == "Rec") {
+            w.pickChapter(QStringLiteral("Breakfast"));
+            w.pickRecipe(QStringLiteral("Toast"));
+        }
+        w.env.context->SearchSQL = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
+        w.window.FileMenuCCSR->setEnabled(true);
+        w.window.FileMenuExportSR->setEnabled(true);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+
+    void copyScopes_data() { scopes(); }
+
+    void copyScopes()
+    {
+        QFETCH(QString, scope);
+        QFETCH(bool, headings);
+        QFETCH(QStringList, expected);
+        Window w;
+        prepare(w, scope, headings);
+        w.env.prompts.answerMessage(Prompts::Ok);
+        w.item("FileMenuCC" + scope)->trigger();
+        QCOMPARE(w.env.prompts.messages(), QStringList{"Copy complete. Paste now."});
+        QCOMPARE(namesAndHeadings(clipboard(), Separator), expected);
+    }
+
+    void exportScopes_data()
+    {
+        scopes();
+        QTest::addColumn<bool>("textFile");
+    }
+
+    void exportScopes()
+    {
+        QFETCH(QString, scope);
+        QFETCH(bool, headings);
+        QFETCH(QStringList, expected);
+        for (bool textFile : {false, true}) {
+            Window w;
+            prepare(w, scope, headings);
+            const QString target = w.env.path(textFile ? "out.txt" : "out.qcb");
+            w.exportTo(w.item("FileMenuExport" + scope), textFile, target,
+                       textFile ? std::initializer_list<int>{}
+                                : std::initializer_list<int>{Prompts::Ok});
+            QCOMPARE(w.env.prompts.lastOpenFilter, ExportForm::filter(textFile));
+            if (textFile) {
+                QVERIFY(w.env.prompts.messages().isEmpty());
+                QCOMPARE(
+                    namesAndHeadings(QString::fromUtf8(StoreFixture::fileBytes(target)), Separator),
+                    expected);
+            } else {
+                QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+                QStringList names;
+                for (const QString& entry : expected)
+                    if (!entry.startsWith(QLatin1String("Chapter: ")))
+                        names << entry;
+                QCOMPARE(column(target, "Recipes", "RecipeName"), names);
+            }
+            auto* label = w.commands().exportForm().ProcessingLabel;
+            QVERIFY(label->isHidden());
+            QCOMPARE(label->text(),
+                     ExportProgress::text(expected.size() - expected.filter("Chapter: ").size(),
+                                          expected.size() - expected.filter("Chapter: ").size()));
+        }
+    }
+
+    void workedExampleThroughTheWindow_data()
+    {
+        QTest::addColumn<bool>("textFile");
+        QTest::newRow("clipboard") << false;
+        QTest::newRow("text file") << true;
+    }
+
+    void workedExampleThroughTheWindow()
+    {
+        QFETCH(bool, textFile);
+        Window w;
+        // The dialog shows the separator; OK stores it with the rest.
+        w.setPreferences(
+            [](PreferencesForm& form) { QCOMPARE(form.SeparateText->text(), Separator); });
+        w.pickChapter(QStringLiteral("Breakfast"));
+        const QStringList recipe{"",     "Source: Grandma", "Servings: 4", "", "2 eggs",
+                                 "Mix.", "Notes: Good"};
+        if (textFile) {
+            w.exportTo(w.window.FileMenuExportCh, true, w.env.path("breakfast.txt"));
+            QCOMPARE(StoreFixture::fileBytes(w.env.path("breakfast.txt")),
+                     lines(QStringList{Separator, "Pancakes"} + recipe +
+                           QStringList{"", Separator, "Toast", "", "", "", "Bread", ""})
+                         .toUtf8());
+        } else {
+            w.env.prompts.answerMessage(Prompts::Ok);
+            w.window.FileMenuCCCh->trigger();
+            QCOMPARE(clipboard(), lines(QStringList{"", Separator, "Pancakes"} + recipe +
+                                        QStringList{"", Separator, "Toast", "", "", "", "Bread"}));
+        }
+    }
+
+    void preferencesDialog()
+    {
+        Window w;
+        // Before the dialog was shown: first-use defaults, no separator.
+        QVERIFY(w.commands().preferences().SepText.isEmpty());
+        w.setPreferences(
+            [](PreferencesForm& form) {
+                QCOMPARE(form.windowTitle(), QStringLiteral("Copying and Exporting Preferences"));
+                QCOMPARE(form.SeparateText->text(), Separator);
+                QVERIFY(form.NotesCheck->isChecked());
+                QVERIFY(!form.DateCheck->isChecked());
+                form.NotesCheck->setChecked(false);
+            },
+            false);
+        // Cancel: nothing stored, but the change is in effect.
+        QCOMPARE(w.env.settings->get("Preferences", "NotesCheck", "none"), QStringLiteral("none"));
+        QVERIFY(!w.commands().preferences().NotesCheck);
+        QCOMPARE(w.commands().preferences().SepText, Separator);
+        w.pickChapter(QStringLiteral("Breakfast"));
+        w.env.prompts.answerMessage(Prompts::Ok);
+        w.window.FileMenuCCCh->trigger();
+        QVERIFY(!clipboard().contains(QStringLiteral("Notes: Good")));
+        // Shown again: the stored value (on) is back; OK stores all nine.
+        w.setPreferences([](PreferencesForm& form) {
+            QVERIFY(form.NotesCheck->isChecked());
+            form.AppendText->setText(QStringLiteral("My Cookbook"));
+            form.DateCheck->setChecked(true);
+        });
+        const QStringList keys{"AppendText",    "SepText",     "TitleCheck",
+                               "RecipeCheck",   "SourceCheck", "NotesCheck",
+                               "ServingsCheck", "DateCheck",   "ChapterCheck"};
+        QStringList stored;
+        for (const QString& key : keys)
+            stored << w.env.settings->get("Preferences", key, "none");
+        QCOMPARE(stored,
+                 QStringList({"My Cookbook", Separator, "1", "1", "1", "1", "1", "1", "0"}));
+    }
+
+    void changedRecipeIsSavedFirst()
+    {
+        Window w;
+        w.pickChapter(QStringLiteral("Breakfast"));
+        w.pickRecipe(QStringLiteral("Toast"));
+        w.window.NameText->setText(QStringLiteral("French Toast"));
+        QVERIFY(w.window.RecipeChanged());
+        w.env.prompts.answerMessage(Prompts::Ok);
+        w.window.FileMenuCCRec->trigger();
+        QVERIFY(clipboard().contains(QStringLiteral("\r\nFrench Toast\r\n")));
+        QVERIFY(!w.window.RecipeChanged());
+        QVERIFY(w.listTexts().contains(QStringLiteral("French Toast")));
+    }
+
+    void emptySelectionAsksNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("copy chapter") << "FileMenuCCCh";
+        QTest::newRow("export chapter") << "FileMenuExportCh";
+        QTest::newRow("copy recipe") << "FileMenuCCRec";
+        QTest::newRow("export recipe") << "FileMenuExportRec";
+    }
+
+    void emptySelectionAsksNothing()
+    {
+        QFETCH(QString, item);
+        Window w;
+        w.pickChapter(QStringLiteral("Empty"));
+        QCOMPARE(w.env.context->CurrentRecipeID, -1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QCOMPARE(w.modalOpenedBy(w.item(item)), QString());
+        QVERIFY(w.env.prompts.shown().empty());
+        QCOMPARE(clipboard(), QStringLiteral("kept"));
+    }
+
+    void cancelledFileDialogExportsNothing()
+    {
+        Window w;
+        w.exportTo(w.window.FileMenuExportRF, false, w.env.path("first.qcb"), {Prompts::Ok});
+        w.exportTo(w.window.FileMenuExportRF, false, QString());
+        QCOMPARE(column(w.env.path("first.qcb"), "Recipes", "RecipeName").size(), 3);
+        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QVERIFY(w.commands().exportForm().isHidden());
+    }
+
+    void deleteAfterTransferRefreshesTheWindow_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Yes") << int(Prompts::Yes) << QStringList();
+        QTest::newRow("No") << int(Prompts::No) << QStringList({"Pancakes", "Toast"});
+    }
+
+    void deleteAfterTransferRefreshesTheWindow()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, listed);
+        Window w;
+        w.window.optionsForm().DeleteCheck->setChecked(true);
+        w.window.optionsForm().ConfirmCheck->setChecked(true);
+        w.pickChapter(QStringLiteral("Breakfast"));
+        const QString target = w.env.path("moved.qcb");
+        w.exportTo(w.window.FileMenuExportCh, false, target, {answer, Prompts::Ok});
+        QCOMPARE(w.env.prompts.messages().constFirst(),
+                 "Delete records from " + w.book + " which were just exported to " + target);
+        QCOMPARE(w.listTexts(), listed);
+        QCOMPARE(w.comboTexts().size(), 3); // chapters stay
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
+    }
+
+    void exportIntoTheOpenCookbookIsRefused()
+    {
+        Window w;
+        w.window.optionsForm().DeleteCheck->setChecked(true);
+        w.window.optionsForm().ConfirmCheck->setChecked(false);
+        w.exportTo(w.window.FileMenuExportRF, false, w.env.folder() + "/./open.qcb", {Prompts::Ok});
+        QCOMPARE(w.env.prompts.messages().size(), 1);
+        QVERIFY(w.env.prompts.messages().constFirst().contains("is the open cookbook"));
+        w.window.closeCookbook();
+        QCOMPARE(column(w.book, "Recipes", "RecipeName"),
+                 QStringList({"Pancakes", "Toast", "Pea"}));
+    }
+};
+
+QTEST_MAIN(TestExportWindow)
+#include "tst_exportwindow.moc"
