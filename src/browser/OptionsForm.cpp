@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 const QString Section = QStringLiteral("Options");
@@ -64,6 +65,19 @@ OptionsForm::OptionsForm(AppContext& context, QWidget* parent) : QDialog(parent)
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(Twips::toPixels(5280), Twips::toPixels(600), Twips::toPixels(1215),
                                Twips::toPixels(375));
+    // A caption wider than its designed place on this screen's font moves the
+    // buttons right instead of being cut.
+    int widest = 0;
+    for (QCheckBox* box : {RemoveCheck, DeleteCheck, ConfirmCheck, BackupCheck})
+        widest = std::max(widest, box->sizeHint().width());
+    const int overflow = RemoveCheck->x() + widest + Twips::toPixels(120) - OKCommand->x();
+    if (overflow > 0) {
+        for (QCheckBox* box : {RemoveCheck, DeleteCheck, ConfirmCheck, BackupCheck})
+            box->resize(widest, box->height());
+        for (QPushButton* button : {OKCommand, CancelCommand})
+            button->move(button->x() + overflow, button->y());
+        setFixedSize(width() + overflow, height());
+    }
     connect(OKCommand, &QPushButton::clicked, this, &OptionsForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &OptionsForm::CancelCommand_Click);
     // Closing the dialog by its close box or Escape is Cancel: it only hides.
