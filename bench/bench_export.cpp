@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "CookbookGenerator.h"
 #include "export/CookbookExporter.h"
 #include "export/ExportPreferences.h"
@@ -108,18 +109,6 @@ bool sqlite(const QString& tool, const QString& book, const QString& script)
     process.closeWriteChannel();
     return process.waitForFinished(600000) && process.exitCode() == 0 &&
            process.readAllStandardError().isEmpty();
-}
-
-template <class Run> double bestOf(int times, Run&& run)
-{
-    double best = 1e99;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "CookbookGenerator.h"
 #include "frame/QuelboError.h"
 #include "store/CookbookSchema.h"
@@ -12,12 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -93,18 +94,6 @@ bool sqliteFloor(const QString& tool, const QString& path, qint32 chapter)
                                   .arg(chapter)});
     return sqlite.waitForFinished(60000) && sqlite.exitCode() == 0 &&
            !sqlite.readAllStandardOutput().isEmpty();
-}
-
-template <class Run> double bestOf(int times, Run&& run)
-{
-    double best = 1e99;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 } // namespace

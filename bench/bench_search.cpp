@@ -1,3 +1,4 @@
+#include "BenchTiming.h"
 #include "CookbookGenerator.h"
 #include "frame/QuelboError.h"
 #include "search/SearchQueryBuilder.h"
@@ -77,18 +78,6 @@ qint64 searchThroughSqlite(const QString& tool, const QString& path, const QStri
     if (!sqlite.waitForFinished(300000) || sqlite.exitCode() != 0)
         return -1;
     return sqlite.readAllStandardOutput().count('\n');
-}
-
-template <class Run> double bestOf(int times, Run&& run)
-{
-    double best = 1e99;
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 } // namespace

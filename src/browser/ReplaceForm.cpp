@@ -3,6 +3,7 @@
 #include "browser/BoxText.h"
 #include "browser/TextRewrite.h"
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
 #include "frame/ViewCookbook.h"
@@ -15,16 +16,8 @@
 #include <QPushButton>
 
 namespace {
+using DesignedControls::place;
 constexpr int CharactersRole = Qt::UserRole;
-
-template <class Control> Control* place(QWidget* parent, const char* name, const QRect& twips)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    return control;
-}
 
 // The whole text of a long box replaced as the stored form reads it, so that
 // a searched CR LF matches a line break of the box. The box is written only

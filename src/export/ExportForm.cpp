@@ -7,6 +7,7 @@
 #include "export/ExportProgress.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 
 namespace {
+using DesignedControls::place;
 
 // The progress of an export in ProcessingLabel, repainted once per recipe.
 class LabelProgress : public ExportProgress {
@@ -41,16 +43,6 @@ public:
 private:
     QLabel* label_;
 };
-
-template <class Control>
-Control* place(QWidget* parent, const char* name, const QString& text, const QRect& twips)
-{
-    auto* control = new Control(text, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    return control;
-}
 
 } // namespace
 

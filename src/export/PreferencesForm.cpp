@@ -1,6 +1,7 @@
 #include "export/PreferencesForm.h"
 
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
 
@@ -9,19 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <class Control>
-Control* place(QWidget* parent, const char* name, const QString& text, const QRect& twips)
-{
-    auto* control = new Control(text, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    return control;
-}
-
-} // namespace
+using DesignedControls::place;
 
 PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)

@@ -1,6 +1,7 @@
 #include "search/SelectRecipeForm.h"
 
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
@@ -20,27 +21,8 @@
 #include <algorithm>
 
 namespace {
+using DesignedControls::place;
 constexpr int IdRole = Qt::UserRole;
-
-template <class Control> Control* place(QWidget* parent, const QString& name, const QRect& twips)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()),
-                         Twips::toPixels(twips.width()), Twips::toPixels(twips.height()));
-    return control;
-}
-
-template <class Control>
-Control* place(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
-{
-    Control* control = place<Control>(parent, name, twips);
-    if constexpr (std::is_same_v<Control, QGroupBox>)
-        control->setTitle(caption);
-    else
-        control->setText(caption);
-    return control;
-}
 
 const QString KeywordCaptions[] = {
     QStringLiteral("Select recipes with these keywords in the recipe body"),
