@@ -223,42 +223,63 @@ void Recordset::fetchBlock() const
     blockEnd_ = std::min(count, blockStart_ + BlockSize);
     blockChanges_ = state_->changes;
 
-    QStringList columns{QStringLiteral("rowid")};
-    std::vector<int> fetched;
+    std::vector<int>& fetched = blockFetched_;
+    fetched.clear();
     for (size_t i = 0; i < wanted_.size(); ++i) {
         blockHas_[i] = wanted_[i];
-        if (wanted_[i]) {
-            columns << quotedName(table_.fields.at(qsizetype(i)).name);
+        if (wanted_[i])
             fetched.push_back(int(i));
-        }
     }
     const qint64 size = blockEnd_ - blockStart_;
-    QStringList marks(size, QStringLiteral("?"));
-    SqliteStatement& select =
-        statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                      .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
-    for (qint64 i = 0; i < size; ++i)
-        select.bind(int(i) + 1, keys_[size_t(blockStart_ + i)]);
-    // The rows come back in rowid order: each is put at its key's position.
-    QHash<Bookmark, qsizetype> positionOf;
-    positionOf.reserve(size);
-    for (qint64 i = 0; i < size; ++i)
-        positionOf.insert(keys_[size_t(blockStart_ + i)], i);
+    SqliteStatement& select = blockStatement(fetched, size);
+    // The rows may come back in any order: each goes to its key's position(s).
+    auto& order = blockOrder_;
+    order.clear();
+    for (qint64 i = 0; i < size; ++i) {
+        const Bookmark key = keys_[size_t(blockStart_ + i)];
+        select.bindInt64(int(i) + 1, key);
+        order.emplace_back(key, i);
+    }
+    std::sort(order.begin(), order.end());
     const size_t width = wanted_.size();
     blockRow_.assign(size_t(size), -1);
     blockValues_.clear();
     blockValues_.reserve(size_t(size) * width);
     while (select.step()) {
-        const auto at = positionOf.constFind(select.int64(0));
-        if (at == positionOf.constEnd())
+        const Bookmark key = select.int64(0);
+        auto at = std::lower_bound(order.cbegin(), order.cend(), std::pair(key, qint64(0)));
+        if (at == order.cend() || at->first != key)
             continue;
-        blockRow_[size_t(at.value())] = qsizetype(blockValues_.size() / width);
+        const auto row = qsizetype(blockValues_.size() / width);
+        for (; at != order.cend() && at->first == key; ++at)
+            blockRow_[size_t(at->second)] = row;
         blockValues_.resize(blockValues_.size() + width);
         QVariant* values = blockValues_.data() + blockValues_.size() - width;
         for (size_t c = 0; c < fetched.size(); ++c)
             values[fetched[c]] = fromStored(select, table_.fields.at(fetched[c]), int(c) + 1);
     }
     select.reset();
+}
+
+// The block read for these fields and this many keys, prepared once: a walk
+// through a long list asks for the same one block after block.
+SqliteStatement& Recordset::blockStatement(const std::vector<int>& fetched, qint64 size) const
+{
+    if (blockSelect_ && blockSelectSize_ == size && blockSelectColumns_ == fetched) {
+        requireOpen();
+        blockSelect_->reset();
+        return *blockSelect_;
+    }
+    QStringList columns{QStringLiteral("rowid")};
+    for (const int column : fetched)
+        columns << quotedName(table_.fields.at(column).name);
+    const QStringList marks(size, QStringLiteral("?"));
+    blockSelect_ =
+        &statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                       .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
+    blockSelectColumns_ = fetched;
+    blockSelectSize_ = size;
+    return *blockSelect_;
 }
 
 const QVariant& Recordset::readAhead(int column) const
@@ -653,6 +674,7 @@ SqliteStatement& Recordset::statement(const QString& sql) const
 void Recordset::close()
 {
     lastWrite_ = nullptr;
+    blockSelect_ = nullptr;
     statements_.clear();
     state_.reset();
     keys_.clear();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct DatabaseState;
@@ -138,6 +139,7 @@ private:
     // of the database ends the block.
     const QVariant& readAhead(int column) const;
     void fetchBlock() const;
+    SqliteStatement& blockStatement(const std::vector<int>& fetched, qint64 size) const;
     mutable qint64 blockStart_ = 0;
     mutable qint64 blockEnd_ = 0; // empty block
     mutable quint64 blockChanges_ = 0;
@@ -145,5 +147,10 @@ private:
     mutable std::vector<QVariant> blockValues_; // rows of one value per field
     mutable std::vector<char> blockHas_;        // per column: read in this block
     mutable std::vector<char> wanted_;          // per column: asked for so far
+    mutable std::vector<int> blockFetched_;     // the columns read, in order
+    mutable std::vector<std::pair<Bookmark, qint64>> blockOrder_; // (key, position), by key
+    mutable SqliteStatement* blockSelect_ = nullptr; // the last block read and its shape
+    mutable std::vector<int> blockSelectColumns_;
+    mutable qint64 blockSelectSize_ = 0;
     mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
 };

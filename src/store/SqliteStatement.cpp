@@ -89,6 +89,13 @@ void SqliteStatement::bind(int position, const QVariant& value)
         SqliteConnection::raise(db_, rc);
 }
 
+void SqliteStatement::bindInt64(int position, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(stmt_, position, value);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db_, rc);
+}
+
 void SqliteStatement::bindAll(const QVariantList& values)
 {
     for (int i = 0; i < values.size(); ++i)

@@ -27,6 +27,7 @@ public:
     // Clears the bindings and rewinds, ready for the next run.
     void reset();
     void bind(int position, const QVariant& value);
+    void bindInt64(int position, qint64 value);
     void bindAll(const QVariantList& values);
 
     // Runs one step: true while a row is available.
