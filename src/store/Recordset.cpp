@@ -48,6 +48,9 @@ Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& tabl
     const auto columns = size_t(table_.fields.size());
     blockHas_.assign(columns, 0);
     wanted_.assign(columns, 0);
+    pendingSet_.assign(columns, 0);
+    pending_.resize(columns);
+    pendingShown_.resize(columns);
     if (type_ == Dynaset)
         loadKeys(); // the dynaset's rows are those of the moment it opens
 }
@@ -193,7 +196,7 @@ void Recordset::movePrevious()
     --position_;
 }
 
-const FieldInfo& Recordset::fieldInfo(const QString& name) const
+int Recordset::columnOf(const QString& name) const
 {
     const int index = table_.indexOf(name);
     if (index < 0)
@@ -201,7 +204,12 @@ const FieldInfo& Recordset::fieldInfo(const QString& name) const
                           QStringLiteral("Item not found in this collection. (Table '%1' has no "
                                          "field '%2'.)")
                               .arg(table_.name, name));
-    return table_.fields.at(index);
+    return index;
+}
+
+const FieldInfo& Recordset::fieldInfo(const QString& name) const
+{
+    return table_.fields.at(columnOf(name));
 }
 
 void Recordset::fetchBlock() const
@@ -215,57 +223,86 @@ void Recordset::fetchBlock() const
     blockEnd_ = std::min(count, blockStart_ + BlockSize);
     blockChanges_ = state_->changes;
 
-    QStringList columns{QStringLiteral("rowid")};
-    std::vector<int> fetched;
+    std::vector<int>& fetched = blockFetched_;
+    fetched.clear();
     for (size_t i = 0; i < wanted_.size(); ++i) {
         blockHas_[i] = wanted_[i];
-        if (wanted_[i]) {
-            columns << quotedName(table_.fields.at(qsizetype(i)).name);
+        if (wanted_[i])
             fetched.push_back(int(i));
-        }
     }
     const qint64 size = blockEnd_ - blockStart_;
-    QStringList marks(size, QStringLiteral("?"));
-    SqliteStatement& select =
-        statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                      .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
-    for (qint64 i = 0; i < size; ++i)
-        select.bind(int(i) + 1, keys_[size_t(blockStart_ + i)]);
-    blockRow_.clear();
+    SqliteStatement& select = blockStatement(fetched, size);
+    // The rows may come back in any order: each goes to its key's position(s).
+    auto& order = blockOrder_;
+    order.clear();
+    for (qint64 i = 0; i < size; ++i) {
+        const Bookmark key = keys_[size_t(blockStart_ + i)];
+        select.bindInt64(int(i) + 1, key);
+        order.emplace_back(key, i);
+    }
+    std::sort(order.begin(), order.end());
+    const size_t width = wanted_.size();
+    blockRow_.assign(size_t(size), -1);
     blockValues_.clear();
+    blockValues_.reserve(size_t(size) * width);
     while (select.step()) {
-        std::vector<QVariant> values(wanted_.size());
+        const Bookmark key = select.int64(0);
+        auto at = std::lower_bound(order.cbegin(), order.cend(), std::pair(key, qint64(0)));
+        if (at == order.cend() || at->first != key)
+            continue;
+        const auto row = qsizetype(blockValues_.size() / width);
+        for (; at != order.cend() && at->first == key; ++at)
+            blockRow_[size_t(at->second)] = row;
+        blockValues_.resize(blockValues_.size() + width);
+        QVariant* values = blockValues_.data() + blockValues_.size() - width;
         for (size_t c = 0; c < fetched.size(); ++c)
-            values[size_t(fetched[c])] =
-                fromStored(select, table_.fields.at(fetched[c]), int(c) + 1);
-        blockRow_.insert(select.int64(0), qsizetype(blockValues_.size()));
-        blockValues_.push_back(std::move(values));
+            values[fetched[c]] = fromStored(select, table_.fields.at(fetched[c]), int(c) + 1);
     }
     select.reset();
 }
 
+// The block read for these fields and this many keys, prepared once: a walk
+// through a long list asks for the same one block after block.
+SqliteStatement& Recordset::blockStatement(const std::vector<int>& fetched, qint64 size) const
+{
+    if (blockSelect_ && blockSelectSize_ == size && blockSelectColumns_ == fetched) {
+        requireOpen();
+        blockSelect_->reset();
+        return *blockSelect_;
+    }
+    QStringList columns{QStringLiteral("rowid")};
+    for (const int column : fetched)
+        columns << quotedName(table_.fields.at(column).name);
+    const QStringList marks(size, QStringLiteral("?"));
+    blockSelect_ =
+        &statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                       .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
+    blockSelectColumns_ = fetched;
+    blockSelectSize_ = size;
+    return *blockSelect_;
+}
+
 const QVariant& Recordset::readAhead(int column) const
 {
-    const Bookmark key = currentKey();
+    requireCurrent();
     const bool inBlock = position_ >= blockStart_ && position_ < blockEnd_ &&
                          blockChanges_ == state_->changes && blockHas_[size_t(column)];
     if (!inBlock) {
         wanted_[size_t(column)] = 1;
         fetchBlock();
     }
-    const auto row = blockRow_.constFind(key);
-    if (row == blockRow_.constEnd())
+    const qsizetype row = blockRow_[size_t(position_ - blockStart_)];
+    if (row < 0)
         throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
-    return blockValues_[size_t(row.value())][size_t(column)];
+    return blockValues_[size_t(row) * wanted_.size() + size_t(column)];
 }
 
 QVariant Recordset::field(const QString& name) const
 {
     requireOpen();
-    const int column = table_.indexOf(name);
-    fieldInfo(name); // 3265 for a name the table does not have
-    if (mode_ != Browse && pendingShown_.contains(column))
-        return pendingShown_.value(column);
+    const int column = columnOf(name);
+    if (mode_ != Browse && pendingSet_[size_t(column)])
+        return pendingShown_[size_t(column)];
     if (mode_ == Adding)
         return QVariant();
     return readAhead(column);
@@ -273,25 +310,34 @@ QVariant Recordset::field(const QString& name) const
 
 QVariant Recordset::fromStored(const SqliteStatement& row, const FieldInfo& field, int column)
 {
-    if (row.isNull(column))
+    // The stored type is looked at before any value is made: a text is
+    // decoded once, and numbers never pass through a QVariant of their own.
+    const SqliteStatement::Type type = row.type(column);
+    if (type == SqliteStatement::Null)
         return QVariant();
-    const QVariant stored = row.value(column);
     switch (field.kind) {
     case FieldInfo::Long:
-        return stored.typeId() == QMetaType::LongLong ? QVariant(int(row.int64(column))) : stored;
+        return type == SqliteStatement::Integer ? QVariant(int(row.int64(column)))
+                                                : row.value(column);
     case FieldInfo::Single:
-        return stored.typeId() == QMetaType::QString ? stored : row.real(column);
+        return type == SqliteStatement::Text ? QVariant(row.text(column))
+                                             : QVariant(row.real(column));
     case FieldInfo::YesNo:
-        return stored.typeId() == QMetaType::LongLong ? QVariant(row.int64(column) != 0) : stored;
+        return type == SqliteStatement::Integer ? QVariant(row.int64(column) != 0)
+                                                : row.value(column);
     case FieldInfo::DateTime: {
-        const QDate date = QDate::fromString(row.text(column).left(10), Qt::ISODate);
-        return date.isValid() ? QVariant(date) : stored;
+        if (type != SqliteStatement::Text)
+            return row.value(column);
+        const QString text = row.text(column);
+        const QDate date = QDate::fromString(QStringView(text).left(10), Qt::ISODate);
+        return date.isValid() ? QVariant(date) : QVariant(text);
     }
     case FieldInfo::Text:
-    case FieldInfo::Memo: return row.text(column);
+    case FieldInfo::Memo:
+        return type == SqliteStatement::Blob ? row.value(column) : QVariant(row.text(column));
     case FieldInfo::Other: break;
     }
-    return stored;
+    return row.value(column);
 }
 
 QVariant Recordset::toStored(const FieldInfo& field, const QVariant& value) const
@@ -324,7 +370,11 @@ QVariant Recordset::toStored(const FieldInfo& field, const QVariant& value) cons
             date = QueryTranslator::parseDate(value.toString());
         if (!date.isValid())
             conversionError(field, value);
-        return date.toString(Qt::ISODate);
+        if (date != lastDate_) {
+            lastDate_ = date;
+            lastDateText_ = date.toString(Qt::ISODate);
+        }
+        return lastDateText_;
     }
     case FieldInfo::Text:
     case FieldInfo::Memo: return value.toString();
@@ -376,9 +426,10 @@ void Recordset::setField(const QString& name, const QVariant& value)
                           QStringLiteral("Field can't be updated. ('%1' is numbered by the "
                                          "database.)")
                               .arg(field.name));
-    const int column = table_.indexOf(name);
-    pending_.insert(column, toStored(field, value));
-    pendingShown_.insert(column, value);
+    const auto column = size_t(table_.indexOf(field.name));
+    pending_[column] = toStored(field, value);
+    pendingShown_[column] = value;
+    pendingSet_[column] = 1;
 }
 
 void Recordset::update()
@@ -387,27 +438,18 @@ void Recordset::update()
     if (mode_ == Browse)
         throw QuelboError::of(ErrorNumbers::UpdateWithoutEdit);
     requireWritable();
-    for (auto it = pending_.cbegin(); it != pending_.cend(); ++it)
-        checkValue(table_.fields.at(it.key()), it.value());
-
-    QStringList names;
-    QVariantList values;
-    for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
-        names << quotedName(table_.fields.at(it.key()).name);
-        values << it.value();
-    }
-    const QString table = quotedName(table_.name);
-    if (mode_ == Adding) {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList marks(names.size(), QStringLiteral("?"));
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, names.join(u','), marks.join(u','));
+    std::vector<int>& columns = writeColumns_;
+    columns.clear();
+    for (size_t i = 0; i < pendingSet_.size(); ++i) {
+        if (pendingSet_[i]) {
+            checkValue(table_.fields.at(qsizetype(i)), pending_[i]);
+            columns.push_back(int(i));
         }
-        SqliteStatement& insert = statement(sql);
-        insert.bindAll(values);
+    }
+    if (mode_ == Adding) {
+        SqliteStatement& insert = writeStatement(columns);
+        for (size_t i = 0; i < columns.size(); ++i)
+            insert.bind(int(i) + 1, pending_[size_t(columns[i])]);
         insert.run();
         const Bookmark key = state_->connection->lastInsertRowId();
         ensureKeys();
@@ -418,29 +460,65 @@ void Recordset::update()
         lastModified_ = key;
     } else {
         const Bookmark key = currentKey();
-        if (!names.isEmpty()) {
-            for (QString& name : names)
-                name += QStringLiteral(" = ?");
-            SqliteStatement& change = statement(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(u',')));
-            values << key;
-            change.bindAll(values);
+        if (!columns.empty()) {
+            SqliteStatement& change = writeStatement(columns);
+            for (size_t i = 0; i < columns.size(); ++i)
+                change.bind(int(i) + 1, pending_[size_t(columns[i])]);
+            change.bind(int(columns.size()) + 1, key);
             change.run();
         }
         lastModified_ = key;
     }
     ++state_->changes;
     hasLastModified_ = true;
-    mode_ = Browse;
-    pending_.clear();
-    pendingShown_.clear();
+    clearPending();
+}
+
+// The INSERT (adding) or UPDATE (editing) of the given fields, prepared once.
+SqliteStatement& Recordset::writeStatement(const std::vector<int>& columns)
+{
+    if (lastWrite_ && lastWriteMode_ == mode_ && lastWriteColumns_ == columns) {
+        requireOpen();
+        lastWrite_->reset();
+        return *lastWrite_;
+    }
+    QStringList names;
+    for (const int column : columns)
+        names << quotedName(table_.fields.at(column).name);
+    const QString table = quotedName(table_.name);
+    QString sql;
+    if (mode_ == Adding) {
+        sql = names.isEmpty()
+                  ? QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES")
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table, names.join(u','),
+                             QStringList(names.size(), QStringLiteral("?")).join(u','));
+    } else {
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(table, names.join(QStringLiteral(" = ?,")));
+    }
+    SqliteStatement& prepared = statement(sql);
+    lastWriteMode_ = mode_;
+    lastWriteColumns_ = columns;
+    lastWrite_ = &prepared;
+    return prepared;
 }
 
 void Recordset::cancelUpdate()
 {
+    clearPending();
+}
+
+void Recordset::clearPending()
+{
     mode_ = Browse;
-    pending_.clear();
-    pendingShown_.clear();
+    for (size_t i = 0; i < pendingSet_.size(); ++i) {
+        if (pendingSet_[i]) {
+            pendingSet_[i] = 0;
+            pending_[i] = QVariant();
+            pendingShown_[i] = QVariant();
+        }
+    }
 }
 
 Recordset::Bookmark Recordset::bookmark() const
@@ -595,6 +673,8 @@ SqliteStatement& Recordset::statement(const QString& sql) const
 
 void Recordset::close()
 {
+    lastWrite_ = nullptr;
+    blockSelect_ = nullptr;
     statements_.clear();
     state_.reset();
     keys_.clear();

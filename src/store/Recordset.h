@@ -4,11 +4,12 @@
 #include "store/SqliteStatement.h"
 #include "store/TableInfo.h"
 
+#include <QDate>
 #include <QHash>
-#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct DatabaseState;
@@ -92,6 +93,8 @@ private:
     Bookmark currentKey() const;
     void loadKeys() const;
     void ensureKeys() const;
+    // Position of a field by name; 3265 when the table has none.
+    int columnOf(const QString& name) const;
     const FieldInfo& fieldInfo(const QString& name) const;
     static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);
     QVariant toStored(const FieldInfo& field, const QVariant& value) const;
@@ -99,6 +102,8 @@ private:
     void findWhere(const QString& where, const QVariantList& parameters);
     void positionAt(Bookmark key);
     SqliteStatement& statement(const QString& sql) const;
+    SqliteStatement& writeStatement(const std::vector<int>& columns);
+    void clearPending();
 
     std::shared_ptr<DatabaseState> state_;
     TableInfo table_;
@@ -110,8 +115,20 @@ private:
     bool currentDeleted_ = false;
     bool noMatch_ = false;
     Mode mode_ = Browse;
-    QMap<int, QVariant> pending_;      // field index -> value to store, in stored form
-    QMap<int, QVariant> pendingShown_; // field index -> value as the caller gave it
+    // Per field: set since addNew/edit, the value to store and the value as
+    // the caller gave it.
+    std::vector<char> pendingSet_;
+    std::vector<QVariant> pending_;
+    std::vector<QVariant> pendingShown_;
+    std::vector<int> writeColumns_; // the fields set, in table order, at update()
+    // The INSERT or UPDATE of the last update(), kept with its fields: a
+    // long append sets the same fields row after row and reuses it as it is.
+    Mode lastWriteMode_ = Browse;
+    std::vector<int> lastWriteColumns_;
+    SqliteStatement* lastWrite_ = nullptr;
+    // The last date stored and its text: appends store the same day's date.
+    mutable QDate lastDate_;
+    mutable QString lastDateText_;
     Bookmark lastModified_ = 0;
     bool hasLastModified_ = false;
     QString indexField_;
@@ -122,12 +139,18 @@ private:
     // of the database ends the block.
     const QVariant& readAhead(int column) const;
     void fetchBlock() const;
+    SqliteStatement& blockStatement(const std::vector<int>& fetched, qint64 size) const;
     mutable qint64 blockStart_ = 0;
     mutable qint64 blockEnd_ = 0; // empty block
     mutable quint64 blockChanges_ = 0;
-    mutable QHash<Bookmark, qsizetype> blockRow_; // key -> index into blockValues_
-    mutable std::vector<std::vector<QVariant>> blockValues_;
-    mutable std::vector<char> blockHas_; // per column: read in this block
-    mutable std::vector<char> wanted_;   // per column: asked for so far
+    mutable std::vector<qsizetype> blockRow_;   // position - blockStart_ -> row in blockValues_, -1
+    mutable std::vector<QVariant> blockValues_; // rows of one value per field
+    mutable std::vector<char> blockHas_;        // per column: read in this block
+    mutable std::vector<char> wanted_;          // per column: asked for so far
+    mutable std::vector<int> blockFetched_;     // the columns read, in order
+    mutable std::vector<std::pair<Bookmark, qint64>> blockOrder_; // (key, position), by key
+    mutable SqliteStatement* blockSelect_ = nullptr; // the last block read and its shape
+    mutable std::vector<int> blockSelectColumns_;
+    mutable qint64 blockSelectSize_ = 0;
     mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
 };

@@ -22,7 +22,7 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_)
+    : db_(other.db_), stmt_(other.stmt_), boundTexts_(std::move(other.boundTexts_))
 {
     other.stmt_ = nullptr;
 }
@@ -33,6 +33,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept
         sqlite3_finalize(stmt_);
         db_ = other.db_;
         stmt_ = other.stmt_;
+        boundTexts_ = std::move(other.boundTexts_);
         other.stmt_ = nullptr;
     }
     return *this;
@@ -42,6 +43,22 @@ void SqliteStatement::reset()
 {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    boundTexts_.clear(); // after SQLite has let go of them
+}
+
+void SqliteStatement::bindText(int position, QByteArray utf8)
+{
+    if (position < 1)
+        SqliteConnection::raise(db_, SQLITE_RANGE);
+    if (boundTexts_.size() < size_t(position))
+        boundTexts_.resize(size_t(position));
+    // The old bytes of this position are only dropped once SQLite holds the new ones.
+    QByteArray& slot = boundTexts_[size_t(position) - 1];
+    const int rc = sqlite3_bind_text64(stmt_, position, utf8.constData(), quint64(utf8.size()),
+                                       SQLITE_STATIC, SQLITE_UTF8);
+    slot = std::move(utf8);
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db_, rc);
 }
 
 void SqliteStatement::bind(int position, const QVariant& value)
@@ -65,13 +82,16 @@ void SqliteStatement::bind(int position, const QVariant& value)
                                      SQLITE_TRANSIENT);
             break;
         }
-        default: {
-            const QByteArray utf8 = value.toString().toUtf8();
-            rc = sqlite3_bind_text64(stmt_, position, utf8.constData(), utf8.size(),
-                                     SQLITE_TRANSIENT, SQLITE_UTF8);
-        }
+        default: bindText(position, value.toString().toUtf8()); return;
         }
     }
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db_, rc);
+}
+
+void SqliteStatement::bindInt64(int position, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(stmt_, position, value);
     if (rc != SQLITE_OK)
         SqliteConnection::raise(db_, rc);
 }
@@ -107,6 +127,11 @@ int SqliteStatement::columnCount() const
 QString SqliteStatement::columnName(int column) const
 {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+SqliteStatement::Type SqliteStatement::type(int column) const
+{
+    return Type(sqlite3_column_type(stmt_, column));
 }
 
 bool SqliteStatement::isNull(int column) const

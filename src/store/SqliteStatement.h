@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,6 +12,8 @@ struct sqlite3_stmt;
 // QuelboError with the engine-style number of the SQLite result code.
 class SqliteStatement {
 public:
+    enum Type { Integer = 1, Real = 2, Text = 3, Blob = 4, Null = 5 }; // SQLite's numbers
+
     SqliteStatement() = default;
     SqliteStatement(sqlite3* db, const QString& sql);
     ~SqliteStatement();
@@ -24,6 +27,7 @@ public:
     // Clears the bindings and rewinds, ready for the next run.
     void reset();
     void bind(int position, const QVariant& value);
+    void bindInt64(int position, qint64 value);
     void bindAll(const QVariantList& values);
 
     // Runs one step: true while a row is available.
@@ -33,6 +37,7 @@ public:
 
     int columnCount() const;
     QString columnName(int column) const;
+    Type type(int column) const;
     bool isNull(int column) const;
     qint64 int64(int column) const;
     double real(int column) const;
@@ -41,6 +46,11 @@ public:
     QVariant value(int column) const;
 
 private:
+    void bindText(int position, QByteArray utf8);
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    // The bytes of bound texts, kept until the next reset so that SQLite
+    // reads them where they are instead of copying them.
+    std::vector<QByteArray> boundTexts_;
 };

@@ -41,6 +41,10 @@ FieldInfo::Kind kindOf(const QString& declared, int& size)
 
 int TableInfo::indexOf(const QString& fieldName) const
 {
+    // Callers nearly always spell the name as the table does: look for that first.
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields.at(i).name == fieldName)
+            return i;
     for (int i = 0; i < fields.size(); ++i)
         if (fields.at(i).name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;

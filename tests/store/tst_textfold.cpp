@@ -15,13 +15,14 @@ private:
         return {QStringLiteral("Crème Brûlée for EIGHT people"),
                 QStringLiteral("CREME BRULEE FOR EIGHT PEOPLE"),
                 QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ@[`{"),
-                QStringLiteral("abcdefghijklmnopqrstuvwxyz@[`{"),
-                QStringLiteral("Smørrebrød"),
-                QStringLiteral("Straße"),
-                QStringLiteral("Жаркое по-домашнему"),
-                QStringLiteral("ÀÉÎÕÜÇÑÝàéîõüçñýÿ"),
-                QStringLiteral("aeiouCNYaeiouCNYy"),
+                QStringLiteral("abcdefghijklmnopqrstuvwxyz@[`{"), QStringLiteral("Smørrebrød"),
+                QStringLiteral("Straße"), QStringLiteral("Жаркое по-домашнему"),
+                QStringLiteral("ÀÉÎÕÜÇÑÝàéîõüçñýÿ"), QStringLiteral("aeiouCNYaeiouCNYy"),
                 QStringLiteral("100% rye_flour *and* ?"),
+                // long enough that runs of ASCII are folded many bytes at a time
+                // around the accented letters
+                QStringLiteral("SIXTEEN CAPITALS then Crème and ÉCLAIRS at the [END] of a LONG "
+                               "line, ZZ"),
                 QString()};
     }
 
@@ -29,9 +30,27 @@ private Q_SLOTS:
     void likeAgreesWithTheFoldedMatch_data()
     {
         QTest::addColumn<QString>("pattern");
-        for (const char* p : {"*creme*", "*BRULEE*eight*", "crème*", "*people", "?rème*", "*@[`{",
-                              "*MNOP*", "*ø*", "*STRASSE*", "*straße*", "*ДОМАШ*", "*aeiou*cny*",
-                              "100% rye_flour *", "*%*", "*_*", "*", "", "?"})
+        for (const char* p : {"*creme*",
+                              "*BRULEE*eight*",
+                              "crème*",
+                              "*people",
+                              "?rème*",
+                              "*@[`{",
+                              "*MNOP*",
+                              "*ø*",
+                              "*STRASSE*",
+                              "*straße*",
+                              "*ДОМАШ*",
+                              "*aeiou*cny*",
+                              "100% rye_flour *",
+                              "*%*",
+                              "*_*",
+                              "*",
+                              "",
+                              "?",
+                              "*then creme and eclairs*",
+                              "sixteen*[end]*zz",
+                              "*a long line*"})
             QTest::newRow(p) << QString::fromUtf8(p);
     }
 
