@@ -41,6 +41,8 @@ ImportResult CookbookFileReader::run(const QString& sourcePath)
     guard_ = &guard;
     sourcePath_ = sourcePath;
     recipes_ = 0;
+    // Asked once: the clock's time zone is looked up on disk at every asking.
+    today_ = QDate::currentDate();
     chapterMap_.clear();
     const auto closeSource = [&] {
         sourceRecipes_.reset();
@@ -129,7 +131,7 @@ bool CookbookFileReader::copyRecipes()
                     const QVariant sourceChapter = recipes.field(QStringLiteral("ChapterID"));
                     if (!sourceChapter.isNull() && chapterMap_.contains(sourceChapter.toInt()))
                         row.ChapterID = chapterMap_.value(sourceChapter.toInt());
-                    row.DateModified = QDate::currentDate();
+                    row.DateModified = today_;
                     sink_.addCopiedRecipe(row);
                     ++recipes_;
                 },

@@ -3,6 +3,7 @@
 #include "import/ImportResult.h"
 
 #include <QHash>
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -72,4 +73,5 @@ private:
     // Source ChapterID -> ChapterID in the open cookbook.
     QHash<qint32, qint32> chapterMap_;
     qint64 recipes_ = 0;
+    QDate today_; // DateModified of every recipe of this run
 };

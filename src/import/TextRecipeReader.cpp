@@ -37,6 +37,8 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
     guard_ = &guard;
     sourcePath_ = sourcePath;
     recipes_ = 0;
+    // Asked once: the clock's time zone is looked up on disk at every asking.
+    today_ = QDate::currentDate();
     current_.clear();
     const auto end = [&](ImportResult::Outcome outcome) {
         lines_.close();
@@ -126,7 +128,7 @@ bool TextRecipeReader::readNotes(QString& notes)
 
 bool TextRecipeReader::store(ImportedRecipe recipe)
 {
-    recipe.DateModified = QDate::currentDate();
+    recipe.DateModified = today_;
     return step([&] {
         sink_.addRecipe(recipe);
         ++recipes_;

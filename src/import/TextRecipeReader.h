@@ -4,6 +4,7 @@
 #include "import/SourceEncoding.h"
 #include "import/SourceLineReader.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -84,4 +85,5 @@ private:
     Guard* guard_ = nullptr;
     QString sourcePath_;
     qint64 recipes_ = 0;
+    QDate today_; // DateModified of every recipe of this run
 };
