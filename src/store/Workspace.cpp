@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 QuelboError unrecognized(const QString& path, const QString& why)
@@ -44,6 +46,11 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
                           QStringLiteral("Permission denied: ") + path);
     const QString file = temporary.fileName();
     temporary.close();
+    // The temporary file is private to its owner; a cookbook gets the
+    // permissions any new file of the user gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
 
     auto state = std::make_shared<DatabaseState>();
     state->name = path;

@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 using namespace StoreFixture;
 
@@ -521,6 +522,22 @@ private Q_SLOTS:
         auto chapters = db->openRecordset(QStringLiteral("Chapters"));
         db.reset();
         QCOMPARE(failureOf([&] { chapters->moveFirst(); }), int(ErrorNumbers::ObjectClosed));
+    }
+
+    // A new cookbook can be read by whoever the user's other files can be read by.
+    void aNewCookbookGetsTheUsersUsualPermissions()
+    {
+        TestEnvironment env;
+        const mode_t old = ::umask(022);
+        auto db = newCookbook(env, QStringLiteral("shared.qcb"));
+        db->close();
+        ::umask(old);
+        const QFileDevice::Permissions p =
+            QFileInfo(env.path(QStringLiteral("shared.qcb"))).permissions();
+        QVERIFY(p & QFileDevice::ReadGroup);
+        QVERIFY(p & QFileDevice::ReadOther);
+        QVERIFY(p & QFileDevice::WriteOwner);
+        QVERIFY(!(p & QFileDevice::WriteOther));
     }
 };
 
