@@ -73,6 +73,19 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
     return ok ? text : QString();
 }
 
+QString QtPrompts::anyLetterCase(const QString& patterns)
+{
+    // File names on Linux keep their letter case, and old DOS archives are
+    // full of RECIPES.MMF: each pattern is offered in lower and upper case too
+    // (some file dialogs of the desktop match case-sensitively).
+    QStringList all;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()})
+            if (!all.contains(variant))
+                all << variant;
+    return all.join(QLatin1Char(' '));
+}
+
 QStringList QtPrompts::nameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -81,6 +94,7 @@ QStringList QtPrompts::nameFilters(const QString& filter)
         QString patterns = parts.at(i + 1);
         patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns = anyLetterCase(patterns);
         QString description = parts.at(i);
         // A description that already names its patterns keeps them once.
         if (const int paren = description.indexOf(QLatin1Char('(')); paren > 0)

@@ -25,7 +25,9 @@ public:
     QPrinter& printer();
 
     // "Text (*.txt)|*.txt|All Files (*.*)|*.*" as Qt name filters.
+    // Each pattern is offered in its lower- and upper-case forms too.
     static QStringList nameFilters(const QString& filter);
+    static QString anyLetterCase(const QString& patterns);
 
 private:
     static QWidget* parentWindow();

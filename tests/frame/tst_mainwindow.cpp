@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 #include "frame/CBTitlePage.h"
 #include "frame/MousePointer.h"
+#include "frame/QtPrompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
 #include "frame/ViewCookbook.h"
@@ -371,6 +372,13 @@ private Q_SLOTS:
         main->NameText->setText(QStringLiteral("Orphan"));
         main->ExitCB();
         QVERIFY(ended);
+    }
+
+    void fileFiltersOfferBothLetterCases()
+    {
+        QCOMPARE(QtPrompts::nameFilters(
+                     QStringLiteral("Supported Files|*.MXP;*.mmf|All Files (*.*)|*.*")),
+                 QStringList({"Supported Files (*.MXP *.mxp *.mmf *.MMF)", "All Files (*)"}));
     }
 };
 
