@@ -11,6 +11,7 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/MousePointer.h"
 #include "frame/ViewCookbook.h"
 #include "store/Recordset.h"
 
@@ -146,6 +147,7 @@ void ExportCommands::copy(const char* location, const std::function<QString()>& 
 
 void ExportCommands::CopyToClipboard()
 {
+    const MousePointer::BusyScope busy;
     SystemClipboard clipboard;
     PendingEvents progress;
     const ExportPreferences current = preferences();

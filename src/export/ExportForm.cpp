@@ -105,19 +105,17 @@ void ExportForm::CreateTextFile()
 {
     LabelProgress progress(ProcessingLabel);
     const ExportPreferences preferences = commands_.preferences();
-    MousePointer::set(MousePointer::Hourglass);
+    const MousePointer::BusyScope busy;
     TextFileExporter(context_, preferences, progress)
         .CreateTextFile(TargetPath, *context_.mainRecordset);
-    MousePointer::set(MousePointer::Default);
 }
 
 void ExportForm::CreateQCBFile()
 {
     LabelProgress progress(ProcessingLabel);
     const OptionsForm& options = window_.optionsForm();
-    MousePointer::set(MousePointer::Hourglass);
+    const MousePointer::BusyScope busy;
     CookbookExporter(context_, progress)
         .CreateQCBFile(TargetPath, *context_.mainRecordset,
                        {options.DeleteCheck->isChecked(), options.ConfirmCheck->isChecked()});
-    MousePointer::set(MousePointer::Default);
 }

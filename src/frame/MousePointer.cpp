@@ -7,7 +7,8 @@ namespace MousePointer {
 
 namespace {
 int shown = Default;
-}
+int longOperations = 0;
+} // namespace
 
 void set(int shape)
 {
@@ -27,6 +28,23 @@ void set(int shape)
 int current()
 {
     return shown;
+}
+
+BusyScope::BusyScope() : previous_(shown)
+{
+    ++longOperations;
+    set(Hourglass);
+}
+
+BusyScope::~BusyScope()
+{
+    --longOperations;
+    set(previous_ == Hourglass ? Hourglass : Default);
+}
+
+bool busy()
+{
+    return longOperations > 0;
 }
 
 } // namespace MousePointer

@@ -1,6 +1,7 @@
 #include "frame/QtPrompts.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/MousePointer.h"
 #include "frame/QuelboError.h"
 
 #include <QApplication>
@@ -10,6 +11,24 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+namespace {
+// A question asked in the middle of a long operation shows the ordinary
+// pointer over its box; the operation's pointer comes back afterwards.
+class OrdinaryPointer {
+public:
+    OrdinaryPointer() : shape_(MousePointer::current())
+    {
+        MousePointer::set(MousePointer::Default);
+    }
+    ~OrdinaryPointer() { MousePointer::set(shape_); }
+    OrdinaryPointer(const OrdinaryPointer&) = delete;
+    OrdinaryPointer& operator=(const OrdinaryPointer&) = delete;
+
+private:
+    int shape_;
+};
+} // namespace
 
 QtPrompts::QtPrompts() = default;
 QtPrompts::~QtPrompts() = default;
@@ -23,6 +42,7 @@ QWidget* QtPrompts::parentWindow()
 
 int QtPrompts::messageBox(const QString& text, int style, const QString& title)
 {
+    const OrdinaryPointer pointer;
     QMessageBox box(parentWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
@@ -66,6 +86,7 @@ int QtPrompts::messageBox(const QString& text, int style, const QString& title)
 
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const OrdinaryPointer pointer;
     bool ok = false;
     const QString text =
         QInputDialog::getText(parentWindow(), title.isEmpty() ? applicationTitle() : title, prompt,
@@ -106,6 +127,7 @@ QStringList QtPrompts::nameFilters(const QString& filter)
 
 QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
 {
+    const OrdinaryPointer pointer;
     QFileDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -125,6 +147,7 @@ QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QStri
 
 FontChoice QtPrompts::chooseFont(const FontChoice& initial)
 {
+    const OrdinaryPointer pointer;
     QFont font(initial.name);
     font.setPointSizeF(initial.size > 0 ? initial.size : 10.0);
     font.setBold(initial.bold);
@@ -148,6 +171,7 @@ QPrinter& QtPrompts::printer()
 
 void QtPrompts::printerSetup()
 {
+    const OrdinaryPointer pointer;
     QPrintDialog dialog(&printer(), parentWindow());
     if (dialog.exec() != QDialog::Accepted)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);

@@ -15,6 +15,7 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/MousePointer.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
 
@@ -269,7 +270,10 @@ void ViewCookbook::createMenus()
         item->setEnabled(false);
 
     connect(FileMenuLogErr, &QAction::triggered, this, [this] { FileMenuLogErr_Click(); });
-    connect(FileMenuClose, &QAction::triggered, this, [this] { ExitCB(); });
+    connect(FileMenuClose, &QAction::triggered, this, [this] {
+        if (!busy())
+            ExitCB();
+    });
     connect(EditMenuPref, &QAction::triggered, this, [this] { optionsForm().exec(); });
 }
 
@@ -324,6 +328,14 @@ OptionsForm& ViewCookbook::optionsForm()
     if (!optionsForm_)
         optionsForm_ = new OptionsForm(context_, this);
     return *optionsForm_;
+}
+
+bool ViewCookbook::busy() const
+{
+    // A long operation (an import, an export, a copy) shows the hourglass and
+    // lets window events run; ending the program then would close the
+    // cookbook under its feet, so File > Exit and the close box wait.
+    return MousePointer::busy();
 }
 
 bool ViewCookbook::RecipeChanged() const
@@ -400,6 +412,10 @@ void ViewCookbook::resizeEvent(QResizeEvent* event)
 
 void ViewCookbook::closeEvent(QCloseEvent* event)
 {
+    if (busy() && !exiting_) {
+        event->ignore();
+        return;
+    }
     ExitCB();
     event->accept();
 }

@@ -47,6 +47,8 @@ public:
     void ExitCB();
     // File > Log Errors.
     void FileMenuLogErr_Click();
+    // Whether a long operation is running (the hourglass is up).
+    bool busy() const;
 
     // Whether the shown recipe has unsaved edits (the enabled state of Edit > Undo).
     bool RecipeChanged() const;

@@ -209,10 +209,13 @@ void ImportForm::runReader(int type)
     StoreImportSink sink(context_.database.get());
     PercentProgress progress(*PercentLabel);
     setBusy(true);
-    MousePointer::set(MousePointer::Hourglass);
-    const ImportOptions options{removeCheck_ && removeCheck_(), chosenEncoding()};
-    ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options, SourcePath);
-    setBusy(false); // the reader's last progress call put the pointer back
+    {
+        const MousePointer::BusyScope busy;
+        const ImportOptions options{removeCheck_ && removeCheck_(), chosenEncoding()};
+        ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options,
+                           SourcePath);
+    }
+    setBusy(false);
     sink.finish();
 }
 

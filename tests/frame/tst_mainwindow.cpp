@@ -380,6 +380,25 @@ private Q_SLOTS:
                      QStringLiteral("Supported Files|*.MXP;*.mmf|All Files (*.*)|*.*")),
                  QStringList({"Supported Files (*.MXP *.mxp *.mmf *.MMF)", "All Files (*)"}));
     }
+
+    // While a long operation shows the hourglass, Exit and the close box wait.
+    void theProgramDoesNotEndUnderALongOperation()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        ViewCookbook* main = startUp(page);
+        bool ended = false;
+        main->setEndProgram([&] { ended = true; });
+        {
+            const MousePointer::BusyScope longOperation;
+            main->FileMenuClose->trigger();
+            QVERIFY(!main->close());
+            QVERIFY(!ended);
+        }
+        QCOMPARE(MousePointer::current(), int(MousePointer::Default));
+        QVERIFY(main->close());
+        QVERIFY(ended);
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
