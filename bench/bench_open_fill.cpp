@@ -42,7 +42,8 @@ qint64 openAndFill(const QString& path, qint32 chapter)
                     chapters->field(QStringLiteral("ChapterID")).toInt();
 
     std::unique_ptr<Recordset> recipes = db->openRecordset(
-        QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = ") + QString::number(chapter));
+        QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = ") + QString::number(chapter),
+        Recordset::Dynaset, {QStringLiteral("RecipeName"), QStringLiteral("RecipeID")});
     recipes->moveLast();
     recipes->moveFirst();
     for (qint64 i = 0, n = recipes->recordCount(); i < n; ++i, recipes->moveNext())

@@ -56,7 +56,8 @@ qint64 searchThroughStore(const QString& path, const QString& query, qint64& row
 {
     Workspace workspace;
     std::unique_ptr<Database> db = workspace.openDatabase(path);
-    std::unique_ptr<Recordset> found = db->openRecordset(query, Recordset::Dynaset);
+    std::unique_ptr<Recordset> found = db->openRecordset(
+        query, Recordset::Dynaset, {QStringLiteral("RecipeName"), QStringLiteral("RecipeID")});
     qint64 checksum = 0;
     rows = found->recordCount();
     if (rows == 0)

@@ -79,7 +79,9 @@ void RecipeLists::FillRecipeList()
     std::unique_ptr<Recordset> rows;
     SortedEntries entries;
     const bool filled = guard.run([&] {
-        rows = context_.cookbook().openRecordset(query, Recordset::Dynaset);
+        // Every row's name and ID are read: with the keys, in one pass.
+        rows = context_.cookbook().openRecordset(
+            query, Recordset::Dynaset, {QStringLiteral("RecipeName"), QStringLiteral("RecipeID")});
     }) && rows && guard.run([&] {
         entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
     });

@@ -61,7 +61,8 @@ TranslatedQuery Database::translate(const QString& queryText) const
     return translator.select(queryText);
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type)
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type,
+                                                   const QStringList& readWithKeys)
 {
     requireOpen();
     // A table's own name opens the table; any other text must be a query.
@@ -77,7 +78,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     } else {
         query.table = table(trimmed).name;
     }
-    return std::unique_ptr<Recordset>(new Recordset(state_, table(query.table), type, query));
+    return std::unique_ptr<Recordset>(
+        new Recordset(state_, table(query.table), type, query, readWithKeys));
 }
 
 void Database::beginTrans()

@@ -30,8 +30,11 @@ public:
 
     // A recordset on a table name or a query text. Table type takes a table
     // name only. Throws 3075 for a query outside the grammar, 3078, 3061.
+    // readWithKeys names fields the caller will read for every row: a
+    // dynaset reads them together with its keys, in the same pass.
     std::unique_ptr<Recordset> openRecordset(const QString& source,
-                                             Recordset::Type type = Recordset::Dynaset);
+                                             Recordset::Type type = Recordset::Dynaset,
+                                             const QStringList& readWithKeys = {});
     TranslatedQuery translate(const QString& queryText) const;
 
     // Transactions for long appends (see BatchedTransaction).

@@ -42,9 +42,11 @@ qsizetype characterCount(const QString& text)
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
-                     const TranslatedQuery& query)
+                     const TranslatedQuery& query, const QStringList& readWithKeys)
     : state_(std::move(state)), table_(table), type_(type), query_(query)
 {
+    for (const QString& name : readWithKeys)
+        keyColumns_.push_back(columnOf(name));
     const auto columns = size_t(table_.fields.size());
     blockHas_.assign(columns, 0);
     wanted_.assign(columns, 0);
@@ -67,7 +69,10 @@ QStringList Recordset::fieldNames() const
 
 void Recordset::loadKeys() const
 {
-    QString sql = QStringLiteral("SELECT rowid FROM ") + quotedName(table_.name);
+    QString sql = QStringLiteral("SELECT rowid");
+    for (const int column : keyColumns_)
+        sql += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
+    sql += QStringLiteral(" FROM ") + quotedName(table_.name);
     if (!query_.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + query_.where;
     QString order = query_.orderBy;
@@ -80,8 +85,14 @@ void Recordset::loadKeys() const
     SqliteStatement select = state_->connection->prepare(sql);
     select.bindAll(query_.parameters);
     keys_.clear();
-    while (select.step())
+    keyValues_.clear();
+    while (select.step()) {
         keys_.push_back(select.int64(0));
+        for (size_t c = 0; c < keyColumns_.size(); ++c)
+            keyValues_.push_back(fromStored(select, table_.fields.at(keyColumns_[c]), int(c) + 1));
+    }
+    keyValuesChanges_ = state_->changes;
+    keyValuesValid_ = !keyColumns_.empty();
     keysLoaded_ = true;
     blockStart_ = blockEnd_ = 0; // positions have changed: read ahead anew
 }
@@ -285,6 +296,18 @@ SqliteStatement& Recordset::blockStatement(const std::vector<int>& fetched, qint
 const QVariant& Recordset::readAhead(int column) const
 {
     requireCurrent();
+    if (keyValuesValid_) {
+        if (keyValuesChanges_ == state_->changes) {
+            const auto at = std::find(keyColumns_.cbegin(), keyColumns_.cend(), column);
+            if (at != keyColumns_.cend())
+                return keyValues_[size_t(position_) * keyColumns_.size() +
+                                  size_t(at - keyColumns_.cbegin())];
+        } else {
+            // A change since the keys were read: from now on rows are read by key.
+            keyValuesValid_ = false;
+            keyValues_ = {};
+        }
+    }
     const bool inBlock = position_ >= blockStart_ && position_ < blockEnd_ &&
                          blockChanges_ == state_->changes && blockHas_[size_t(column)];
     if (!inBlock) {

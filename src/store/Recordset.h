@@ -83,7 +83,7 @@ public:
 private:
     friend class Database;
     Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
-              const TranslatedQuery& query);
+              const TranslatedQuery& query, const QStringList& readWithKeys = {});
 
     enum Mode { Browse, Adding, Editing };
 
@@ -153,4 +153,10 @@ private:
     mutable std::vector<int> blockSelectColumns_;
     mutable qint64 blockSelectSize_ = 0;
     mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
+    // Fields read together with the keys (the caller knows it will read
+    // them for every row); good until the first change to the database.
+    std::vector<int> keyColumns_;
+    mutable std::vector<QVariant> keyValues_; // per position, one value per key column
+    mutable quint64 keyValuesChanges_ = 0;
+    mutable bool keyValuesValid_ = false;
 };

@@ -539,6 +539,48 @@ private Q_SLOTS:
         QVERIFY(p & QFileDevice::WriteOwner);
         QVERIFY(!(p & QFileDevice::WriteOther));
     }
+
+    // Fields read with the keys give the same values as rows read by key,
+    // and a change made after the dynaset opened is seen.
+    void fieldsReadWithTheKeysStayTrueAfterChanges()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("withkeys.qcb"));
+        const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
+        for (const char* name : {"Pea", "Leek", "Bean", "Corn"})
+            addRecipe(*db, chapter, QLatin1String(name));
+        auto list = db->openRecordset(QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName"),
+                                      Recordset::Dynaset,
+                                      {QStringLiteral("RecipeName"), QStringLiteral("RecipeID")});
+        auto names = [&] {
+            QStringList all;
+            list->moveFirst();
+            for (qint64 i = 0; i < list->recordCount(); ++i, list->moveNext())
+                all << list->field(QStringLiteral("RecipeName")).toString() + QLatin1Char('#') +
+                           QString::number(list->field(QStringLiteral("RecipeID")).toInt());
+            return all;
+        };
+        QCOMPARE(names(), QStringList({"Bean#3", "Corn#4", "Leek#2", "Pea#1"}));
+        list->moveFirst();
+        QVERIFY(list->field(QStringLiteral("Recipe")).isNull()); // not read with the keys
+
+        auto other = db->openRecordset(QStringLiteral("Recipes"), Recordset::Table);
+        other->setIndex(QStringLiteral("RecipeID"));
+        other->seek(QStringLiteral("="), 4);
+        other->edit();
+        other->setField(QStringLiteral("RecipeName"), QStringLiteral("Sweet corn"));
+        other->update();
+        QCOMPARE(names(), QStringList({"Bean#3", "Sweet corn#4", "Leek#2", "Pea#1"}));
+
+        list->moveFirst();
+        list->deleteRow();
+        QCOMPARE(names(), QStringList({"Sweet corn#4", "Leek#2", "Pea#1"}));
+        QCOMPARE(failureOf([&] {
+                     db->openRecordset(QStringLiteral("Recipes"), Recordset::Dynaset,
+                                       {QStringLiteral("NoSuchField")});
+                 }),
+                 3265);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCookbookStore)
