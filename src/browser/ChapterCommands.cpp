@@ -61,21 +61,12 @@ ChapterListForm& ChapterCommands::chapterListForm()
     return *chapterListForm_;
 }
 
-void ChapterCommands::saveIfChanged(bool refillList)
-{
-    if (!window_.RecipeChanged())
-        return;
-    window_.editor().SaveRecipe();
-    if (refillList)
-        window_.lists().FillRecipeList();
-}
-
 void ChapterCommands::ChaptersMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuNew_Click"),
                 Guard::ReportAndContinue);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { saveIfChanged(true); });
+    guard.run([&] { window_.editor().saveIfChanged(true); });
     QString name;
     guard.run([&] {
         name = context_.prompts.inputBox(ChapterPrompt, QStringLiteral("New Chapter"),
@@ -103,7 +94,7 @@ void ChapterCommands::ChaptersMenuDel_Click()
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { saveIfChanged(false); });
+    guard.run([&] { window_.editor().saveIfChanged(false); });
     bool found = false;
     guard.run([&] {
         Recordset& chapters = chaptersOf(state_);
@@ -139,7 +130,7 @@ void ChapterCommands::ChaptersMenuEdit_Click()
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { saveIfChanged(true); });
+    guard.run([&] { window_.editor().saveIfChanged(true); });
     bool found = false;
     guard.run([&] {
         Recordset& chapters = chaptersOf(state_);

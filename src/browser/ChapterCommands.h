@@ -21,8 +21,6 @@ public:
     ChapterListForm& chapterListForm();
 
 private:
-    void saveIfChanged(bool refillList);
-
     ViewCookbook& window_;
     AppContext& context_;
     BrowserState& state_;

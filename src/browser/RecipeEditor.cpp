@@ -238,16 +238,20 @@ bool RecipeEditor::SaveRecipe()
     return stored;
 }
 
+void RecipeEditor::saveIfChanged(bool refillList)
+{
+    if (!window_.RecipeChanged())
+        return;
+    SaveRecipe();
+    if (refillList)
+        window_.lists().FillRecipeList();
+}
+
 void RecipeEditor::RecipesMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuNew_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        if (window_.RecipeChanged()) {
-            SaveRecipe();
-            window_.lists().FillRecipeList();
-        }
-    });
+    guard.run([&] { saveIfChanged(true); });
     guard.run([&] {
         state_.FillMode = QStringLiteral("AddNew");
         FillRecipeFields();
@@ -281,10 +285,7 @@ void RecipeEditor::RecipesMenuDel_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuDel_Click"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            SaveRecipe();
-    });
+    guard.run([&] { saveIfChanged(false); });
     std::unique_ptr<Recordset> recipes;
     guard.run([&] {
         recipes = context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Table);

@@ -19,6 +19,9 @@ public:
     // Stores the boxes: a new row for a new recipe, else the shown row.
     // False when the row could not be stored (the failure was reported).
     bool SaveRecipe();
+    // What every command that leaves the shown recipe does first: store it if
+    // it changed, and refill the recipe list when refillList is set.
+    void saveIfChanged(bool refillList);
 
     void RecipesMenuNew_Click();
     void RecipesMenuSave_Click();

@@ -173,15 +173,23 @@ void RecipeLists::PositionRecipeList(qint32 recipeId)
     });
 }
 
+void RecipeLists::FillChapterComboListAndFields()
+{
+    const quint64 before = chapterSelections_;
+    FillChapterCombo();
+    if (chapterSelections_ != before)
+        return;
+    FillRecipeList();
+    window_.editor().FillRecipeFields();
+}
+
 void RecipeLists::ChapterComboClick()
 {
+    ++chapterSelections_;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            editor.SaveRecipe();
-    });
+    guard.run([&] { editor.saveIfChanged(false); });
     guard.run([&] {
         const int index = window_.ChapterCombo->currentIndex();
         if (index < 0)
@@ -206,10 +214,7 @@ void RecipeLists::RecipeList_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            editor.SaveRecipe();
-    });
+    guard.run([&] { editor.saveIfChanged(false); });
     guard.run([&] {
         const QListWidgetItem* item = window_.RecipeList->currentItem();
         if (!item)

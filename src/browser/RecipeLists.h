@@ -18,6 +18,11 @@ public:
     void FillRecipeList();
     void PositionChapterCombo(qint32 chapterId);
     void PositionRecipeList(qint32 recipeId);
+    // The refresh after the chapters changed: FillChapterCombo, FillRecipeList,
+    // FillRecipeFields. Selecting a chapter in the combo has filled the list
+    // and the fields already; they are filled again only when no chapter was
+    // selected. The window ends the same, for half the work on a long chapter.
+    void FillChapterComboListAndFields();
 
     // The selection handling of the two controls.
     void ChapterComboClick();
@@ -32,4 +37,5 @@ private:
     ViewCookbook& window_;
     AppContext& context_;
     BrowserState& state_;
+    quint64 chapterSelections_ = 0; // how often the chapter selection was handled
 };

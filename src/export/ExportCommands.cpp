@@ -124,12 +124,7 @@ void ExportCommands::FileMenuExportSR_Click()
 bool ExportCommands::openSelection(Guard& guard, const std::function<QString()>& query)
 {
     guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
-    guard.run([&] {
-        if (window_.RecipeChanged()) {
-            window_.editor().SaveRecipe();
-            window_.lists().FillRecipeList();
-        }
-    });
+    guard.run([&] { window_.editor().saveIfChanged(true); });
     bool opened = false;
     guard.run([&] {
         Selections::openMainRecordset(context_, query());

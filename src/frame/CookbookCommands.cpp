@@ -37,10 +37,7 @@ void CookbookCommands::FileMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuNew_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            window_.editor().SaveRecipe();
-    });
+    guard.run([&] { window_.editor().saveIfChanged(false); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     bool created = false;
     guard.run([&] { created = CreateCB(); });
@@ -49,10 +46,7 @@ void CookbookCommands::FileMenuNew_Click()
             if (!created)
                 return;
             window_.closeCookbook();
-            CookbookFiles(context_).OpenDB();
-            // A file that did not open leaves no cookbook open.
-            if (!context_.database)
-                context_.CookbookPath.clear();
+            openDatabase();
         });
         if (!context_.CookbookPath.isEmpty()) {
             guard.run([&] { OpenCookbook(); });
@@ -81,14 +75,19 @@ bool CookbookCommands::CreateCB()
     return !context_.CookbookPath.isEmpty() && !guard.failed();
 }
 
+void CookbookCommands::openDatabase()
+{
+    CookbookFiles(context_).OpenDB();
+    // A file that did not open leaves no cookbook open: nothing more to show.
+    if (!context_.database)
+        context_.CookbookPath.clear();
+}
+
 void CookbookCommands::FileMenuOpen_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            window_.editor().SaveRecipe();
-    });
+    guard.run([&] { window_.editor().saveIfChanged(false); });
     guard.run([&] { OpenCB(); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] {
@@ -131,12 +130,7 @@ void CookbookCommands::OpenCB()
                 BackupCopy::take(context_.CookbookPath, context_.programFolder.backupFile());
         }))
         return;
-    guard.run([&] {
-        CookbookFiles(context_).OpenDB();
-        // A file that did not open leaves no cookbook open: nothing more to show.
-        if (!context_.database)
-            context_.CookbookPath.clear();
-    });
+    guard.run([&] { openDatabase(); });
     guard.run([&] {
         if (!context_.CookbookPath.isEmpty())
             OpenCookbook();
@@ -163,13 +157,6 @@ void CookbookCommands::OpenCookbook()
         window_.ChapterLabel->adjustSize();
     });
     guard.run([&] { window_.ViewCommand->hide(); });
-    guard.run([&] { lists.FillChapterCombo(); });
-    // Selecting the first chapter has filled the list and the fields already;
-    // only a cookbook without chapters still needs them (empty list, blank
-    // fields). Filling a long chapter twice would double the wait.
-    if (window_.ChapterCombo->currentIndex() < 0) {
-        guard.run([&] { lists.FillRecipeList(); });
-        guard.run([&] { window_.editor().FillRecipeFields(); });
-    }
+    guard.run([&] { lists.FillChapterComboListAndFields(); });
     guard.run([&] { window_.ChapterCombo->show(); });
 }

@@ -23,6 +23,9 @@ public:
     static QString fileFilter();
 
 private:
+    // OpenDB on CookbookPath; a file that does not open empties CookbookPath.
+    void openDatabase();
+
     ViewCookbook& window_;
     AppContext& context_;
 };

@@ -394,10 +394,7 @@ void ViewCookbook::ExitCB()
         } catch (...) {
         }
     };
-    ignoring([&] {
-        if (RecipeChanged())
-            editor_->SaveRecipe();
-    });
+    ignoring([&] { editor_->saveIfChanged(false); });
     ignoring([&] { closeCookbook(); });
     ignoring([&] { context_.workspace.reset(); });
     // Files are closed by their owners; nothing the program opens outlives its procedure.

@@ -32,12 +32,7 @@ void ImportCommands::ImportMenuClick()
                 Guard::ReportAndContinue);
     BrowserState& state = window_.state;
     RecipeLists& lists = window_.lists();
-    guard.run([&] {
-        if (window_.RecipeChanged()) {
-            window_.editor().SaveRecipe();
-            lists.FillRecipeList();
-        }
-    });
+    guard.run([&] { window_.editor().saveIfChanged(true); });
     guard.run([&] { importForm().showModally(); });
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {
@@ -45,7 +40,5 @@ void ImportCommands::ImportMenuClick()
         state.ChapterRecordset =
             context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
     });
-    guard.run([&] { lists.FillChapterCombo(); });
-    guard.run([&] { lists.FillRecipeList(); });
-    guard.run([&] { window_.editor().FillRecipeFields(); });
+    guard.run([&] { lists.FillChapterComboListAndFields(); });
 }

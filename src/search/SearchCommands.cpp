@@ -52,10 +52,7 @@ void SearchCommands::showSearchResultsView(ViewCookbook& window, Guard& guard)
 
 void SearchCommands::saveIfChanged(Guard& guard)
 {
-    guard.run([&] {
-        if (window_.RecipeChanged())
-            window_.editor().SaveRecipe();
-    });
+    guard.run([&] { window_.editor().saveIfChanged(false); });
 }
 
 void SearchCommands::showRecipesAnew(Guard& guard)
