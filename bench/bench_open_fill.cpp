@@ -9,7 +9,7 @@
 #include "frame/AppContext.h"
 #include "frame/Prompts.h"
 #include "frame/Settings.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "frame/ActiveForm.h"
 #include "frame/AppContext.h"
-#include "frame/CBTitlePage.h"
 #include "frame/ProgramFolder.h"
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
+#include "window/CBTitlePage.h"
 
 #include <QApplication>
 

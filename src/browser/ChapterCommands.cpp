@@ -7,8 +7,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
-#include "frame/ViewCookbook.h"
 #include "store/Database.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 

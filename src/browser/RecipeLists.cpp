@@ -5,8 +5,8 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
-#include "frame/ViewCookbook.h"
 #include "store/Database.h"
+#include "window/ViewCookbook.h"
 
 #include <QComboBox>
 #include <QListWidget>

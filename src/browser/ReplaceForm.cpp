@@ -6,7 +6,7 @@
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QEvent>
 #include <QLabel>

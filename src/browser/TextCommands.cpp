@@ -6,7 +6,7 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QClipboard>

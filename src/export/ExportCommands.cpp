@@ -12,8 +12,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
-#include "frame/ViewCookbook.h"
 #include "store/Recordset.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QClipboard>

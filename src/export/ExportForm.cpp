@@ -13,7 +13,7 @@
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 #include "browser/RecipeLists.h"
 #include "frame/AppContext.h"
 #include "frame/Guard.h"
-#include "frame/ViewCookbook.h"
 #include "import/ImportForm.h"
 #include "store/Database.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "browser/RecipeLists.h"
 #include "frame/AppContext.h"
 #include "frame/Guard.h"
-#include "frame/ViewCookbook.h"
 #include "search/SelectRecipeForm.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
-#include "frame/ViewCookbook.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
+#include "window/ViewCookbook.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

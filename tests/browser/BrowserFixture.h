@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "browser/OptionsForm.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 #include "browser/OptionsForm.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "TestEnvironment.h"
-#include "frame/CBTitlePage.h"
 #include "frame/MousePointer.h"
 #include "frame/QtPrompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
-#include "frame/ViewCookbook.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
+#include "window/CBTitlePage.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "frame/CBTitlePage.h"
+#include "window/CBTitlePage.h"
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Twips.h"
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include <QCoreApplication>
 #include <QLabel>

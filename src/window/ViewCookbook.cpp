@@ -1,4 +1,4 @@
-#include "frame/ViewCookbook.h"
+#include "window/ViewCookbook.h"
 
 #include "browser/ChapterCommands.h"
 #include "browser/OptionsForm.h"
@@ -6,11 +6,11 @@
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
 #include "export/ExportCommands.h"
-#include "frame/CookbookCommands.h"
 #include "import/ImportCommands.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
+#include "window/CookbookCommands.h"
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"

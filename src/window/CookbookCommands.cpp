@@ -1,4 +1,4 @@
-#include "frame/CookbookCommands.h"
+#include "window/CookbookCommands.h"
 
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
@@ -8,10 +8,10 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
-#include "frame/ViewCookbook.h"
 #include "store/BackupCopy.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
+#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>
