@@ -37,6 +37,7 @@ public:
     QString openFile(const QString&, int&, const QString&) override { return {}; }
     FontChoice chooseFont(const FontChoice& initial) override { return initial; }
     void printerSetup() override {}
+    void showHelp(int, int) override {}
 };
 
 const QString Separator = QStringLiteral("----- Quelbo Recipe File -----");

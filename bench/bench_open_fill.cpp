@@ -65,6 +65,7 @@ public:
     QString openFile(const QString&, int&, const QString&) override { return file; }
     FontChoice chooseFont(const FontChoice& initial) override { return initial; }
     void printerSetup() override {}
+    void showHelp(int, int) override {}
 };
 
 // The real main window, made once; each run is one File > Open: the file

@@ -59,3 +59,10 @@ void BatchPrompts::printerSetup()
 {
     throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
+
+void BatchPrompts::showHelp(int command, int context)
+{
+    // No help window without a window.
+    Q_UNUSED(command);
+    Q_UNUSED(context);
+}

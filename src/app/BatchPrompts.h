@@ -16,6 +16,7 @@ public:
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
+    void showHelp(int command, int context) override;
 
     // Whether an error report was shown during the run.
     bool failureReported() const { return failureReported_; }

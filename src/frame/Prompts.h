@@ -41,6 +41,11 @@ public:
     // The printer set-up dialog for the program's printer; throws 32755 on Cancel.
     virtual void printerSetup() = 0;
 
+    // Help requests, as the help system takes them: ShowTopic with a topic's context
+    // number, or PartialKey (no context) for the keyword index with no key given.
+    enum HelpCommand { ShowTopic = 1, PartialKey = 261 };
+    virtual void showHelp(int command, int context) = 0;
+
     // The standard title of the program's boxes.
     static QString applicationTitle() { return QStringLiteral("Quelbo Recipe File"); }
 };

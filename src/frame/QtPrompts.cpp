@@ -176,3 +176,10 @@ void QtPrompts::printerSetup()
     if (dialog.exec() != QDialog::Accepted)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
+
+void QtPrompts::showHelp(int command, int context)
+{
+    if (!helpViewer_)
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    helpViewer_(command, context);
+}

@@ -2,6 +2,7 @@
 
 #include "frame/Prompts.h"
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -20,6 +21,13 @@ public:
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
+    void showHelp(int command, int context) override;
+
+    // The window that shows help requests; installed by the main window's owner.
+    void setHelpViewer(std::function<void(int command, int context)> viewer)
+    {
+        helpViewer_ = std::move(viewer);
+    }
 
     // The printer the set-up dialog configures and printing uses.
     QPrinter& printer();
@@ -32,4 +40,5 @@ public:
 private:
     static QWidget* parentWindow();
     std::unique_ptr<QPrinter> printer_;
+    std::function<void(int, int)> helpViewer_;
 };

@@ -36,6 +36,7 @@ public:
     }
     FontChoice chooseFont(const FontChoice& f) override { return script_.chooseFont(f); }
     void printerSetup() override { script_.printerSetup(); }
+    void showHelp(int command, int context) override { script_.showHelp(command, context); }
 
 private:
     Prompts& script_;

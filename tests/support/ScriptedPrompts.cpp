@@ -113,6 +113,11 @@ void ScriptedPrompts::printerSetup()
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 
+void ScriptedPrompts::showHelp(int command, int context)
+{
+    shown_.push_back({QStringLiteral("help"), QString::number(context), command, QString()});
+}
+
 QStringList ScriptedPrompts::messages() const
 {
     QStringList texts;

@@ -11,7 +11,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind; // "message", "input", "open", "font", "printer"
+        QString kind; // "message", "input", "open", "font", "printer", "help"
         QString text;
         int style = 0;
         QString title;
@@ -32,6 +32,8 @@ public:
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
+    // Recorded as "help" with style = command and text = the context number.
+    void showHelp(int command, int context) override;
 
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList messages() const; // texts of every message box, in order
