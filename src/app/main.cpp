@@ -4,23 +4,45 @@
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
 #include "window/CBTitlePage.h"
+#include "window/HelpWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quelbo Recipe File"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4.1"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(QUELBO_VERSION_MAJOR)
+                                            .arg(QUELBO_VERSION_MINOR)
+                                            .arg(QUELBO_VERSION_PATCH));
+    QApplication::setDesktopFileName(QStringLiteral("org.quelbo.RecipeFile"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbo.png")));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Keeps a home cookbook."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("cookbook"),
+                                    QStringLiteral("A cookbook (.qcb) to open at start."),
+                                    QStringLiteral("[cookbook]"));
+    arguments.process(app);
 
     Settings settings;
     QtPrompts prompts;
+    prompts.setHelpViewer(
+        HelpWindow::viewer(ProgramFolder::helpFolder(QApplication::applicationDirPath())));
     AppContext context(settings, prompts,
                        ProgramFolder::locate(QApplication::applicationDirPath()));
     context.errorReport.setActiveFormSource(&ActiveForm::name);
 
     CBTitlePage titlePage(context);
+    if (!arguments.positionalArguments().isEmpty())
+        titlePage.openAtStart(arguments.positionalArguments().constFirst(),
+                              [&prompts](const QString& path) { prompts.answerNextOpen(path); });
     titlePage.show();
     return QApplication::exec();
 }

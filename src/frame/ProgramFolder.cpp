@@ -43,3 +43,17 @@ QString ProgramFolder::file(const QString& name) const
         relative.prepend(QLatin1Char('/'));
     return path_ + relative;
 }
+
+QString ProgramFolder::helpFolder(const QString& executableDir)
+{
+    const QString installed =
+        QDir::cleanPath(executableDir + QStringLiteral("/../share/quelbo/help"));
+    QStringList candidates{installed};
+#ifdef QUELBO_SOURCE_HELP_DIR
+    candidates.append(QStringLiteral(QUELBO_SOURCE_HELP_DIR));
+#endif
+    for (const QString& folder : candidates)
+        if (QFileInfo(folder + QLatin1Char('/') + helpIndexName()).isFile())
+            return folder;
+    return installed;
+}

@@ -4,13 +4,20 @@
 
 // The program's own folder: where the error log and the backup copy live.
 // It is the executable's folder when that is writable, else the per-user
-// application data folder. The help file lives in the installed data folder.
+// application data folder. The help pages live in the installed data folder.
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path);
 
     // The folder for an executable that lives in executableDir.
     static ProgramFolder locate(const QString& executableDir);
+
+    // Where the help pages are for an executable that lives in executableDir:
+    // ../share/quelbo/help when installed, else the source tree's help folder
+    // (a program run from its build folder). The folder holds helpIndexName.
+    // When neither has the pages, the installed place is answered.
+    static QString helpFolder(const QString& executableDir);
+    static QString helpIndexName() { return QStringLiteral("index.txt"); }
 
     const QString& path() const { return path_; }
     // A file in the folder; name starts with a backslash or slash ("\LogFile.Txt").

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 namespace {
 // A question asked in the middle of a long operation shows the ordinary
@@ -127,6 +128,8 @@ QStringList QtPrompts::nameFilters(const QString& filter)
 
 QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
 {
+    if (!nextOpenAnswer_.isEmpty())
+        return std::exchange(nextOpenAnswer_, QString());
     const OrdinaryPointer pointer;
     QFileDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("CommonDialog"));

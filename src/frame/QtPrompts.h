@@ -2,6 +2,7 @@
 
 #include "frame/Prompts.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ public:
         helpViewer_ = std::move(viewer);
     }
 
+    // The next Open dialog is answered with fileName without being shown: a
+    // cookbook named on the command line is opened as File > Open opens one.
+    void answerNextOpen(const QString& fileName) { nextOpenAnswer_ = fileName; }
+
     // The printer the set-up dialog configures and printing uses.
     QPrinter& printer();
 
@@ -41,4 +46,5 @@ private:
     static QWidget* parentWindow();
     std::unique_ptr<QPrinter> printer_;
     std::function<void(int, int)> helpViewer_;
+    QString nextOpenAnswer_;
 };

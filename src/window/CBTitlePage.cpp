@@ -7,12 +7,15 @@
 #include "frame/Twips.h"
 #include "window/ViewCookbook.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context)
@@ -101,8 +104,21 @@ void CBTitlePage::Timer1_Timer()
                 main_->setGeometry(screen->availableGeometry());
             main_->showMaximized();
         });
+        guard.run([&] {
+            if (startAction_)
+                std::exchange(startAction_, nullptr)(*main_);
+        });
         break;
     }
+}
+
+void CBTitlePage::openAtStart(const QString& path, std::function<void(const QString&)> answerOpen)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    startAction_ = [absolute, answerOpen = std::move(answerOpen)](ViewCookbook& window) {
+        answerOpen(absolute);
+        window.FileMenuOpen->trigger();
+    };
 }
 
 void CBTitlePage::showEvent(QShowEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class AppContext;
@@ -28,6 +30,10 @@ public:
     Stage stage() const { return stage_; }
     QTimer* Timer1 = nullptr;
     QLabel* Label1 = nullptr;
+    // Opens the cookbook path (named on the command line) once the main window
+    // is shown, as File > Open opens a chosen file: answerOpen answers the Open
+    // dialog with the file's absolute path before File > Open runs.
+    void openAtStart(const QString& path, std::function<void(const QString&)> answerOpen);
     // The main window, once the title page has loaded it.
     ViewCookbook* mainWindow() const { return main_.get(); }
 
@@ -41,4 +47,5 @@ private:
     int ticks_ = 0;
     bool activated_ = false;
     std::unique_ptr<ViewCookbook> main_;
+    std::function<void(ViewCookbook&)> startAction_;
 };

@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "store/Workspace.h"
 #include "window/CookbookCommands.h"
+#include "window/HelpCommands.h"
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
@@ -77,6 +78,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     search_ = std::make_unique<SearchCommands>(*this);
     textCommands_ = std::make_unique<TextCommands>(*this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
+    helpCommands_ = std::make_unique<HelpCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

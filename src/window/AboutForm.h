@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Help > About: the program's icon, name, version and notice.
+class AboutForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutForm(QWidget* parent = nullptr);
+
+    // "Version 1.4.1 for Linux 64-bit": the build's version, system and pointer size.
+    static QString versionText();
+    static QString copyrightText();
+
+    QLabel* Image1 = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* VersionLabel = nullptr;
+    QLabel* CopyrightLabel = nullptr;
+    QPushButton* OKCommand = nullptr;
+
+private:
+    void Form_Load();
+};

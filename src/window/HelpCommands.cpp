@@ -1,0 +1,57 @@
+#include "window/HelpCommands.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "window/AboutForm.h"
+#include "window/ViewCookbook.h"
+
+#include <QAction>
+
+HelpCommands::HelpCommands(ViewCookbook& window) : window_(window), context_(window.context())
+{
+    QObject::connect(window_.HelpMenuGS, &QAction::triggered, &window_,
+                     [this] { HelpMenuGS_Click(); });
+    QObject::connect(window_.HelpMenuID, &QAction::triggered, &window_,
+                     [this] { HelpMenuID_Click(); });
+    QObject::connect(window_.HelpMenuTS, &QAction::triggered, &window_,
+                     [this] { HelpMenuTS_Click(); });
+    QObject::connect(window_.HelpMenuAB, &QAction::triggered, &window_,
+                     [this] { HelpMenuAB_Click(); });
+}
+
+void HelpCommands::showHelp(const char* location, int command, int context)
+{
+    // A help viewer that cannot show the pages says so; the program goes on.
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled);
+    guard.run([&] { context_.prompts.showHelp(command, context); });
+}
+
+void HelpCommands::HelpMenuGS_Click()
+{
+    showHelp("ViewCookbook.HelpMenuGS_Click", Prompts::ShowTopic, GettingStarted);
+}
+
+void HelpCommands::HelpMenuID_Click()
+{
+    showHelp("ViewCookbook.HelpMenuID_Click", Prompts::PartialKey, 0);
+}
+
+void HelpCommands::HelpMenuTS_Click()
+{
+    showHelp("ViewCookbook.HelpMenuTS_Click", Prompts::ShowTopic, TechnicalSupport);
+}
+
+void HelpCommands::HelpMenuAB_Click()
+{
+    aboutForm().exec();
+}
+
+AboutForm& HelpCommands::aboutForm()
+{
+    if (!aboutForm_)
+        aboutForm_ = new AboutForm(&window_);
+    return *aboutForm_;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+class AboutForm;
+class AppContext;
+class ViewCookbook;
+
+// The Help menu: the getting-started topic, the keyword index, the technical
+// support topic and the About box.
+class HelpCommands {
+public:
+    // The topic numbers the Help menu asks for.
+    enum Topic { GettingStarted = 2, TechnicalSupport = 49 };
+
+    explicit HelpCommands(ViewCookbook& window);
+
+    void HelpMenuGS_Click();
+    void HelpMenuID_Click();
+    void HelpMenuTS_Click();
+    void HelpMenuAB_Click();
+
+    // The About box, made on first use and kept for the run.
+    AboutForm& aboutForm();
+
+private:
+    void showHelp(const char* location, int command, int context);
+
+    ViewCookbook& window_;
+    AppContext& context_;
+    AboutForm* aboutForm_ = nullptr;
+};

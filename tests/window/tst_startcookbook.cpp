@@ -1,0 +1,137 @@
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+#include "frame/QtPrompts.h"
+#include "store/Database.h"
+#include "window/CBTitlePage.h"
+#include "window/ViewCookbook.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+// A cookbook named on the command line (quelbo BOOK.qcb, as the desktop's
+// file manager starts it) opens after the title page as File > Open opens it.
+class TestStartCookbook : public QObject {
+    Q_OBJECT
+
+private:
+    // The title page through its four ticks, with path to open at start; the
+    // boxes that follow the Open dialog are answered Yes.
+    static ViewCookbook* startWith(TestEnvironment& env, CBTitlePage& page, const QString& path,
+                                   int yesAnswers = 0)
+    {
+        page.openAtStart(path, [&env, yesAnswers](const QString& chosen) {
+            env.prompts.answerOpen(chosen);
+            for (int answer = 0; answer < yesAnswers; ++answer)
+                env.prompts.answerMessage(Prompts::Yes);
+        });
+        page.Form_Activate();
+        for (int tick = 0; tick < 4; ++tick)
+            page.Timer1_Timer();
+        return page.mainWindow();
+    }
+
+    static void verifyStartState(ViewCookbook& window)
+    {
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.NameText->isVisible());
+        QVERIFY(!window.ChapterCombo->isVisible());
+        QVERIFY(!window.EditMenu->menuAction()->isEnabled());
+        QVERIFY(!window.RecipesMenu->menuAction()->isEnabled());
+        QVERIFY(window.FileMenuOpen->isEnabled());
+    }
+
+private Q_SLOTS:
+    void aCookbookNamedAtStartOpensAfterTheTitlePage()
+    {
+        TestEnvironment env;
+        {
+            auto book = StoreFixture::newCookbook(env, QStringLiteral("Family.qcb"));
+            QVERIFY(book);
+            const qint32 soups = StoreFixture::addChapter(*book, QStringLiteral("Soups"));
+            StoreFixture::addRecipe(*book, soups, QStringLiteral("Grandma's Barley Soup"),
+                                    QStringLiteral("1 cup barley"));
+            book->close();
+        }
+        // A name relative to the current folder, as a shell passes it.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(env.folder());
+        CBTitlePage page(*env.context);
+        ViewCookbook* window = startWith(env, page, QStringLiteral("Family.qcb"));
+        QDir::setCurrent(previous);
+
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(QFileInfo(env.context->CookbookPath).absoluteFilePath(),
+                 QFileInfo(env.path(QStringLiteral("Family.qcb"))).absoluteFilePath());
+        QVERIFY(QFileInfo(env.context->CookbookPath).isAbsolute());
+        QVERIFY(window->ChapterCombo->isVisible());
+        QCOMPARE(window->ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(window->RecipeList->count(), 1);
+        QCOMPARE(window->NameText->text(), QStringLiteral("Grandma's Barley Soup"));
+        QVERIFY(window->EditMenu->menuAction()->isEnabled());
+        QVERIFY(env.prompts.messages().isEmpty());
+        QCOMPARE(env.prompts.pendingAnswers(), 0);
+    }
+
+    void aFileThatCannotBeOpenedAtStartIsReportedAndLeavesTheStartState_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a cookbook") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n");
+    }
+
+    void aFileThatCannotBeOpenedAtStartIsReportedAndLeavesTheStartState()
+    {
+        QFETCH(QByteArray, content);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("Strange.qcb"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        CBTitlePage page(*env.context);
+        ViewCookbook* window = startWith(env, page, path, 4);
+        QVERIFY(window);
+        QVERIFY(!env.prompts.messages().isEmpty());
+        QVERIFY2(env.prompts.messages().join(QLatin1Char('\n')).contains(QStringLiteral("Strange")),
+                 qPrintable(env.prompts.messages().join(QLatin1Char('\n'))));
+        QVERIFY(env.context->CookbookPath.isEmpty());
+        verifyStartState(*window);
+        if (content.isEmpty())
+            QVERIFY(!QFile::exists(path));
+        else
+            QCOMPARE(StoreFixture::fileBytes(path), content);
+    }
+
+    void noCookbookNamedStartsWithNoneOpen()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        page.Form_Activate();
+        for (int tick = 0; tick < 4; ++tick)
+            page.Timer1_Timer();
+        QVERIFY(page.mainWindow());
+        verifyStartState(*page.mainWindow());
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void theProgramsPromptsAnswerTheNextOpenDialogOnceWithTheNamedFile()
+    {
+        QtPrompts prompts;
+        prompts.answerNextOpen(QStringLiteral("/home/cook/Family.qcb"));
+        int filterIndex = 1;
+        QCOMPARE(prompts.openFile(QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb"), filterIndex,
+                                  QString()),
+                 QStringLiteral("/home/cook/Family.qcb"));
+        QCOMPARE(filterIndex, 1);
+    }
+};
+
+QTEST_MAIN(TestStartCookbook)
+#include "tst_startcookbook.moc"
