@@ -81,7 +81,7 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     connect(ForwardCommand, &QPushButton::clicked, HelpBrowser, &QTextBrowser::forward);
     connect(HelpBrowser, &QTextBrowser::backwardAvailable, BackCommand, &QWidget::setEnabled);
     connect(HelpBrowser, &QTextBrowser::forwardAvailable, ForwardCommand, &QWidget::setEnabled);
-    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] { markContentsEntry(); });
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, &HelpWindow::markContentsEntry);
     connect(ContentsCommand, &QPushButton::clicked, this, [this] {
         HelpTabs->setCurrentWidget(ContentsList);
         if (topics_ && !topics_->contents().empty())
@@ -168,7 +168,11 @@ void HelpWindow::showPage(const QString& page)
 
 QString HelpWindow::currentPage() const
 {
-    const QUrl source = HelpBrowser->source();
+    return pageOf(HelpBrowser->source());
+}
+
+QString HelpWindow::pageOf(const QUrl& source) const
+{
     if (source.isEmpty())
         return QString();
     QString page = QDir(folder_).relativeFilePath(source.toLocalFile());
@@ -199,9 +203,9 @@ void HelpWindow::openIndexEntry(const QListWidgetItem* item)
         showPage(item->data(Qt::UserRole).toString());
 }
 
-void HelpWindow::markContentsEntry()
+void HelpWindow::markContentsEntry(const QUrl& shown)
 {
-    const QString file = currentPage().section(QLatin1Char('#'), 0, 0);
+    const QString file = pageOf(shown).section(QLatin1Char('#'), 0, 0);
     const QSignalBlocker blocker(ContentsList);
     for (int row = 0; row < ContentsList->count(); ++row)
         if (ContentsList->item(row)

@@ -13,6 +13,7 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
+class QUrl;
 
 // The program's help: the pages of the help folder in a browser, with their
 // contents, back and forward, and a keyword index with a filter box. It
@@ -51,7 +52,8 @@ private:
     void showPage(const QString& page);
     void filterIndex(const QString& key);
     void openIndexEntry(const QListWidgetItem* item);
-    void markContentsEntry();
+    void markContentsEntry(const QUrl& shown);
+    QString pageOf(const QUrl& source) const;
 
     QString folder_;
     std::optional<HelpTopics> topics_;

@@ -1,0 +1,147 @@
+#include "StoreFixture.h"
+#include "TestEnvironment.h"
+#include "browser/RecipeLists.h"
+#include "import/ImportForm.h"
+#include "search/SelectRecipeForm.h"
+#include "window/ViewCookbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+// The pictures of the help pages, taken from the real windows on a small
+// family cookbook. The suite checks that every window can be shown and
+// grabbed; scripts/screenshots.sh runs it with QUELBO_SCREENSHOTS set to the
+// help's image folder, and the pictures are written there.
+class TestScreenshots : public QObject {
+    Q_OBJECT
+
+private:
+    struct Sample {
+        TestEnvironment env;
+        std::unique_ptr<ViewCookbook> window;
+    };
+
+    // A cookbook of a few family recipes, open in the main window.
+    static std::unique_ptr<Sample> sampleCookbook()
+    {
+        auto sample = std::make_unique<Sample>();
+        TestEnvironment& env = sample->env;
+        const QString path = env.path(QStringLiteral("Family.qcb"));
+        {
+            auto book = StoreFixture::newCookbook(env, QStringLiteral("Family.qcb"));
+            const qint32 soups = StoreFixture::addChapter(*book, QStringLiteral("Soups"));
+            const qint32 breads = StoreFixture::addChapter(*book, QStringLiteral("Breads"));
+            const qint32 desserts = StoreFixture::addChapter(*book, QStringLiteral("Desserts"));
+            StoreFixture::addChapter(*book, QStringLiteral("Holiday Baking"));
+            StoreFixture::addRecipe(
+                *book, soups, QStringLiteral("Grandma's Barley Soup"),
+                QStringLiteral("1 cup pearl barley\r\n2 lb beef shank\r\n8 cups water\r\n"
+                               "2 carrots, diced\r\n2 stalks celery, diced\r\n1 onion, chopped\r\n"
+                               "Salt and pepper\r\n\r\nSimmer the beef in the water for an hour. "
+                               "Add the barley and the vegetables and simmer one hour more, "
+                               "until the barley is tender. Season to taste."),
+                QVariant(), QStringLiteral("Grandma Rose"));
+            StoreFixture::addRecipe(*book, soups, QStringLiteral("Split Pea Soup"),
+                                    QStringLiteral("1 lb split peas\r\n1 ham bone"));
+            StoreFixture::addRecipe(*book, soups, QStringLiteral("Chicken Noodle Soup"),
+                                    QStringLiteral("1 chicken\r\n8 oz egg noodles"));
+            StoreFixture::addRecipe(*book, breads, QStringLiteral("Sunday Rolls"),
+                                    QStringLiteral("4 cups flour\r\n1 packet yeast"));
+            StoreFixture::addRecipe(*book, desserts, QStringLiteral("Buttermilk Pie"),
+                                    QStringLiteral("3 eggs\r\n1 cup buttermilk"));
+            book->close();
+        }
+        sample->window = std::make_unique<ViewCookbook>(*env.context);
+        ViewCookbook& window = *sample->window;
+        window.Form_Load();
+        window.setGeometry(40, 40, 820, 560);
+        window.show();
+        env.prompts.answerOpen(path);
+        window.FileMenuOpen->trigger();
+        window.ChapterCombo->setCurrentIndex(
+            window.ChapterCombo->findText(QStringLiteral("Soups")));
+        const QList<QListWidgetItem*> barley =
+            window.RecipeList->findItems(QStringLiteral("Grandma's Barley Soup"), Qt::MatchExactly);
+        if (!barley.isEmpty())
+            window.RecipeList->setCurrentItem(barley.front());
+        window.ServingsText->setText(QStringLiteral("6"));
+        window.NotesText->setPlainText(QStringLiteral("Better on the second day."));
+        return sample;
+    }
+
+    // Grabs the modal dialog that open() shows, after prepare, and closes it.
+    static QPixmap grabDialog(const std::function<void()>& open,
+                              const std::function<void(QDialog&)>& prepare = {})
+    {
+        QPixmap picture;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (prepare)
+                prepare(*dialog);
+            picture = dialog->grab();
+            dialog->reject();
+        });
+        open();
+        return picture;
+    }
+
+    static void keep(const QPixmap& picture, const char* name)
+    {
+        QVERIFY2(!picture.isNull(), name);
+        QVERIFY(picture.width() > 100 && picture.height() > 50);
+        const QString folder = qEnvironmentVariable("QUELBO_SCREENSHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(picture.save(QDir(folder).filePath(QLatin1String(name)), "PNG"));
+    }
+
+private Q_SLOTS:
+    void theMainWindowWithAFamilyCookbook()
+    {
+        auto sample = sampleCookbook();
+        QCOMPARE(sample->window->NameText->text(), QStringLiteral("Grandma's Barley Soup"));
+        keep(sample->window->grab(), "main-window.png");
+    }
+
+    void theDialogs()
+    {
+        auto sample = sampleCookbook();
+        ViewCookbook& window = *sample->window;
+        window.RecipesMenuSave->trigger();
+        keep(grabDialog([&] { window.ImportMenu->trigger(); },
+                        [](QDialog& dialog) {
+                            auto& form = static_cast<ImportForm&>(dialog);
+                            form.TypeList->setCurrentRow(2);
+                            // The test's temporary folder says nothing to a reader.
+                            form.DestLabel->setText(
+                                QStringLiteral("Destination: /home/cook/Documents/Family.qcb"));
+                        }),
+             "import.png");
+        keep(grabDialog([&] { window.SearchMenuESC->trigger(); },
+                        [](QDialog& dialog) {
+                            auto& form = static_cast<SelectRecipeForm&>(dialog);
+                            form.KeywordsText[0]->setText(QStringLiteral("garlic onion"));
+                            form.AnyKWOption[0]->setChecked(true);
+                            form.KeywordsText[1]->setText(QStringLiteral("soup"));
+                        }),
+             "search.png");
+        keep(grabDialog([&] { window.FileMenuExportCh->trigger(); }), "export.png");
+        keep(grabDialog([&] { window.FileMenuPref->trigger(); }), "preferences.png");
+        keep(grabDialog([&] { window.EditMenuPref->trigger(); }), "options.png");
+        keep(grabDialog([&] { window.HelpMenuAB->trigger(); }), "about.png");
+    }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
