@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -92,6 +93,7 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     connect(ContentsList, &QListWidget::itemActivated, this,
             [this](const QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
     connect(IndexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    IndexFilter->installEventFilter(this);
     connect(IndexFilter, &QLineEdit::returnPressed, this,
             [this] { openIndexEntry(IndexList->currentItem()); });
     connect(IndexList, &QListWidget::itemClicked, this, &HelpWindow::openIndexEntry);
@@ -195,6 +197,23 @@ void HelpWindow::filterIndex(const QString& key)
             first = item;
     }
     IndexList->setCurrentItem(typed.isEmpty() ? nullptr : first);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != IndexFilter || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Down && key != Qt::Key_Up)
+        return false;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    for (int row = IndexList->currentRow() + step; row >= 0 && row < IndexList->count();
+         row += step)
+        if (!IndexList->item(row)->isHidden()) {
+            IndexList->setCurrentRow(row);
+            break;
+        }
+    return true;
 }
 
 void HelpWindow::openIndexEntry(const QListWidgetItem* item)

@@ -47,6 +47,10 @@ public:
     QListWidget* IndexList = nullptr;
     QTextBrowser* HelpBrowser = nullptr;
 
+protected:
+    // Up and Down in the filter box move through the keywords it leaves shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadTopics();
     void showPage(const QString& page);

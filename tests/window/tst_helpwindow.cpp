@@ -177,11 +177,26 @@ private Q_SLOTS:
         QTest::keyClick(help->IndexFilter, Qt::Key_Return);
         QCOMPARE(help->currentPage(), QStringLiteral("files.html#backup"));
 
+        // Down and Up in the filter box walk the keywords left shown.
+        help->IndexFilter->setText(QStringLiteral("menu"));
+        const QString first = help->IndexList->currentItem()->text();
+        QTest::keyClick(help->IndexFilter, Qt::Key_Down);
+        const QListWidgetItem* next = help->IndexList->currentItem();
+        QVERIFY(next->text() != first);
+        QVERIFY(!next->isHidden());
+        QVERIFY(next->text().contains(QStringLiteral("menu"), Qt::CaseInsensitive));
+        QTest::keyClick(help->IndexFilter, Qt::Key_Up);
+        QCOMPARE(help->IndexList->currentItem()->text(), first);
+        QTest::keyClick(help->IndexFilter, Qt::Key_Return);
+        QCOMPARE(help->currentPage().section(QLatin1Char('#'), 0, 0), QStringLiteral("menus.html"));
+
+        // A word the index does not have leaves the page shown.
+        const QString shownPage = help->currentPage();
         help->IndexFilter->setText(QStringLiteral("no such word at all"));
         for (int row = 0; row < help->IndexList->count(); ++row)
             QVERIFY(help->IndexList->item(row)->isHidden());
         QTest::keyClick(help->IndexFilter, Qt::Key_Return);
-        QCOMPARE(help->currentPage(), QStringLiteral("files.html#backup"));
+        QCOMPARE(help->currentPage(), shownPage);
     }
 
     void backAndForwardWalkThePagesShownAndTheContentsFollow()
