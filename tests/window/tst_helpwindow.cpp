@@ -273,6 +273,10 @@ private Q_SLOTS:
             QFile file(topics.pathOf(page.page));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(file.readAll());
+            // The help browser loads a style sheet only when its type is named.
+            QVERIFY2(html.contains(QStringLiteral(
+                         "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">")),
+                     qPrintable(page.page));
             for (auto match = href.globalMatch(html); match.hasNext();) {
                 QString target = match.next().captured(1);
                 if (target.startsWith(QLatin1Char('#')))

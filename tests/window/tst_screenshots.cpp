@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "browser/RecipeLists.h"
+#include "frame/ProgramFolder.h"
 #include "import/ImportForm.h"
 #include "search/SelectRecipeForm.h"
+#include "window/HelpWindow.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -112,6 +115,18 @@ private Q_SLOTS:
         auto sample = sampleCookbook();
         QCOMPARE(sample->window->NameText->text(), QStringLiteral("Grandma's Barley Soup"));
         keep(sample->window->grab(), "main-window.png");
+    }
+
+    void theHelpWindow()
+    {
+        HelpWindow help(ProgramFolder::helpFolder(QCoreApplication::applicationDirPath()));
+        help.resize(900, 620);
+        help.showRequest(Prompts::PartialKey, 0);
+        help.IndexFilter->setText(QStringLiteral("back"));
+        help.showRequest(Prompts::ShowTopic, 2);
+        help.HelpTabs->setCurrentIndex(1);
+        QCOMPARE(help.currentPage(), QStringLiteral("getting-started.html"));
+        keep(help.grab(), "help.png");
     }
 
     void theDialogs()
