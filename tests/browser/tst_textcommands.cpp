@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 // The Edit menu's text commands on the main window's boxes, the Replace
@@ -114,6 +115,47 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Leek "));
         QCOMPARE(f.window.NameText->text(), QStringLiteral("soup"));
         QVERIFY(f.window.RecipeChanged());
+    }
+
+    void editMenuKeysWinInEveryRecipeBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char* box :
+             {"NameText", "SourceText", "ServingsText", "NotesText", "RecipeText"})
+            QTest::newRow(box) << QString::fromLatin1(box);
+    }
+    void editMenuKeysWinInEveryRecipeBox()
+    {
+        QFETCH(QString, box);
+        BrowserFixture f;
+        openRecipe(f);
+        QWidget* control = f.window.findChild<QWidget*>(box);
+        const auto text = [control] {
+            if (auto* line = qobject_cast<QLineEdit*>(control))
+                return line->text();
+            return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+        };
+        const QString shown = text();
+        control->setFocus();
+        QTest::keyClicks(control, QStringLiteral("xyz"));
+        QVERIFY(f.window.RecipeChanged());
+
+        // Ctrl+X, C and V run the Edit menu's commands, not the box's own.
+        for (const auto& [key, item] : {std::pair{Qt::Key_X, f.window.EditMenuCut},
+                                        {Qt::Key_C, f.window.EditMenuCopy},
+                                        {Qt::Key_V, f.window.EditMenuPaste}}) {
+            QSignalSpy ran(item, &QAction::triggered);
+            QTest::keyClick(control, key, Qt::ControlModifier);
+            QCOMPARE(ran.size(), 1);
+        }
+        // Ctrl+Z is Edit > Undo: the stored recipe comes back and nothing is
+        // changed any more (the box's own undo would leave the recipe changed).
+        QSignalSpy undone(f.window.EditMenuUndo, &QAction::triggered);
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undone.size(), 1);
+        QCOMPARE(text(), shown);
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
     void commandsWithoutATextControlReportEachStep_data()
