@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "browser/BoxText.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextCommands.h"
 
@@ -255,10 +256,12 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form.List1->item(i)->text(), entries.at(i));
 
+        // The characters go in as visible marks and come out as characters.
         QVERIFY(form.InsertIntoSearch);
         form.List1->setCurrentRow(0);
         form.List1_Click(form.List1->item(0));
-        QCOMPARE(form.SearchText->text(), QStringLiteral("\r\n"));
+        QCOMPARE(form.SearchText->text(), QStringLiteral("↵↴"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.SearchText->text()), QStringLiteral("\r\n"));
         QVERIFY(form.List1->selectedItems().isEmpty());
 
         QTest::mouseClick(form.ReplaceText, Qt::LeftButton);
@@ -266,11 +269,11 @@ private Q_SLOTS:
         form.ReplaceText->setText(QStringLiteral("a"));
         form.ReplaceText->end(false);
         form.List1_Click(form.List1->item(3));
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t"));
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a⇥"));
         // Moving into the search box with the keyboard leaves the choice as it is.
         form.SearchText->setFocus(Qt::TabFocusReason);
         form.List1_Click(form.List1->item(1));
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
         QTest::mouseClick(form.SearchText, Qt::LeftButton);
         QVERIFY(form.InsertIntoSearch);
 
@@ -280,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!f.window.RecipeChanged());
         f.window.EditMenuReplace->trigger();
         QCOMPARE(&f.window.textCommands().replaceForm(), &form);
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
         // The CR LF entry matches the body's line breaks.
         form.SearchText->setText(QStringLiteral("\r\n"));
         form.ReplaceText->setText(QStringLiteral("|"));
@@ -288,6 +291,40 @@ private Q_SLOTS:
         QCOMPARE(f.window.RecipeText->toPlainText(),
                  QStringLiteral("1 cup leeks|2 CUP stock|3 CUPS water||Simmer."));
         QVERIFY(f.window.RecipeChanged());
+    }
+
+    // The special characters replace the selection of the box last clicked,
+    // although clicking the list takes the focus from that box.
+    void aSpecialCharacterReplacesTheSelectionOfTheBoxLastClicked()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.EditMenuReplace->trigger();
+        ReplaceForm& form = f.window.textCommands().replaceForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.ReplaceText->setText(QStringLiteral("salt and pepper"));
+        QTest::mouseClick(form.ReplaceText, Qt::LeftButton);
+        form.ReplaceText->setSelection(4, 5); // " and "
+        QListWidget* list = form.List1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("salt↵↴pepper"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(form.SearchText->text().isEmpty());
+
+        // Tabs and line breaks typed or pasted show as marks too; the replace
+        // uses the characters.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\t"));
+        form.SearchText->setFocus();
+        form.SearchText->paste();
+        QCOMPARE(form.SearchText->text(), QStringLiteral("⇥"));
+        form.SearchText->setText(QStringLiteral("leeks\r\n"));
+        QCOMPARE(form.SearchText->text(), QStringLiteral("leeks↵↴"));
+        form.ReplaceText->setText(QStringLiteral("leeks\t"));
+        form.OKCommand->click();
+        QCOMPARE(BoxText::read(f.window.NotesText), QStringLiteral("Serve hot.\r\nKeeps a cup."));
+        QCOMPARE(BoxText::read(f.window.RecipeText),
+                 QStringLiteral("1 cup leeks\t2 CUP stock\r\n3 CUPS water\r\n\r\nSimmer."));
     }
 
     void replaceWithAnEmptySearchTextChangesNothing()
