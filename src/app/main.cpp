@@ -10,9 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quelbo Recipe File"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4.1"));
+    CBTitlePage::nameProgram();
 
     Settings settings;
     QtPrompts prompts;

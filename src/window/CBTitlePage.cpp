@@ -44,6 +44,12 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
     Form_Load();
 }
 
+void CBTitlePage::nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.1"));
+}
+
 CBTitlePage::~CBTitlePage() = default;
 
 void CBTitlePage::Form_Load()

@@ -80,6 +80,15 @@ private Q_SLOTS:
         QVERIFY(env.prompts.shown().empty());
     }
 
+    void captionsAreNotSuffixedWithTheProgramsName()
+    {
+        CBTitlePage::nameProgram();
+        QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("QuelboRcpFl"));
+        // A display name would be appended to every window's caption
+        // ("Replace — Quelbo Recipe File"); unset, it is the application name.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    }
+
     void aMissingLogIsNoErrorAtStartUp()
     {
         TestEnvironment env;
