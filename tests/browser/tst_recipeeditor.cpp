@@ -54,7 +54,7 @@ private:
 
     static void newBook(BrowserFixture& f)
     {
-        f.env.prompts.answerOpen(f.env.path(QStringLiteral("book.qcb")));
+        f.env.prompts.answerSave(f.env.path(QStringLiteral("book.qcb")));
         f.window.FileMenuNew->trigger();
     }
 
