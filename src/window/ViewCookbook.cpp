@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,8 @@ void ViewCookbook::createControls()
     for (QPlainTextEdit* box : {NotesText, RecipeText}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
+        // Imported recipes line their ingredients up in columns of spaces.
+        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
 
     Line1 = new QFrame(client);

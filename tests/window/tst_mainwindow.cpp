@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -246,6 +248,18 @@ private Q_SLOTS:
         if (!caption.isEmpty())
             QCOMPARE(text.toString(), caption);
         QVERIFY(main->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
+    }
+
+    // Meal-Master and MasterCook recipes line their ingredients up in columns.
+    void theLongBoxesUseTheFixedPitchFont()
+    {
+        TestEnvironment env;
+        ViewCookbook window(*env.context);
+        for (QPlainTextEdit* box : {window.RecipeText, window.NotesText}) {
+            QCOMPARE(box->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            QVERIFY(QFontInfo(box->font()).fixedPitch());
+        }
+        QVERIFY(!QFontInfo(window.NameText->font()).fixedPitch());
     }
 
     void resizingKeepsTheMargins()
