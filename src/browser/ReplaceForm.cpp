@@ -79,6 +79,7 @@ ReplaceForm::ReplaceForm(ViewCookbook& window) : QDialog(&window), window_(windo
     connect(List1, &QListWidget::itemClicked, this, &ReplaceForm::List1_Click);
     connect(OKCommand, &QPushButton::clicked, this, &ReplaceForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ReplaceForm::CancelCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
 }
 
 QString ReplaceForm::withMarks(const QString& characters)

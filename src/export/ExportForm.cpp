@@ -69,6 +69,7 @@ ExportForm::ExportForm(ViewCookbook& window, ExportCommands& commands)
     ProcessingLabel->hide();
     connect(OKCommand, &QPushButton::clicked, this, &ExportForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ExportForm::CancelCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
 }
 
 QString ExportForm::filter(bool textFile)

@@ -13,6 +13,7 @@
 #include "window/CookbookCommands.h"
 
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
@@ -69,6 +70,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
     createControls();
+    // Captions wider than their buttons on this screen's font widen the window.
+    const int roomForCaptions = DesignedControls::makeRoomForCaptions(centralWidget());
     createMenus();
     lists_ = std::make_unique<RecipeLists>(*this);
     editor_ = std::make_unique<RecipeEditor>(*this);
@@ -79,7 +82,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     textCommands_ = std::make_unique<TextCommands>(*this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
-                Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
+                Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }
 
 ViewCookbook::~ViewCookbook() = default;
