@@ -49,6 +49,12 @@ QString BatchPrompts::openFile(const QString& filter, int& filterIndex, const QS
     throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 
+QString BatchPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    // The batch tool names its files on the command line: no dialog.
+    return openFile(filter, filterIndex, lastName);
+}
+
 FontChoice BatchPrompts::chooseFont(const FontChoice& initial)
 {
     Q_UNUSED(initial);

@@ -13,12 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quelbo Recipe File"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(QUELBO_VERSION_MAJOR)
-                                            .arg(QUELBO_VERSION_MINOR)
-                                            .arg(QUELBO_VERSION_PATCH));
+    CBTitlePage::nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quelbo.RecipeFile"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbo.png")));
 

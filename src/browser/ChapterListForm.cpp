@@ -2,6 +2,7 @@
 
 #include "browser/SortedEntries.h"
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
@@ -39,6 +40,7 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     connect(OKCommand, &QPushButton::clicked, this, &ChapterListForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
     connect(ChapterList, &QListWidget::itemDoubleClicked, this, &ChapterListForm::OKCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
 }
 
 int ChapterListForm::exec()

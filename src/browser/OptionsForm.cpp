@@ -1,6 +1,7 @@
 #include "browser/OptionsForm.h"
 
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 const QString Section = QStringLiteral("Options");
@@ -67,17 +67,7 @@ OptionsForm::OptionsForm(AppContext& context, QWidget* parent) : QDialog(parent)
                                Twips::toPixels(375));
     // A caption wider than its designed place on this screen's font moves the
     // buttons right instead of being cut.
-    int widest = 0;
-    for (QCheckBox* box : {RemoveCheck, DeleteCheck, ConfirmCheck, BackupCheck})
-        widest = std::max(widest, box->sizeHint().width());
-    const int overflow = RemoveCheck->x() + widest + Twips::toPixels(120) - OKCommand->x();
-    if (overflow > 0) {
-        for (QCheckBox* box : {RemoveCheck, DeleteCheck, ConfirmCheck, BackupCheck})
-            box->resize(widest, box->height());
-        for (QPushButton* button : {OKCommand, CancelCommand})
-            button->move(button->x() + overflow, button->y());
-        setFixedSize(width() + overflow, height());
-    }
+    DesignedControls::makeRoomForCaptions(this);
     connect(OKCommand, &QPushButton::clicked, this, &OptionsForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &OptionsForm::CancelCommand_Click);
     // Closing the dialog by its close box or Escape is Cancel: it only hides.

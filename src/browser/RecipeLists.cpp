@@ -10,17 +10,56 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <functional>
+
+namespace {
+// Tells of each left mouse press on a control before the control handles it.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+} // namespace
 
 RecipeLists::RecipeLists(ViewCookbook& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
     QObject::connect(window_.ChapterCombo, &QComboBox::currentIndexChanged, &window_,
                      [this] { ChapterComboClick(); });
-    QObject::connect(window_.RecipeList, &QListWidget::currentRowChanged, &window_,
-                     [this] { RecipeList_Click(); });
+    QObject::connect(window_.RecipeList, &QListWidget::currentRowChanged, &window_, [this] {
+        ++recipeSelections_;
+        RecipeList_Click();
+    });
+    // A click on the entry that is already selected (after New Recipe the
+    // recipe shown before stays highlighted) changes no row, and is a click
+    // all the same: it saves and shows that recipe.
+    pressWatch_ = std::make_unique<PressWatch>([this] {
+        selectionsAtPress_ = recipeSelections_;
+        leftPress_ = true;
+    });
+    window_.RecipeList->viewport()->installEventFilter(pressWatch_.get());
+    QObject::connect(window_.RecipeList, &QListWidget::itemPressed, &window_, [this] {
+        if (leftPress_ && recipeSelections_ == selectionsAtPress_)
+            RecipeList_Click();
+        leftPress_ = false;
+    });
 }
+
+RecipeLists::~RecipeLists() = default;
 
 QString RecipeLists::chapterQuery(qint32 chapterId)
 {

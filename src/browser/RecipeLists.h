@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtGlobal>
+#include <memory>
 
 class AppContext;
+class QObject;
 class ViewCookbook;
 struct BrowserState;
 
@@ -13,6 +15,7 @@ struct BrowserState;
 class RecipeLists {
 public:
     explicit RecipeLists(ViewCookbook& window);
+    ~RecipeLists();
 
     void FillChapterCombo();
     void FillRecipeList();
@@ -38,4 +41,9 @@ private:
     AppContext& context_;
     BrowserState& state_;
     quint64 chapterSelections_ = 0; // how often the chapter selection was handled
+    // A press on the recipe list that changes no row is handled as a click.
+    quint64 recipeSelections_ = 0; // how often the user changed the list's row
+    quint64 selectionsAtPress_ = 0;
+    bool leftPress_ = false;
+    std::unique_ptr<QObject> pressWatch_;
 };

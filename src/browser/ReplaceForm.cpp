@@ -64,11 +64,40 @@ ReplaceForm::ReplaceForm(ViewCookbook& window) : QDialog(&window), window_(windo
         item->setData(CharactersRole, QLatin1String(characters));
     }
 
-    SearchText->installEventFilter(this);
-    ReplaceText->installEventFilter(this);
+    for (QLineEdit* box : {SearchText, ReplaceText}) {
+        box->installEventFilter(this);
+        // Typed, pasted or set: tabs and line breaks become their marks.
+        connect(box, &QLineEdit::textChanged, this, [box](const QString& text) {
+            const QString shown = withMarks(text);
+            if (shown == text)
+                return;
+            const int cursor = box->cursorPosition();
+            box->setText(shown);
+            box->setCursorPosition(cursor);
+        });
+    }
     connect(List1, &QListWidget::itemClicked, this, &ReplaceForm::List1_Click);
     connect(OKCommand, &QPushButton::clicked, this, &ReplaceForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ReplaceForm::CancelCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
+}
+
+QString ReplaceForm::withMarks(const QString& characters)
+{
+    QString shown = characters;
+    shown.replace(QLatin1Char('\t'), TabMark);
+    shown.replace(QLatin1Char('\r'), CarriageReturnMark);
+    shown.replace(QLatin1Char('\n'), LineFeedMark);
+    return shown;
+}
+
+QString ReplaceForm::withoutMarks(const QString& shown)
+{
+    QString characters = shown;
+    characters.replace(TabMark, QLatin1Char('\t'));
+    characters.replace(CarriageReturnMark, QLatin1Char('\r'));
+    characters.replace(LineFeedMark, QLatin1Char('\n'));
+    return characters;
 }
 
 bool ReplaceForm::eventFilter(QObject* watched, QEvent* event)
@@ -78,6 +107,16 @@ bool ReplaceForm::eventFilter(QObject* watched, QEvent* event)
             InsertIntoSearch = true;
         else if (watched == ReplaceText)
             InsertIntoSearch = false;
+    } else if (event->type() == QEvent::FocusOut) {
+        // A line box drops its selection when it loses the focus (to the
+        // list, say): what was selected is kept here for List1_Click.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            KeptSelection& kept = box == SearchText ? searchSelection_ : replaceSelection_;
+            kept = box->hasSelectedText()
+                       ? KeptSelection{box->selectionStart(),
+                                       static_cast<int>(box->selectedText().size())}
+                       : KeptSelection{};
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -87,9 +126,15 @@ void ReplaceForm::List1_Click(QListWidgetItem* item)
     Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.List1_Click"),
                 Guard::ReportAndContinue);
     guard.run([&] {
-        if (item)
-            (InsertIntoSearch ? SearchText : ReplaceText)
-                ->insert(item->data(CharactersRole).toString());
+        if (!item)
+            return;
+        QLineEdit* box = InsertIntoSearch ? SearchText : ReplaceText;
+        KeptSelection& kept = InsertIntoSearch ? searchSelection_ : replaceSelection_;
+        if (!box->hasFocus() && kept.length > 0)
+            box->setSelection(kept.start, kept.length);
+        kept = {};
+        box->insert(withMarks(item->data(CharactersRole).toString()));
+        box->setFocus(Qt::OtherFocusReason);
     });
     guard.run([&] {
         List1->clearSelection();
@@ -101,8 +146,8 @@ void ReplaceForm::OKCommand_Click()
 {
     Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.OKCommand_Click"),
                 Guard::ReportAndContinue);
-    const QString find = SearchText->text();
-    const QString replacement = ReplaceText->text();
+    const QString find = withoutMarks(SearchText->text());
+    const QString replacement = withoutMarks(ReplaceText->text());
     guard.run([&] { replaceIn(window_.RecipeText, find, replacement); });
     guard.run([&] { replaceIn(window_.NotesText, find, replacement); });
     guard.run([&] { hide(); });

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -55,6 +56,19 @@ TextCommands::TextCommands(ViewCookbook& window) : window_(window), context_(win
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
     }
+    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText})
+        box->installEventFilter(this);
+}
+
+bool TextCommands::isEditMenuKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* item : {window_.EditMenuUndo, window_.EditMenuCut, window_.EditMenuCopy,
+                                window_.EditMenuPaste, window_.EditMenuDelete})
+        if (!item->shortcut().isEmpty() &&
+            item->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    return false;
 }
 
 TextCommands::~TextCommands() = default;
@@ -182,6 +196,15 @@ bool TextCommands::eventFilter(QObject* watched, QEvent* event)
     QPlainTextEdit* recipe = window_.RecipeText;
     QPlainTextEdit* notes = window_.NotesText;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A text box claims Ctrl+Z, X, C and V for its own undo and clipboard;
+        // in the recipe boxes the Edit menu's items get them, so the keys do
+        // what the menu does (Undo reloads the stored recipe).
+        if (isEditMenuKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         // At most one of the two long boxes holds a selection.
         if (watched == recipe)

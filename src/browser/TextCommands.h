@@ -4,6 +4,7 @@
 #include <QString>
 
 class AppContext;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class ReplaceForm;
@@ -13,7 +14,8 @@ class ViewCookbook;
 // that has the focus, Replace over the recipe body and the notes, and Remove
 // Carriage Returns on their selected text, with the selection tracking that
 // enables it. None of them writes to the cookbook; a rewritten recipe box
-// marks the recipe changed through the boxes' own change tracking.
+// marks the recipe changed through the boxes' own change tracking. In the
+// five recipe boxes the Edit menu's shortcuts win over the boxes' own keys.
 class TextCommands : public QObject {
     Q_OBJECT
 
@@ -44,6 +46,8 @@ private:
     };
     // Throws 438 when the focus is on a control that holds no text.
     FocusedText focusedText() const;
+    // The key is the shortcut of Edit > Undo, Cut, Copy, Paste or Delete.
+    bool isEditMenuKey(const QKeyEvent& key) const;
     void removeLineFeedsIn(QPlainTextEdit* box);
 
     ViewCookbook& window_;

@@ -13,6 +13,7 @@
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
+#include "store/CookbookFiles.h"
 #include "window/ViewCookbook.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ ExportForm::ExportForm(ViewCookbook& window, ExportCommands& commands)
     ProcessingLabel->hide();
     connect(OKCommand, &QPushButton::clicked, this, &ExportForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ExportForm::CancelCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
 }
 
 QString ExportForm::filter(bool textFile)
@@ -84,7 +86,13 @@ void ExportForm::OKCommand_Click()
     const bool textFile = TextFileOption->isChecked();
     const bool chosen = guard.run([&] {
         int filterIndex = 1;
-        TargetPath = context_.prompts.openFile(filter(textFile), filterIndex, TargetPath);
+        // The last target is offered again; the first starts in the cookbook's folder.
+        const QString start = TargetPath.isEmpty() ? context_.dialogFolder() : TargetPath;
+        if (textFile)
+            TargetPath = context_.prompts.openFile(filter(textFile), filterIndex, start);
+        else
+            TargetPath = CookbookFiles::withCookbookExtension(
+                context_.prompts.saveFile(filter(textFile), filterIndex, start));
     });
     if (chosen && !TargetPath.isEmpty())
         guard.run([&] {

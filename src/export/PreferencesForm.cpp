@@ -51,6 +51,7 @@ PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
         place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {5160, 900, 1215, 375});
     connect(OKCommand, &QPushButton::clicked, this, &PreferencesForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &PreferencesForm::CancelCommand_Click);
+    DesignedControls::makeRoomForCaptions(this);
 
     // The check boxes' design values are the defaults.
     setControls(ExportPreferences());

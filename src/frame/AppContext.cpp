@@ -7,6 +7,10 @@
 #include "store/Recordset.h"
 #include "store/Workspace.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 AppContext::AppContext(Settings& settings_, Prompts& prompts_, const ProgramFolder& folder)
     : settings(settings_), prompts(prompts_), programFolder(folder),
       errorReport(prompts_, settings_, folder)
@@ -20,4 +24,12 @@ Database& AppContext::cookbook()
     if (!database || !database->isOpen())
         throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
     return *database;
+}
+
+QString AppContext::dialogFolder() const
+{
+    if (!CookbookPath.isEmpty())
+        return QFileInfo(CookbookPath).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

@@ -44,4 +44,8 @@ public:
 
     // The open cookbook; 3021 when none is open.
     Database& cookbook();
+
+    // Where the file dialogs for cookbooks start: the open cookbook's folder,
+    // else the user's documents folder (never the folder of the last import).
+    QString dialogFolder() const;
 };

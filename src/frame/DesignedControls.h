@@ -33,4 +33,14 @@ Control* place(QWidget* parent, const QString& name, const QString& caption, con
     return control;
 }
 
+// Makes room for captions wider than their designed place on this screen's
+// font: each button, check box, option button, label or frame title that
+// needs more width gets it, whatever stands to its right (left of its own
+// left edge, right of the widened control's middle) moves right by as much,
+// and the frame or window that holds them grows to keep its right margin.
+// Frames are made room in first, so a frame grows around its controls. A
+// holder with a layout is left to it. Call once all controls are placed;
+// returns how much wider the holder became.
+int makeRoomForCaptions(QWidget* holder);
+
 } // namespace DesignedControls

@@ -32,8 +32,14 @@ public:
 
     // An Open dialog on a filter of "Description|pattern|Description|pattern";
     // a name that does not exist yet may be typed. filterIndex (1-based) is
-    // read and updated. Throws QuelboError 32755 on Cancel.
+    // read and updated. lastName is a file to preselect or a folder to start
+    // in. Throws QuelboError 32755 on Cancel.
     virtual QString openFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
+
+    // A Save dialog, for a file to be made or written: the same filters and
+    // start as openFile. An existing name is returned without a question; the
+    // program asks its own. Throws QuelboError 32755 on Cancel.
+    virtual QString saveFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
 
     // The font dialog; throws QuelboError 32755 on Cancel.
     virtual FontChoice chooseFont(const FontChoice& initial) = 0;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -130,17 +131,32 @@ QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QStri
 {
     if (!nextOpenAnswer_.isEmpty())
         return std::exchange(nextOpenAnswer_, QString());
+    return chooseFile(false, filter, filterIndex, lastName);
+}
+
+QString QtPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    return chooseFile(true, filter, filterIndex, lastName);
+}
+
+QString QtPrompts::chooseFile(bool save, const QString& filter, int& filterIndex,
+                              const QString& lastName)
+{
     const OrdinaryPointer pointer;
     QFileDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("CommonDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A name that does not exist yet may be typed (File > New needs it).
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist yet may be typed; an existing one to save
+    // into is the program's own question.
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = nameFilters(filter);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(filterIndex - 1));
-    if (!lastName.isEmpty())
+    if (QFileInfo(lastName).isDir())
+        dialog.setDirectory(lastName);
+    else if (!lastName.isEmpty())
         dialog.selectFile(lastName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         throw QuelboError::of(ErrorNumbers::DialogCancelled);

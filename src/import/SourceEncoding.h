@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -14,5 +15,13 @@ namespace SourceEncodings {
 // (any letter case); nothing for an unknown name.
 std::optional<SourceEncoding> fromName(const QString& name);
 QString name(SourceEncoding encoding);
+
+// DOS showed the bytes 0x01-0x1F and 0x7F of code page 437 as pictures
+// (0x14 "¶", 0x15 "§", 0x1A "→", 0x7F "⌂", ...), and DOS recipes use them
+// so; the IBM437 decoder gives control characters (some of them swapped:
+// 0x1A as U+001C, 0x7F as U+001A). This puts the pictures in their place in
+// the decoded text of bytes, except for TAB, LF and CR, which stay what they
+// are. The code page has one character per byte.
+void showIbm437Graphics(QByteArrayView bytes, QString& decoded);
 
 } // namespace SourceEncodings

@@ -118,5 +118,8 @@ QString SourceLineReader::readLine()
     ++lineNumber_;
     lineBytes_ += line.size();
     line.removeIf([](char c) { return c == '\0'; });
-    return decoder_.decode(line);
+    QString text = decoder_.decode(line);
+    if (encoding_ == SourceEncoding::Ibm437)
+        SourceEncodings::showIbm437Graphics(line, text);
+    return text;
 }

@@ -16,7 +16,9 @@
 // ordinary character, in a file that holds any CR; in a file without any CR
 // (Unix line ends) a line ends at LF. The end is not part of the line.
 // NUL bytes are dropped, and so are Ctrl-Z (0x1A) bytes at the end of the
-// file. Each line is decoded in the file's character set (SourceFileScan).
+// file. Each line is decoded in the file's character set (SourceFileScan);
+// in code page 437 the control bytes other than TAB, LF and CR, and 0x7F, are
+// the code page's pictures, as DOS showed them.
 class SourceLineReader {
 public:
     static constexpr qsizetype BlockSize = 64 * 1024;

@@ -1,7 +1,7 @@
 #include "search/SearchQueryBuilder.h"
 
 #include "browser/TextCleanup.h"
-#include "store/QueryTranslator.h"
+#include "store/DateInput.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -87,5 +87,5 @@ QString SearchQueryBuilder::dateText(const QDate& date)
 
 QDate SearchQueryBuilder::parseDateText(const QString& text)
 {
-    return QueryTranslator::parseDate(TextCleanup::TrimSpaces(text));
+    return DateInput::parse(TextCleanup::TrimSpaces(text));
 }

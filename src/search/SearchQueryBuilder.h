@@ -51,7 +51,7 @@ public:
     // A date as the query text carries it: the user's short date format with
     // a four-digit year, so the store reads back the same day in any locale.
     static QString dateText(const QDate& date);
-    // A date typed by the user: the short date format with a two- or
-    // four-digit year, or yyyy-MM-dd; an invalid QDate otherwise.
+    // A date typed by the user, as DateInput reads it in the user's locale;
+    // an invalid QDate otherwise.
     static QDate parseDateText(const QString& text);
 };

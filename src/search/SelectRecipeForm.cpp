@@ -105,6 +105,7 @@ SelectRecipeForm::SelectRecipeForm(ViewCookbook& window)
             [this] { SelChaptersOption->setChecked(true); });
     connect(OKCommand, &QPushButton::clicked, this, &SelectRecipeForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+    DesignedControls::makeRoomForCaptions(this);
 
     Form_Load();
 }

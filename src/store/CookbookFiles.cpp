@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 CookbookFiles::CookbookFiles(AppContext& context) : context_(context) {}
 
@@ -103,4 +104,12 @@ void CookbookFiles::OpenDB()
         CookbookSchema::requireCookbook(*database);
         context_.database = std::move(database);
     });
+}
+
+QString CookbookFiles::withCookbookExtension(const QString& name)
+{
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name.endsWith(QLatin1Char('.')) ? name + QStringLiteral("qcb")
+                                           : name + QStringLiteral(".qcb");
 }

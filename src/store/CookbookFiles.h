@@ -22,6 +22,9 @@ public:
     // file left exactly as it was.
     void OpenDB();
 
+    // A name typed without extension gets ".qcb": Open lists only such files.
+    static QString withCookbookExtension(const QString& name);
+
 private:
     void takeWorkspace();
 

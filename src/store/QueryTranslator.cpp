@@ -2,10 +2,8 @@
 
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
+#include "store/DateInput.h"
 #include "store/QueryTokenizer.h"
-
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -361,29 +359,5 @@ TranslatedQuery QueryTranslator::criteria(const TableInfo& table, const QString&
 
 QDate QueryTranslator::parseDate(const QString& text)
 {
-    const QLocale locale;
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    QString wide = shortFormat;
-    wide.replace(twoDigitYear, QStringLiteral("yyyy"));
-    QString narrow = wide;
-    narrow.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
-
-    // The year as typed decides which form applies: 4 digits or 2.
-    static const QRegularExpression digitRuns(QStringLiteral("\\d+"));
-    bool fourDigitYear = false;
-    for (auto it = digitRuns.globalMatch(text); it.hasNext();)
-        if (it.next().capturedLength() == 4)
-            fourDigitYear = true;
-
-    if (fourDigitYear) {
-        const QDate date = locale.toDate(text, wide);
-        if (date.isValid())
-            return date;
-        return QDate::fromString(text, Qt::ISODate);
-    }
-    QDate date = locale.toDate(text, narrow);
-    if (date.isValid() && date.year() < 1930)
-        date = date.addYears(100);
-    return date;
+    return DateInput::parse(text);
 }

@@ -41,8 +41,8 @@ public:
     // A find criteria: the condition alone, on the given table.
     TranslatedQuery criteria(const TableInfo& table, const QString& text) const;
 
-    // A #date# literal in the user's short date format (four-digit or, read as
-    // 1930-2029, two-digit years) or as yyyy-MM-dd; invalid QDate when neither.
+    // A #date# literal as DateInput reads it in the user's locale (the query
+    // texts carry the short date format with a four-digit year).
     static QDate parseDate(const QString& text);
 
 private:

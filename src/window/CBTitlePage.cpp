@@ -47,6 +47,15 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
     Form_Load();
 }
 
+void CBTitlePage::nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(QUELBO_VERSION_MAJOR)
+                                                .arg(QUELBO_VERSION_MINOR)
+                                                .arg(QUELBO_VERSION_PATCH));
+}
+
 CBTitlePage::~CBTitlePage() = default;
 
 void CBTitlePage::Form_Load()

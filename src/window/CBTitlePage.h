@@ -22,6 +22,10 @@ public:
     explicit CBTitlePage(AppContext& context, QWidget* parent = nullptr);
     ~CBTitlePage() override;
 
+    // The application's name and version, set once before any window is
+    // made. No display name: Qt would append it to every window's caption.
+    static void nameProgram();
+
     void Form_Load();
     void Form_Activate();
     // One step of the start-up stages; Timer1 calls it every 1000 ms.

@@ -65,7 +65,8 @@ bool CookbookCommands::CreateCB()
     QString chosen;
     if (!guard.run([&] {
             int filterIndex = 1;
-            chosen = context_.prompts.openFile(fileFilter(), filterIndex, QString());
+            chosen = CookbookFiles::withCookbookExtension(
+                context_.prompts.saveFile(fileFilter(), filterIndex, context_.dialogFolder()));
         }))
         return false;
     context_.CookbookPath = chosen;
@@ -116,10 +117,11 @@ void CookbookCommands::OpenCB()
         if (!context_.CookbookPath.isEmpty())
             window_.closeCookbook();
     });
+    const QString folder = context_.dialogFolder();
     context_.CookbookPath.clear();
     if (!guard.run([&] {
             int filterIndex = 1;
-            context_.CookbookPath = context_.prompts.openFile(fileFilter(), filterIndex, QString());
+            context_.CookbookPath = context_.prompts.openFile(fileFilter(), filterIndex, folder);
         }))
         return;
     if (context_.CookbookPath.isEmpty())

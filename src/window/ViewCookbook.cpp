@@ -14,6 +14,7 @@
 #include "window/HelpCommands.h"
 
 #include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
     createControls();
+    // Captions wider than their buttons on this screen's font widen the window.
+    const int roomForCaptions = DesignedControls::makeRoomForCaptions(centralWidget());
     createMenus();
     lists_ = std::make_unique<RecipeLists>(*this);
     editor_ = std::make_unique<RecipeEditor>(*this);
@@ -80,7 +84,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     helpCommands_ = std::make_unique<HelpCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
-                Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
+                Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }
 
 ViewCookbook::~ViewCookbook() = default;
@@ -120,6 +124,8 @@ void ViewCookbook::createControls()
     for (QPlainTextEdit* box : {NotesText, RecipeText}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
+        // Imported recipes line their ingredients up in columns of spaces.
+        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
 
     Line1 = new QFrame(client);

@@ -2,8 +2,10 @@
 #include "browser/BrowserState.h"
 #include "store/BatchedTransaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTest>
 
 // File > New and File > Open in the main window, the backup copy, and the
@@ -33,7 +35,7 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         const QString book = f.env.path(QStringLiteral("new.qcb"));
-        f.env.prompts.answerOpen(book);
+        f.env.prompts.answerSave(book);
         f.window.FileMenuNew->trigger();
         QCOMPARE(f.env.prompts.lastOpenFilter,
                  QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb|All Files (*.*)|*.*"));
@@ -51,6 +53,53 @@ private Q_SLOTS:
         QCOMPARE(db->openRecordset(QStringLiteral("Version"))->recordCount(), 1);
     }
 
+    // File > New asks with a Save dialog: a typed name without extension gets
+    // ".qcb" (Open lists only those), and the dialog starts in the documents
+    // folder, later in the open cookbook's folder.
+    void newAddsTheExtensionAndStartsInTheCookbooksFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("no extension") << "Family"
+                                      << "Family.qcb";
+        QTest::newRow("a final dot") << "Family."
+                                     << "Family.qcb";
+        QTest::newRow("own extension") << "Family.QCB"
+                                       << "Family.QCB";
+        QTest::newRow("other extension") << "Family.db"
+                                         << "Family.db";
+    }
+    void newAddsTheExtensionAndStartsInTheCookbooksFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, created);
+        BrowserFixture f;
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        f.env.prompts.answerSave(f.env.path(typed));
+        f.window.FileMenuNew->trigger();
+        QCOMPARE(f.env.prompts.shown().back().kind, QStringLiteral("save"));
+        QCOMPARE(f.env.prompts.lastStartName,
+                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
+        QCOMPARE(f.env.context->CookbookPath, f.env.path(created));
+        QVERIFY(QFile::exists(f.env.path(created)));
+        QVERIFY(!QFile::exists(f.env.path(typed)) || typed == created);
+        QVERIFY(f.env.prompts.messages().isEmpty());
+
+        // A cookbook in another folder: New and Open start there.
+        QVERIFY(QDir(f.env.folder()).mkpath(QStringLiteral("books")));
+        const QString other = f.env.path(QStringLiteral("books/other.qcb"));
+        f.env.prompts.answerSave(other);
+        f.window.FileMenuNew->trigger();
+        f.env.prompts.cancelSave();
+        f.window.FileMenuNew->trigger();
+        QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));
+        f.env.prompts.cancelOpen();
+        f.window.FileMenuOpen->trigger();
+        QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
     void newOverAnExistingFileAsksFirst_data()
     {
         QTest::addColumn<int>("answer");
@@ -65,7 +114,7 @@ private Q_SLOTS:
         const QString book = f.makeBook(QStringLiteral("old.qcb"),
                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
         const QByteArray before = StoreFixture::fileBytes(book);
-        f.env.prompts.answerOpen(book);
+        f.env.prompts.answerSave(book);
         f.env.prompts.answerMessage(answer);
         f.window.FileMenuNew->trigger();
         QCOMPARE(f.env.prompts.messages().constFirst(),
@@ -92,7 +141,7 @@ private Q_SLOTS:
         f.open(book);
         f.pickRecipe(QStringLiteral("Pea"));
         QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
-        f.env.prompts.cancelOpen();
+        f.env.prompts.cancelSave();
         f.window.FileMenuNew->trigger();
         QCOMPARE(f.env.context->CookbookPath, book);
         QVERIFY(f.env.context->database);

@@ -54,7 +54,7 @@ private:
 
     static void newBook(BrowserFixture& f)
     {
-        f.env.prompts.answerOpen(f.env.path(QStringLiteral("book.qcb")));
+        f.env.prompts.answerSave(f.env.path(QStringLiteral("book.qcb")));
         f.window.FileMenuNew->trigger();
     }
 
@@ -197,6 +197,50 @@ private Q_SLOTS:
         QCOMPARE(f.window.NameText->text(), shown);
         QVERIFY(!f.window.state.IsNewRecipe);
         QCOMPARE(rows(f).size(), 3);
+    }
+
+    // After New Recipe the recipe shown before stays highlighted; a click on
+    // it saves the new recipe and shows the clicked one, as a click on any
+    // other entry does.
+    void aClickOnTheHighlightedRecipeSavesAndShowsIt_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("new recipe typed") << true;
+        QTest::newRow("nothing typed") << false;
+    }
+    void aClickOnTheHighlightedRecipeSavesAndShowsIt()
+    {
+        QFETCH(bool, typed);
+        BrowserFixture f;
+        f.open(soupsBook(f));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.pickChapter(QStringLiteral("Soups"));
+        f.pickRecipe(QStringLiteral("Pea"));
+        f.window.RecipesMenuNew->trigger();
+        QVERIFY(f.window.NameText->text().isEmpty());
+        QListWidgetItem* highlighted = f.window.RecipeList->currentItem();
+        QVERIFY(highlighted);
+        QCOMPARE(highlighted->text(), QStringLiteral("Pea"));
+        if (typed)
+            f.window.NameText->setText(QStringLiteral("Stew"));
+
+        QListWidget* list = f.window.RecipeList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(highlighted).center());
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        QVERIFY(!f.window.state.IsNewRecipe);
+        QCOMPARE(rows(f).size(), typed ? 4 : 3);
+        if (typed)
+            QVERIFY(f.listTexts().contains(QStringLiteral("Stew")));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea"));
+
+        // A click on another entry is handled once, as before.
+        const auto leek = list->findItems(QStringLiteral("Leek"), Qt::MatchExactly);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(leek.constFirst()).center());
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek"));
+        QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
     void deleteAsksByNameAndNoKeepsTheRecipe_data()

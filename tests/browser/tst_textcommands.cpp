@@ -1,9 +1,11 @@
 #include "BrowserFixture.h"
+#include "browser/BoxText.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextCommands.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 // The Edit menu's text commands on the main window's boxes, the Replace
@@ -116,6 +118,47 @@ private Q_SLOTS:
         QVERIFY(f.window.RecipeChanged());
     }
 
+    void editMenuKeysWinInEveryRecipeBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char* box :
+             {"NameText", "SourceText", "ServingsText", "NotesText", "RecipeText"})
+            QTest::newRow(box) << QString::fromLatin1(box);
+    }
+    void editMenuKeysWinInEveryRecipeBox()
+    {
+        QFETCH(QString, box);
+        BrowserFixture f;
+        openRecipe(f);
+        QWidget* control = f.window.findChild<QWidget*>(box);
+        const auto text = [control] {
+            if (auto* line = qobject_cast<QLineEdit*>(control))
+                return line->text();
+            return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
+        };
+        const QString shown = text();
+        control->setFocus();
+        QTest::keyClicks(control, QStringLiteral("xyz"));
+        QVERIFY(f.window.RecipeChanged());
+
+        // Ctrl+X, C and V run the Edit menu's commands, not the box's own.
+        for (const auto& [key, item] : {std::pair{Qt::Key_X, f.window.EditMenuCut},
+                                        {Qt::Key_C, f.window.EditMenuCopy},
+                                        {Qt::Key_V, f.window.EditMenuPaste}}) {
+            QSignalSpy ran(item, &QAction::triggered);
+            QTest::keyClick(control, key, Qt::ControlModifier);
+            QCOMPARE(ran.size(), 1);
+        }
+        // Ctrl+Z is Edit > Undo: the stored recipe comes back and nothing is
+        // changed any more (the box's own undo would leave the recipe changed).
+        QSignalSpy undone(f.window.EditMenuUndo, &QAction::triggered);
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undone.size(), 1);
+        QCOMPARE(text(), shown);
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
     void commandsWithoutATextControlReportEachStep_data()
     {
         QTest::addColumn<QString>("item");
@@ -213,10 +256,12 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form.List1->item(i)->text(), entries.at(i));
 
+        // The characters go in as visible marks and come out as characters.
         QVERIFY(form.InsertIntoSearch);
         form.List1->setCurrentRow(0);
         form.List1_Click(form.List1->item(0));
-        QCOMPARE(form.SearchText->text(), QStringLiteral("\r\n"));
+        QCOMPARE(form.SearchText->text(), QStringLiteral("↵↴"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.SearchText->text()), QStringLiteral("\r\n"));
         QVERIFY(form.List1->selectedItems().isEmpty());
 
         QTest::mouseClick(form.ReplaceText, Qt::LeftButton);
@@ -224,11 +269,11 @@ private Q_SLOTS:
         form.ReplaceText->setText(QStringLiteral("a"));
         form.ReplaceText->end(false);
         form.List1_Click(form.List1->item(3));
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t"));
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a⇥"));
         // Moving into the search box with the keyboard leaves the choice as it is.
         form.SearchText->setFocus(Qt::TabFocusReason);
         form.List1_Click(form.List1->item(1));
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
         QTest::mouseClick(form.SearchText, Qt::LeftButton);
         QVERIFY(form.InsertIntoSearch);
 
@@ -238,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!f.window.RecipeChanged());
         f.window.EditMenuReplace->trigger();
         QCOMPARE(&f.window.textCommands().replaceForm(), &form);
-        QCOMPARE(form.ReplaceText->text(), QStringLiteral("a\t\r"));
+        QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
         // The CR LF entry matches the body's line breaks.
         form.SearchText->setText(QStringLiteral("\r\n"));
         form.ReplaceText->setText(QStringLiteral("|"));
@@ -246,6 +291,40 @@ private Q_SLOTS:
         QCOMPARE(f.window.RecipeText->toPlainText(),
                  QStringLiteral("1 cup leeks|2 CUP stock|3 CUPS water||Simmer."));
         QVERIFY(f.window.RecipeChanged());
+    }
+
+    // The special characters replace the selection of the box last clicked,
+    // although clicking the list takes the focus from that box.
+    void aSpecialCharacterReplacesTheSelectionOfTheBoxLastClicked()
+    {
+        BrowserFixture f;
+        openRecipe(f);
+        f.window.EditMenuReplace->trigger();
+        ReplaceForm& form = f.window.textCommands().replaceForm();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.ReplaceText->setText(QStringLiteral("salt and pepper"));
+        QTest::mouseClick(form.ReplaceText, Qt::LeftButton);
+        form.ReplaceText->setSelection(4, 5); // " and "
+        QListWidget* list = form.List1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(form.ReplaceText->text(), QStringLiteral("salt↵↴pepper"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(form.SearchText->text().isEmpty());
+
+        // Tabs and line breaks typed or pasted show as marks too; the replace
+        // uses the characters.
+        QGuiApplication::clipboard()->setText(QStringLiteral("\t"));
+        form.SearchText->setFocus();
+        form.SearchText->paste();
+        QCOMPARE(form.SearchText->text(), QStringLiteral("⇥"));
+        form.SearchText->setText(QStringLiteral("leeks\r\n"));
+        QCOMPARE(form.SearchText->text(), QStringLiteral("leeks↵↴"));
+        form.ReplaceText->setText(QStringLiteral("leeks\t"));
+        form.OKCommand->click();
+        QCOMPARE(BoxText::read(f.window.NotesText), QStringLiteral("Serve hot.\r\nKeeps a cup."));
+        QCOMPARE(BoxText::read(f.window.RecipeText),
+                 QStringLiteral("1 cup leeks\t2 CUP stock\r\n3 CUPS water\r\n\r\nSimmer."));
     }
 
     void replaceWithAnEmptySearchTextChangesNothing()

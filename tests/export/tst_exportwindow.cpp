@@ -41,14 +41,17 @@ class TestExportWindow : public QObject {
                 (ok ? form.OKCommand : form.CancelCommand)->click();
             });
         }
-        // An Export item, with the kind chosen and the file dialog answered.
+        // An Export item, with the kind chosen and the file dialog answered
+        // (an Open dialog for a text file, a Save dialog for a cookbook).
         void exportTo(QAction* action, bool textFile, const QString& target,
                       std::initializer_list<int> answers = {})
         {
             if (target.isEmpty())
-                env.prompts.cancelOpen();
-            else
+                textFile ? env.prompts.cancelOpen() : env.prompts.cancelSave();
+            else if (textFile)
                 env.prompts.answerOpen(target);
+            else
+                env.prompts.answerSave(target);
             for (int answer : answers)
                 env.prompts.answerMessage(answer);
             onModal<ExportForm>(action, [&](ExportForm& form) {
@@ -181,6 +184,22 @@ private Q_SLOTS:
                      ExportProgress::text(expected.size() - expected.filter("Chapter: ").size(),
                                           expected.size() - expected.filter("Chapter: ").size()));
         }
+    }
+
+    // The cookbook target is asked for with a Save dialog that starts in the
+    // open cookbook's folder; a name without extension gets ".qcb".
+    void aCookbookTargetIsANewNameWithTheCookbookExtension()
+    {
+        Window w;
+        w.exportTo(w.item("FileMenuExportRF"), false, w.env.path("family"), {Prompts::Ok});
+        QCOMPARE(w.env.prompts.shown().front().kind, QStringLiteral("save"));
+        QCOMPARE(w.env.prompts.lastStartName, w.env.folder());
+        QVERIFY(!QFile::exists(w.env.path("family")));
+        QCOMPARE(column(w.env.path("family.qcb"), "Recipes", "RecipeName").size(), 3);
+        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        // The next export offers the last target again.
+        w.exportTo(w.item("FileMenuExportRF"), false, QString());
+        QCOMPARE(w.env.prompts.lastStartName, w.env.path("family.qcb"));
     }
 
     void workedExampleThroughTheWindow_data()

@@ -143,6 +143,39 @@ private Q_SLOTS:
         QCOMPARE(reader.readLine(), QStringLiteral("350\ufffdF"));
     }
 
+    // Code page 437 shows its pictures for the control bytes; TAB, LF and CR
+    // stay the characters, and a final Ctrl-Z ends the text.
+    void ibm437ControlBytesAreTheCodePagesPictures_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("shown");
+        const char16_t pictures[] = {0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8,
+                                     0x0009, 0x000A, 0x2642, 0x2640, 0x000D, 0x266B, 0x263C, 0x25BA,
+                                     0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8, 0x2191,
+                                     0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+        for (int byte = 0x01; byte <= 0x1F; ++byte)
+            QTest::addRow("0x%02X", byte) << byte << QString(QChar(pictures[byte - 1]));
+        QTest::newRow("0x7F") << 0x7F << QStringLiteral("⌂");
+        QTest::newRow("0xF8 stays") << 0xF8 << QStringLiteral("°");
+    }
+    void ibm437ControlBytesAreTheCodePagesPictures()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        // In a file of CR LF lines a lone LF is a character of the line.
+        const QByteArray bytes = QByteArray("a") + char(byte) + "b\r\nend\r\n\x1a";
+        const QString path = write(env, QStringLiteral("x.mmf"), bytes);
+        SourceLineReader reader;
+        reader.open(path, SourceEncoding::Ibm437, SourceEncoding::Ibm437);
+        const QStringList lines = readAll(reader);
+        if (byte == '\r')
+            QCOMPARE(lines, QStringList({"a", "b", "end"}));
+        else
+            QCOMPARE(lines,
+                     QStringList({QStringLiteral("a") + shown + QStringLiteral("b"), "end"}));
+    }
+
     void encodingNames()
     {
         for (const auto e : {SourceEncoding::Automatic, SourceEncoding::Utf8,

@@ -232,6 +232,16 @@ private Q_SLOTS:
             << de << "31.12.2024"
             << "01.01.1999"
             << QStringList{"Garlic bread cake", "Onion soup", "Pea soup", "Sponge cake"};
+        // As people write dates: unpadded, month names, the C locale's month/day/year.
+        QTest::newRow("en_US month names") << us << "Mar 5, 2024"
+                                           << "March 5, 2024" << QStringList{"Onion soup"};
+        QTest::newRow("en_GB unpadded")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << "5/3/2024"
+            << "5/3/24" << QStringList{"Onion soup"};
+        QTest::newRow("de_DE unpadded") << de << "5.3.2024"
+                                        << "5. März 2024" << QStringList{"Onion soup"};
+        QTest::newRow("C month/day/year") << QLocale::c() << "3/5/2024"
+                                          << "5 Mar 2024" << QStringList{"Onion soup"};
     }
     void dateRangesInEitherOrder()
     {

@@ -33,6 +33,14 @@ void ScriptedPrompts::cancelOpen()
 {
     queue(QStringLiteral("open"), 0, QString(), true);
 }
+void ScriptedPrompts::answerSave(const QString& fileName)
+{
+    queue(QStringLiteral("save"), 0, fileName);
+}
+void ScriptedPrompts::cancelSave()
+{
+    queue(QStringLiteral("save"), 0, QString(), true);
+}
 void ScriptedPrompts::answerFont(const FontChoice& font)
 {
     queue(QStringLiteral("font"), 0, QString(), false, font);
@@ -87,11 +95,22 @@ QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
 
 QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const QString& lastName)
 {
+    return chooseFile(QStringLiteral("open"), filter, filterIndex, lastName);
+}
+
+QString ScriptedPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    return chooseFile(QStringLiteral("save"), filter, filterIndex, lastName);
+}
+
+QString ScriptedPrompts::chooseFile(const QString& kind, const QString& filter, int& filterIndex,
+                                    const QString& lastName)
+{
     Q_UNUSED(filterIndex);
-    Q_UNUSED(lastName);
     lastOpenFilter = filter;
-    shown_.push_back({QStringLiteral("open"), filter, 0, QString()});
-    const Queued q = take(QStringLiteral("open"), filter);
+    lastStartName = lastName;
+    shown_.push_back({kind, filter, 0, QString()});
+    const Queued q = take(kind, filter);
     if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
     return q.text;

@@ -11,7 +11,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind; // "message", "input", "open", "font", "printer", "help"
+        QString kind; // "message", "input", "open", "save", "font", "printer", "help"
         QString text;
         int style = 0;
         QString title;
@@ -22,6 +22,8 @@ public:
     void answerInput(const QString& text);
     void answerOpen(const QString& fileName); // a chosen file name
     void cancelOpen();                        // Cancel in the file dialog
+    void answerSave(const QString& fileName); // the same for a Save dialog
+    void cancelSave();
     void answerFont(const FontChoice& font);
     void cancelFont();
     void answerPrinterSetup(bool ok);
@@ -30,6 +32,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    QString saveFile(const QString& filter, int& filterIndex, const QString& lastName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     // Recorded as "help" with style = command and text = the context number.
@@ -40,7 +43,9 @@ public:
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
     void clear();
 
+    // The filter and the start (file or folder) of the last Open or Save dialog.
     QString lastOpenFilter;
+    QString lastStartName;
 
 private:
     // One scripted answer; which fields count depends on the kind.
@@ -53,6 +58,8 @@ private:
         bool unscripted = false;
     };
     Queued take(const QString& kind, const QString& text);
+    QString chooseFile(const QString& kind, const QString& filter, int& filterIndex,
+                       const QString& lastName);
     void queue(const QString& kind, int number, const QString& text = QString(),
                bool cancel = false, const FontChoice& font = FontChoice());
 

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "frame/ErrorNumbers.h"
 #include "frame/MousePointer.h"
 #include "frame/QtPrompts.h"
 #include "frame/QuelboError.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -78,6 +82,15 @@ private Q_SLOTS:
         QCOMPARE(main->windowTitle(), QStringLiteral("Quelbo Recipe File"));
         QVERIFY(main->FileMenuLogErr->isChecked());
         QVERIFY(env.prompts.shown().empty());
+    }
+
+    void captionsAreNotSuffixedWithTheProgramsName()
+    {
+        CBTitlePage::nameProgram();
+        QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("QuelboRcpFl"));
+        // A display name would be appended to every window's caption
+        // ("Replace — Quelbo Recipe File"); unset, it is the application name.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     }
 
     void aMissingLogIsNoErrorAtStartUp()
@@ -237,6 +250,18 @@ private Q_SLOTS:
         QVERIFY(main->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
     }
 
+    // Meal-Master and MasterCook recipes line their ingredients up in columns.
+    void theLongBoxesUseTheFixedPitchFont()
+    {
+        TestEnvironment env;
+        ViewCookbook window(*env.context);
+        for (QPlainTextEdit* box : {window.RecipeText, window.NotesText}) {
+            QCOMPARE(box->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            QVERIFY(QFontInfo(box->font()).fixedPitch());
+        }
+        QVERIFY(!QFontInfo(window.NameText->font()).fixedPitch());
+    }
+
     void resizingKeepsTheMargins()
     {
         TestEnvironment env;
@@ -324,7 +349,7 @@ private Q_SLOTS:
         CBTitlePage page(*env.context);
         ViewCookbook* main = startUp(page);
         const QString book = env.path(QStringLiteral("exit.qcb"));
-        env.prompts.answerOpen(book);
+        env.prompts.answerSave(book);
         main->FileMenuNew->trigger();
         QVERIFY(env.context->database);
         bool ended = false;
@@ -379,6 +404,42 @@ private Q_SLOTS:
         QCOMPARE(QtPrompts::nameFilters(
                      QStringLiteral("Supported Files|*.MXP;*.mmf|All Files (*.*)|*.*")),
                  QStringList({"Supported Files (*.MXP *.mxp *.mmf *.MMF)", "All Files (*)"}));
+    }
+
+    // The Save dialog takes a new name, leaves the overwrite question to the
+    // program and starts in the folder it is given; Open takes a folder too.
+    void theFileDialogsStartWhereTheyAreTold_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+    void theFileDialogsStartWhereTheyAreTold()
+    {
+        QFETCH(bool, save);
+        TestEnvironment env;
+        QtPrompts prompts;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = true;
+            QCOMPARE(dialog->acceptMode(),
+                     save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(dialog->directory().absolutePath(), env.folder());
+            dialog->reject();
+        });
+        int filterIndex = 1;
+        const QString filter = QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb");
+        try {
+            save ? prompts.saveFile(filter, filterIndex, env.folder())
+                 : prompts.openFile(filter, filterIndex, env.folder());
+            QFAIL("Cancel chose a file");
+        } catch (const QuelboError& error) {
+            QCOMPARE(error.number(), ErrorNumbers::DialogCancelled);
+        }
+        QVERIFY(seen);
     }
 
     // While a long operation shows the hourglass, Exit and the close box wait.

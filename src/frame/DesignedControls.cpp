@@ -1,0 +1,78 @@
+#include "frame/DesignedControls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The width a control's caption asks for; its own width when it has none.
+int neededWidth(const QWidget* control)
+{
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return std::max(frame->minimumSizeHint().width(), frame->width());
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->wordWrap() ? label->width() : label->sizeHint().width();
+    if (qobject_cast<const QAbstractButton*>(control))
+        return control->sizeHint().width();
+    return control->width();
+}
+
+void growBy(QWidget* holder, int extra)
+{
+    const int width = holder->width() + extra;
+    if (holder->minimumWidth() == holder->maximumWidth())
+        holder->setFixedWidth(width);
+    else
+        holder->resize(width, holder->height());
+}
+} // namespace
+
+int DesignedControls::makeRoomForCaptions(QWidget* holder)
+{
+    if (holder->layout())
+        return 0;
+    struct Control {
+        QWidget* widget;
+        QRect design;
+        int overflow = 0;
+        int shift = 0;
+    };
+    std::vector<Control> controls;
+    for (QWidget* child : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect design = child->geometry();
+        if (qobject_cast<QGroupBox*>(child))
+            makeRoomForCaptions(child);
+        controls.push_back({child, design, std::max(0, neededWidth(child) - design.width())});
+    }
+    // Left to right: a control moves by the most that any control to its
+    // left pushes it (that one's own move plus its widening).
+    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
+        return a.design.x() < b.design.x();
+    });
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const QRect& left = controls[j].design;
+            const QRect& right = controls[i].design;
+            if (right.x() > left.x() && right.x() >= left.center().x())
+                controls[i].shift =
+                    std::max(controls[i].shift, controls[j].shift + controls[j].overflow);
+        }
+    int oldRight = 0, newRight = 0;
+    for (const Control& c : controls) {
+        if (c.overflow == 0 && c.shift == 0)
+            continue;
+        c.widget->setGeometry(c.design.x() + c.shift, c.design.y(), c.design.width() + c.overflow,
+                              c.design.height());
+    }
+    for (const Control& c : controls) {
+        oldRight = std::max(oldRight, c.design.x() + c.design.width());
+        newRight = std::max(newRight, c.widget->x() + c.widget->width());
+    }
+    const int extra = std::max(0, newRight - oldRight);
+    if (extra > 0)
+        growBy(holder, extra);
+    return extra;
+}
