@@ -89,14 +89,14 @@ void RecipeEditor::FillRecipeFields()
     });
     if (state_.FillMode == QLatin1String("AddNew")) {
         state_.IsNewRecipe = true;
-        if (guard.run([&] {
-                state_.EditRecordset.reset();
-                state_.EditRecordset = context_.cookbook().openRecordset(QStringLiteral("Recipes"),
-                                                                         Recordset::Dynaset);
-            })) {
-            guard.run([&] { clearBoxes(); });
-            state_.FillMode.clear();
-        }
+        guard.run([&] {
+            state_.EditRecordset.reset();
+            state_.EditRecordset =
+                context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Dynaset);
+        });
+        // Blank even when the cursor did not open: never the text of the recipe before.
+        guard.run([&] { clearBoxes(); });
+        state_.FillMode.clear();
     }
     // Tested after the request above, so that "AddNew" never also loads.
     if (state_.FillMode == QLatin1String("Edit")) {

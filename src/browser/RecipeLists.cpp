@@ -63,7 +63,9 @@ void RecipeLists::FillRecipeList()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeList"),
                 Guard::ReportAndContinue);
-    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+    // No list: an empty one and a blank new recipe, never the rows listed
+    // before (they may belong to another chapter).
+    const auto showEmpty = [this] {
         const QSignalBlocker quiet(window_.RecipeList);
         window_.RecipeList->clear();
         context_.CurrentRecipeID = -1;
@@ -71,8 +73,8 @@ void RecipeLists::FillRecipeList()
         state_.FillMode = QStringLiteral("AddNew");
         state_.IsNewRecipe = true;
         window_.editor().FillRecipeFields();
-        return Guard::Leave;
-    });
+    };
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
     state_.FillingRecipeList = true;
     const QString query =
         inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
@@ -85,8 +87,8 @@ void RecipeLists::FillRecipeList()
     }) && rows && guard.run([&] {
         entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
     });
-    if (!filled) {
-        state_.FillingRecipeList = false;
+    if (!filled) { // not open (3021 quietly) or not read (reported)
+        guard.run(showEmpty);
         return;
     }
     guard.run([&] {
