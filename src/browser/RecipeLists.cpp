@@ -191,7 +191,12 @@ void RecipeLists::ChapterComboClick()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] { editor.saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = editor.saveIfChanged(false); });
+    if (!saved) {
+        guard.run([&] { showSelectionOfShownRecipe(); });
+        return;
+    }
     guard.run([&] {
         const int index = window_.ChapterCombo->currentIndex();
         if (index < 0)
@@ -209,6 +214,21 @@ void RecipeLists::ChapterComboClick()
     });
 }
 
+void RecipeLists::showSelectionOfShownRecipe()
+{
+    const QSignalBlocker quietCombo(window_.ChapterCombo);
+    const QSignalBlocker quietList(window_.RecipeList);
+    if (!inSearchResultsView())
+        window_.ChapterCombo->setCurrentIndex(
+            window_.ChapterCombo->findData(context_.CurrentChapterID));
+    int row = -1;
+    for (int i = 0; i < window_.RecipeList->count() && !state_.IsNewRecipe; ++i)
+        if (window_.RecipeList->item(i)->data(SortedEntries::IdRole).toInt() ==
+            context_.CurrentRecipeID)
+            row = i;
+    window_.RecipeList->setCurrentRow(row);
+}
+
 void RecipeLists::RecipeList_Click()
 {
     if (state_.FillingRecipeList)
@@ -216,7 +236,12 @@ void RecipeLists::RecipeList_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] { editor.saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = editor.saveIfChanged(false); });
+    if (!saved) {
+        guard.run([&] { showSelectionOfShownRecipe(); });
+        return;
+    }
     guard.run([&] {
         const QListWidgetItem* item = window_.RecipeList->currentItem();
         if (!item)

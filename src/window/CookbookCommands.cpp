@@ -40,7 +40,10 @@ void CookbookCommands::FileMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuNew_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    if (!saved)
+        return;
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     QString created;
     guard.run([&] { created = CreateCB(); });
@@ -112,7 +115,10 @@ void CookbookCommands::FileMenuOpen_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    if (!saved)
+        return;
     guard.run([&] { OpenCB(); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] {
