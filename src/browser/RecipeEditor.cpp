@@ -284,13 +284,21 @@ void RecipeEditor::RecipesMenuNew_Click()
 
 void RecipeEditor::RecipesMenuSave_Click()
 {
+    // Its steps report their own failures; the guard only keeps any other
+    // failure inside the command.
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuSave_Click"),
+                Guard::ReportAndContinue);
     // A recipe the cookbook refused stays in the boxes, so that it can be
     // put right and saved again.
-    if (window_.RecipeChanged() && !SaveRecipe())
+    bool saved = true;
+    guard.run([&] { saved = saveIfChanged(false); });
+    if (!saved)
         return;
-    window_.lists().FillRecipeList();
-    state_.FillMode = QStringLiteral("Edit");
-    FillRecipeFields();
+    guard.run([&] { window_.lists().FillRecipeList(); });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        FillRecipeFields();
+    });
 }
 
 void RecipeEditor::EditMenuUndo_Click()

@@ -74,7 +74,9 @@ ExportPreferences ExportCommands::preferences()
 
 void ExportCommands::FileMenuPref_Click()
 {
-    preferencesForm().exec();
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuPref_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] { preferencesForm().exec(); });
 }
 
 void ExportCommands::FileMenuCCRF_Click()
