@@ -66,7 +66,10 @@ void ChapterCommands::ChaptersMenuNew_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuNew_Click"),
                 Guard::ReportAndContinue);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { window_.editor().saveIfChanged(true); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    if (!saved)
+        return;
     QString name;
     guard.run([&] {
         name = context_.prompts.inputBox(ChapterPrompt, QStringLiteral("New Chapter"),
@@ -94,7 +97,10 @@ void ChapterCommands::ChaptersMenuDel_Click()
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    if (!saved)
+        return;
     bool found = false;
     guard.run([&] {
         Recordset& chapters = chaptersOf(state_);
@@ -130,7 +136,10 @@ void ChapterCommands::ChaptersMenuEdit_Click()
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
     RecipeLists& lists = window_.lists();
-    guard.run([&] { window_.editor().saveIfChanged(true); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    if (!saved)
+        return;
     bool found = false;
     guard.run([&] {
         Recordset& chapters = chaptersOf(state_);

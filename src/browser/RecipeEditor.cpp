@@ -25,6 +25,9 @@ struct BoxTexts {
     QString name, recipe, source, servings, notes;
 };
 
+// Sizes of the text fields RecipeName, Source and Servings.
+constexpr int RecipeNameSize = 100, SourceSize = 100, ServingsSize = 50;
+
 void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 {
     if (!recordset)
@@ -35,6 +38,10 @@ void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 RecipeEditor::RecipeEditor(ViewCookbook& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
+    // The single-line boxes take no more than their fields of Recipes hold.
+    window_.NameText->setMaxLength(RecipeNameSize);
+    window_.SourceText->setMaxLength(SourceSize);
+    window_.ServingsText->setMaxLength(ServingsSize);
     for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText})
         QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { boxChanged(); });
     for (QPlainTextEdit* box : {window_.NotesText, window_.RecipeText})
@@ -63,11 +70,11 @@ void RecipeEditor::boxChanged()
 
 void RecipeEditor::clearBoxes()
 {
-    window_.RecipeText->clear();
-    window_.NameText->clear();
-    window_.SourceText->clear();
-    window_.ServingsText->clear();
-    window_.NotesText->clear();
+    BoxText::show(window_.RecipeText, QString());
+    BoxText::show(window_.NameText, QString());
+    BoxText::show(window_.SourceText, QString());
+    BoxText::show(window_.ServingsText, QString());
+    BoxText::show(window_.NotesText, QString());
 }
 
 bool RecipeEditor::removeSpacesOption() const
@@ -89,14 +96,14 @@ void RecipeEditor::FillRecipeFields()
     });
     if (state_.FillMode == QLatin1String("AddNew")) {
         state_.IsNewRecipe = true;
-        if (guard.run([&] {
-                state_.EditRecordset.reset();
-                state_.EditRecordset = context_.cookbook().openRecordset(QStringLiteral("Recipes"),
-                                                                         Recordset::Dynaset);
-            })) {
-            guard.run([&] { clearBoxes(); });
-            state_.FillMode.clear();
-        }
+        guard.run([&] {
+            state_.EditRecordset.reset();
+            state_.EditRecordset =
+                context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Dynaset);
+        });
+        // Blank even when the cursor did not open: never the text of the recipe before.
+        guard.run([&] { clearBoxes(); });
+        state_.FillMode.clear();
     }
     // Tested after the request above, so that "AddNew" never also loads.
     if (state_.FillMode == QLatin1String("Edit")) {
@@ -113,11 +120,14 @@ void RecipeEditor::FillRecipeFields()
             guard.run([&] {
                 requireRecordset(state_.EditRecordset);
                 const Recordset& row = *state_.EditRecordset;
-                BoxText::write(window_.RecipeText, row.field(QStringLiteral("Recipe")).toString());
-                window_.NameText->setText(row.field(QStringLiteral("RecipeName")).toString());
-                window_.SourceText->setText(row.field(QStringLiteral("Source")).toString());
-                window_.ServingsText->setText(row.field(QStringLiteral("Servings")).toString());
-                BoxText::write(window_.NotesText, row.field(QStringLiteral("Notes")).toString());
+                const auto text = [&](const char* field) {
+                    return row.field(QLatin1String(field)).toString();
+                };
+                BoxText::show(window_.RecipeText, text("Recipe"));
+                BoxText::show(window_.NameText, text("RecipeName"));
+                BoxText::show(window_.SourceText, text("Source"));
+                BoxText::show(window_.ServingsText, text("Servings"));
+                BoxText::show(window_.NotesText, text("Notes"));
             });
             state_.FillMode.clear();
         }
@@ -143,9 +153,13 @@ bool RecipeEditor::SaveRecipe()
     });
     guard.run([&] {
         if (TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)).isEmpty())
-            window_.RecipeText->setPlainText(QStringLiteral("*none*"));
+            BoxText::write(window_.RecipeText, QStringLiteral("*none*"));
     });
+    // A box the user did not edit is stored back exactly as it was read;
+    // only edited texts are cleaned and stripped.
     auto cleaned = [&](QPlainTextEdit* box) {
+        if (!BoxText::edited(box))
+            return;
         QString text = TextCleanup::CleanUpString(BoxText::read(box));
         if (removeSpacesOption())
             text = TextCleanup::RemoveSpaces(text);
@@ -153,7 +167,6 @@ bool RecipeEditor::SaveRecipe()
     };
     guard.run([&] { cleaned(window_.RecipeText); });
     guard.run([&] { cleaned(window_.NotesText); });
-    guard.run([&] { window_.setRecipeChanged(false); });
     guard.run([&] {
         if (context_.CurrentChapterID >= 0)
             return;
@@ -176,11 +189,13 @@ bool RecipeEditor::SaveRecipe()
         chapterCreated = true;
     });
 
-    const BoxTexts texts{TextCleanup::TrimSpaces(window_.NameText->text()),
-                         TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)),
-                         TextCleanup::TrimSpaces(window_.SourceText->text()),
-                         TextCleanup::TrimSpaces(window_.ServingsText->text()),
-                         TextCleanup::TrimSpaces(BoxText::read(window_.NotesText))};
+    const auto stripped = [](const auto* box) {
+        const QString text = BoxText::read(box);
+        return BoxText::edited(box) ? TextCleanup::TrimSpaces(text) : text;
+    };
+    const BoxTexts texts{stripped(window_.NameText), stripped(window_.RecipeText),
+                         stripped(window_.SourceText), stripped(window_.ServingsText),
+                         stripped(window_.NotesText)};
     auto setTexts = [&](Recordset& row) {
         row.setField(QStringLiteral("RecipeName"), texts.name);
         row.setField(QStringLiteral("Recipe"), texts.recipe);
@@ -226,6 +241,10 @@ bool RecipeEditor::SaveRecipe()
             stored = true;
         });
     }
+    // The recipe stays changed until it is stored: a refused row keeps the
+    // typed text for the next save, and no command leaves it meanwhile.
+    if (stored)
+        guard.run([&] { window_.setRecipeChanged(false); });
     guard.run([&] { QCoreApplication::processEvents(); });
     if (chapterCreated) {
         RecipeLists& lists = window_.lists();
@@ -238,20 +257,25 @@ bool RecipeEditor::SaveRecipe()
     return stored;
 }
 
-void RecipeEditor::saveIfChanged(bool refillList)
+bool RecipeEditor::saveIfChanged(bool refillList)
 {
     if (!window_.RecipeChanged())
-        return;
-    SaveRecipe();
+        return true;
+    if (!SaveRecipe())
+        return false;
     if (refillList)
         window_.lists().FillRecipeList();
+    return true;
 }
 
 void RecipeEditor::RecipesMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuNew_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { saveIfChanged(true); });
+    bool saved = true;
+    guard.run([&] { saved = saveIfChanged(true); });
+    if (!saved)
+        return;
     guard.run([&] {
         state_.FillMode = QStringLiteral("AddNew");
         FillRecipeFields();
@@ -260,13 +284,21 @@ void RecipeEditor::RecipesMenuNew_Click()
 
 void RecipeEditor::RecipesMenuSave_Click()
 {
+    // Its steps report their own failures; the guard only keeps any other
+    // failure inside the command.
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuSave_Click"),
+                Guard::ReportAndContinue);
     // A recipe the cookbook refused stays in the boxes, so that it can be
     // put right and saved again.
-    if (window_.RecipeChanged() && !SaveRecipe())
+    bool saved = true;
+    guard.run([&] { saved = saveIfChanged(false); });
+    if (!saved)
         return;
-    window_.lists().FillRecipeList();
-    state_.FillMode = QStringLiteral("Edit");
-    FillRecipeFields();
+    guard.run([&] { window_.lists().FillRecipeList(); });
+    guard.run([&] {
+        state_.FillMode = QStringLiteral("Edit");
+        FillRecipeFields();
+    });
 }
 
 void RecipeEditor::EditMenuUndo_Click()
@@ -285,7 +317,10 @@ void RecipeEditor::RecipesMenuDel_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuDel_Click"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
-    guard.run([&] { saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = saveIfChanged(false); });
+    if (!saved)
+        return;
     std::unique_ptr<Recordset> recipes;
     guard.run([&] {
         recipes = context_.cookbook().openRecordset(QStringLiteral("Recipes"), Recordset::Table);

@@ -102,7 +102,9 @@ void RecipeLists::FillRecipeList()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeList"),
                 Guard::ReportAndContinue);
-    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+    // No list: an empty one and a blank new recipe, never the rows listed
+    // before (they may belong to another chapter).
+    const auto showEmpty = [this] {
         const QSignalBlocker quiet(window_.RecipeList);
         window_.RecipeList->clear();
         context_.CurrentRecipeID = -1;
@@ -110,8 +112,8 @@ void RecipeLists::FillRecipeList()
         state_.FillMode = QStringLiteral("AddNew");
         state_.IsNewRecipe = true;
         window_.editor().FillRecipeFields();
-        return Guard::Leave;
-    });
+    };
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
     state_.FillingRecipeList = true;
     const QString query =
         inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
@@ -124,8 +126,8 @@ void RecipeLists::FillRecipeList()
     }) && rows && guard.run([&] {
         entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
     });
-    if (!filled) {
-        state_.FillingRecipeList = false;
+    if (!filled) { // not open (3021 quietly) or not read (reported)
+        guard.run(showEmpty);
         return;
     }
     guard.run([&] {
@@ -228,7 +230,12 @@ void RecipeLists::ChapterComboClick()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] { editor.saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = editor.saveIfChanged(false); });
+    if (!saved) {
+        guard.run([&] { showSelectionOfShownRecipe(); });
+        return;
+    }
     guard.run([&] {
         const int index = window_.ChapterCombo->currentIndex();
         if (index < 0)
@@ -246,6 +253,21 @@ void RecipeLists::ChapterComboClick()
     });
 }
 
+void RecipeLists::showSelectionOfShownRecipe()
+{
+    const QSignalBlocker quietCombo(window_.ChapterCombo);
+    const QSignalBlocker quietList(window_.RecipeList);
+    if (!inSearchResultsView())
+        window_.ChapterCombo->setCurrentIndex(
+            window_.ChapterCombo->findData(context_.CurrentChapterID));
+    int row = -1;
+    for (int i = 0; i < window_.RecipeList->count() && !state_.IsNewRecipe; ++i)
+        if (window_.RecipeList->item(i)->data(SortedEntries::IdRole).toInt() ==
+            context_.CurrentRecipeID)
+            row = i;
+    window_.RecipeList->setCurrentRow(row);
+}
+
 void RecipeLists::RecipeList_Click()
 {
     if (state_.FillingRecipeList)
@@ -253,7 +275,12 @@ void RecipeLists::RecipeList_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
                 Guard::ReportAndContinue);
     RecipeEditor& editor = window_.editor();
-    guard.run([&] { editor.saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = editor.saveIfChanged(false); });
+    if (!saved) {
+        guard.run([&] { showSelectionOfShownRecipe(); });
+        return;
+    }
     guard.run([&] {
         const QListWidgetItem* item = window_.RecipeList->currentItem();
         if (!item)

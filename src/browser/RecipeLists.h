@@ -36,6 +36,9 @@ public:
 
 private:
     bool inSearchResultsView() const;
+    // The combo and the list select the chapter and recipe shown again (a
+    // changed recipe that could not be stored is not left).
+    void showSelectionOfShownRecipe();
 
     ViewCookbook& window_;
     AppContext& context_;

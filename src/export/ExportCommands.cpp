@@ -74,7 +74,9 @@ ExportPreferences ExportCommands::preferences()
 
 void ExportCommands::FileMenuPref_Click()
 {
-    preferencesForm().exec();
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuPref_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] { preferencesForm().exec(); });
 }
 
 void ExportCommands::FileMenuCCRF_Click()
@@ -124,7 +126,10 @@ void ExportCommands::FileMenuExportSR_Click()
 bool ExportCommands::openSelection(Guard& guard, const std::function<QString()>& query)
 {
     guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
-    guard.run([&] { window_.editor().saveIfChanged(true); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    if (!saved)
+        return false;
     bool opened = false;
     guard.run([&] {
         Selections::openMainRecordset(context_, query());

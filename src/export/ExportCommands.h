@@ -39,7 +39,8 @@ public:
 
 private:
     // Saves a changed recipe and opens the main recordset on the query; false
-    // when the selection is empty or could not be opened.
+    // when the recipe could not be stored or the selection is empty or could
+    // not be opened.
     bool openSelection(Guard& guard, const std::function<QString()>& query);
     void copy(const char* location, const std::function<QString()>& query);
     void exportSelection(const char* location, const std::function<QString()>& query);

@@ -1,13 +1,102 @@
 #include "frame/MousePointer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
 
 namespace MousePointer {
 
 namespace {
 int shown = Default;
 int longOperations = 0;
+
+// Holds back the user's input to every window that was there when the
+// outermost long operation began.
+class InputHold : public QObject {
+public:
+    InputHold()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            held_.emplace_back(window);
+        qApp->installEventFilter(this);
+    }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!isUserInput(event->type()))
+            return false;
+        if (!isHeld(receiver))
+            return false;
+        // A close box or Escape must not close the window: a close event
+        // that is not ignored counts as accepted.
+        event->ignore();
+        return true;
+    }
+
+private:
+    static bool isUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::Drop:
+        case QEvent::Close: return true;
+        default: return false;
+        }
+    }
+
+    bool isHeld(QObject* receiver) const
+    {
+        if (const auto* widget = qobject_cast<QWidget*>(receiver))
+            return isHeldWindow(widget->window());
+        // A shortcut goes to its action: held when the action sits in a held
+        // window (its menu, its window), or when it came from one.
+        if (const auto* action = qobject_cast<QAction*>(receiver)) {
+            for (const QObject* object : action->associatedObjects())
+                if (const auto* widget = qobject_cast<const QWidget*>(object))
+                    if (isHeldWindow(widget->window()))
+                        return true;
+            return isHeldWindow(QApplication::activeWindow());
+        }
+        // A shortcut object goes by the widget it belongs to.
+        if (const auto* owner = receiver ? qobject_cast<QWidget*>(receiver->parent()) : nullptr)
+            return isHeldWindow(owner->window());
+        return false;
+    }
+
+    bool isHeldWindow(const QWidget* window) const
+    {
+        if (!window)
+            return false;
+        for (const QPointer<QWidget>& held : held_)
+            if (held == window)
+                return true;
+        return false;
+    }
+
+    std::vector<QPointer<QWidget>> held_;
+};
+
+std::unique_ptr<InputHold> inputHold;
 } // namespace
 
 void set(int shape)
@@ -32,13 +121,15 @@ int current()
 
 BusyScope::BusyScope() : previous_(shown)
 {
-    ++longOperations;
+    if (longOperations++ == 0 && qApp)
+        inputHold = std::make_unique<InputHold>();
     set(Hourglass);
 }
 
 BusyScope::~BusyScope()
 {
-    --longOperations;
+    if (--longOperations == 0)
+        inputHold.reset();
     set(previous_ == Hourglass ? Hourglass : Default);
 }
 

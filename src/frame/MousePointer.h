@@ -9,8 +9,13 @@ enum Shape { Default = 0, Arrow = 1, Hourglass = 11 };
 void set(int shape);
 int current();
 
-// A long operation that lets window events run: the hourglass for its
-// length, and busy() true meanwhile, whatever way it ends.
+// A long operation that lets window events run (an import, an export, the
+// clipboard copy, a print layout): the hourglass for its length, busy() true
+// meanwhile, whatever way it ends, and no user input for the program's
+// windows: no menu, button, shortcut or key starts another command, and no
+// dialog is closed or started again under the operation. Painting, timers
+// and the progress text go on, and a window opened while it runs (a
+// question the operation asks) takes input as usual.
 class BusyScope {
 public:
     BusyScope();

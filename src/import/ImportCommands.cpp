@@ -32,7 +32,10 @@ void ImportCommands::ImportMenuClick()
                 Guard::ReportAndContinue);
     BrowserState& state = window_.state;
     RecipeLists& lists = window_.lists();
-    guard.run([&] { window_.editor().saveIfChanged(true); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    if (!saved)
+        return;
     guard.run([&] { importForm().showModally(); });
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {

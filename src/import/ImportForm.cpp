@@ -10,12 +10,10 @@
 #include "import/StoreImportSink.h"
 #include "store/Database.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,8 +30,8 @@ public:
     void progress(double percent) override
     {
         label_.setText(ProgressSink::text(percent));
-        // Only painting: clicks and keys wait until the import is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The import holds the busy scope: clicks and keys meanwhile are dropped.
+        QCoreApplication::processEvents();
     }
     void finished() override
     {
@@ -217,20 +215,4 @@ void ImportForm::runReader(int type)
     }
     setBusy(false);
     sink.finish();
-}
-
-void ImportForm::closeEvent(QCloseEvent* event)
-{
-    if (running_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void ImportForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape hides the dialog like Cancel, but never while a reader runs.
-    if (event->key() == Qt::Key_Escape && running_)
-        return;
-    QDialog::keyPressEvent(event);
 }

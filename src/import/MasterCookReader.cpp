@@ -10,6 +10,7 @@ namespace {
 const QString HeaderText = QStringLiteral("Exported from  MasterCook");
 constexpr qsizetype LabelLength = 16; // "Recipe By     : ", "Categories    : "
 constexpr qsizetype ChapterLength = 50;
+const QString NoCategoriesChapter = QStringLiteral("Import");
 
 } // namespace
 
@@ -60,6 +61,8 @@ bool MasterCookReader::readRecipe()
     });
     read =
         read && step([&] {
+            if (categories.isEmpty())
+                return; // no categories line at all: filed under "Import" below
             if (categories.size() < LabelLength)
                 throw QuelboError::of(ErrorNumbers::InvalidProcedureCall); // the text stays uncut
             categories = categories.mid(LabelLength);
@@ -73,7 +76,10 @@ bool MasterCookReader::readRecipe()
         return false;
 
     ImportedRecipe recipe;
-    recipe.Chapter = categories.left(ChapterLength);
+    // Empty or missing categories file the recipe under "Import", as the
+    // Meal-Master reader does: a chapter needs a name.
+    recipe.Chapter =
+        categories.trimmed().isEmpty() ? NoCategoriesChapter : categories.left(ChapterLength);
     recipe.RecipeName = title_;
     recipe.Source = source_;
     recipe.Servings = TextCleanup::TrimSpaces(servings_);

@@ -50,9 +50,11 @@ void SearchCommands::showSearchResultsView(ViewCookbook& window, Guard& guard)
     guard.run([&] { window.ViewCommand->show(); });
 }
 
-void SearchCommands::saveIfChanged(Guard& guard)
+bool SearchCommands::saveIfChanged(Guard& guard)
 {
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    return saved;
 }
 
 void SearchCommands::showRecipesAnew(Guard& guard)
@@ -69,7 +71,8 @@ void SearchCommands::SearchMenuESC_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SearchMenuESC_Click"),
                 Guard::ReportAndContinue);
-    saveIfChanged(guard);
+    if (!saveIfChanged(guard))
+        return;
     guard.run([&] {
         const bool loaded = form_ != nullptr;
         SelectRecipeForm& form = selectRecipeForm();
@@ -89,7 +92,8 @@ void SearchCommands::SearchMenuVSR_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SearchMenuVSR_Click"),
                 Guard::ReportAndContinue);
-    saveIfChanged(guard);
+    if (!saveIfChanged(guard))
+        return;
     showSearchResultsView(window_, guard);
     showRecipesAnew(guard);
 }
@@ -98,7 +102,8 @@ void SearchCommands::ViewCommand_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ViewCommand_Click"),
                 Guard::ReportAndContinue);
-    saveIfChanged(guard);
+    if (!saveIfChanged(guard))
+        return;
     guard.run([&] {
         window_.ChapterLabel->setText(QStringLiteral("Chapter"));
         window_.ChapterLabel->adjustSize();

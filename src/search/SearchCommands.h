@@ -28,7 +28,8 @@ public:
     static void showSearchResultsView(ViewCookbook& window, Guard& guard);
 
 private:
-    void saveIfChanged(Guard& guard);
+    // False when a changed recipe could not be stored: the command stops.
+    bool saveIfChanged(Guard& guard);
     void showRecipesAnew(Guard& guard);
 
     ViewCookbook& window_;

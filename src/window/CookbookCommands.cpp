@@ -1,5 +1,6 @@
 #include "window/CookbookCommands.h"
 
+#include "browser/BrowserState.h"
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
@@ -11,11 +12,13 @@
 #include "store/BackupCopy.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
+#include "store/Recordset.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,26 +40,24 @@ void CookbookCommands::FileMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuNew_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    if (!saved)
+        return;
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
-    bool created = false;
+    QString created;
     guard.run([&] { created = CreateCB(); });
+    if (!created.isEmpty())
+        guard.run([&] { openDatabase(created); });
+    // The new cookbook, or the one still open when none was made.
     if (!context_.CookbookPath.isEmpty()) {
-        guard.run([&] {
-            if (!created)
-                return;
-            window_.closeCookbook();
-            openDatabase();
-        });
-        if (!context_.CookbookPath.isEmpty()) {
-            guard.run([&] { OpenCookbook(); });
-            guard.run([&] { window_.ShowFields(); });
-        }
+        guard.run([&] { OpenCookbook(); });
+        guard.run([&] { window_.ShowFields(); });
     }
     guard.run([&] { MousePointer::set(MousePointer::Default); });
 }
 
-bool CookbookCommands::CreateCB()
+QString CookbookCommands::CreateCB()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.CreateCB"),
                 Guard::ReportAndContinue);
@@ -68,27 +69,57 @@ bool CookbookCommands::CreateCB()
             chosen = CookbookFiles::withCookbookExtension(
                 context_.prompts.saveFile(fileFilter(), filterIndex, context_.dialogFolder()));
         }))
-        return false;
-    context_.CookbookPath = chosen;
-    if (context_.CookbookPath.isEmpty())
-        return false;
-    guard.run([&] { CookbookFiles(context_).CreateDB(context_.CookbookPath); });
-    return !context_.CookbookPath.isEmpty() && !guard.failed();
+        return QString();
+    if (chosen.isEmpty())
+        return QString();
+    guard.run([&] { CookbookFiles(context_).CreateDB(chosen); });
+    // CreateDB reports its own failures; a file that was made is there.
+    if (chosen.isEmpty() || guard.failed() || !QFileInfo::exists(chosen))
+        return QString();
+    return chosen;
 }
 
-void CookbookCommands::openDatabase()
+bool CookbookCommands::openDatabase(const QString& path)
 {
-    CookbookFiles(context_).OpenDB();
-    // A file that did not open leaves no cookbook open: nothing more to show.
-    if (!context_.database)
-        context_.CookbookPath.clear();
+    // The open cookbook stays open, and usable, until the new one has opened.
+    BrowserState& state = window_.state;
+    const QString previousPath = context_.CookbookPath;
+    std::unique_ptr<Database> previous = std::move(context_.database);
+    std::unique_ptr<Recordset> previousSelection = std::move(context_.mainRecordset);
+    const auto keepPrevious = [&] {
+        context_.mainRecordset.reset();
+        context_.database.reset();
+        context_.CookbookPath = previousPath;
+        context_.database = std::move(previous);
+        context_.mainRecordset = std::move(previousSelection);
+    };
+    try {
+        context_.CookbookPath = path;
+        CookbookFiles(context_).OpenDB();
+    } catch (...) {
+        keepPrevious();
+        throw;
+    }
+    if (!context_.database) {
+        keepPrevious();
+        return false;
+    }
+    state.EditRecordset.reset();
+    state.ChapterRecordset.reset();
+    previousSelection.reset();
+    if (previous)
+        previous->close();
+    return true;
 }
 
 void CookbookCommands::FileMenuOpen_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { window_.editor().saveIfChanged(false); });
+    bool saved = true;
+    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    if (!saved)
+        return;
     guard.run([&] { OpenCB(); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] {
@@ -102,39 +133,38 @@ void CookbookCommands::OpenCB()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.OpenCB"),
                 Guard::ReportAndContinue);
+    // Until the chosen file has opened, the open cookbook stays open: a
+    // Cancel, a missing file or a file that is not a cookbook leaves it shown
+    // and usable.
+    QString chosen;
     guard.quietly(ErrorNumbers::DialogCancelled, [] {
         MousePointer::set(MousePointer::Arrow);
         return Guard::Leave;
     });
-    guard.quietly(ErrorNumbers::FileNotFound, [this] {
-        context_.prompts.messageBox(QStringLiteral("Couldn't find ") + context_.CookbookPath,
-                                    Prompts::OkOnly, Prompts::applicationTitle());
-        context_.CookbookPath.clear();
+    guard.quietly(ErrorNumbers::FileNotFound, [&] {
+        context_.prompts.messageBox(QStringLiteral("Couldn't find ") + chosen, Prompts::OkOnly,
+                                    Prompts::applicationTitle());
         MousePointer::set(MousePointer::Arrow);
         return Guard::Leave;
     });
-    guard.run([&] {
-        if (!context_.CookbookPath.isEmpty())
-            window_.closeCookbook();
-    });
-    const QString folder = context_.dialogFolder();
-    context_.CookbookPath.clear();
     if (!guard.run([&] {
             int filterIndex = 1;
-            context_.CookbookPath = context_.prompts.openFile(fileFilter(), filterIndex, folder);
+            chosen = context_.prompts.openFile(fileFilter(), filterIndex,
+                                               context_.dialogFolder());
         }))
         return;
-    if (context_.CookbookPath.isEmpty())
+    if (chosen.isEmpty())
         return;
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     if (!guard.run([&] {
             if (window_.optionsForm().BackupCheck->isChecked())
-                BackupCopy::take(context_.CookbookPath, context_.programFolder.backupFile());
+                BackupCopy::take(chosen, context_.programFolder.backupFile());
         }))
         return;
-    guard.run([&] { openDatabase(); });
+    bool opened = false;
+    guard.run([&] { opened = openDatabase(chosen); });
     guard.run([&] {
-        if (!context_.CookbookPath.isEmpty())
+        if (opened)
             OpenCookbook();
     });
     guard.run([&] { MousePointer::set(MousePointer::Default); });

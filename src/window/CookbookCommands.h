@@ -14,8 +14,9 @@ public:
 
     void FileMenuNew_Click();
     void FileMenuOpen_Click();
-    // Asks for a file name and creates the file; true when a file was created.
-    bool CreateCB();
+    // Asks for a file name and creates the file; its path when a file was
+    // created, else empty.
+    QString CreateCB();
     void OpenCB();
     // Opens ChapterRecordset and fills the window from the open cookbook.
     void OpenCookbook();
@@ -23,8 +24,10 @@ public:
     static QString fileFilter();
 
 private:
-    // OpenDB on CookbookPath; a file that does not open empties CookbookPath.
-    void openDatabase();
+    // OpenDB on path. Once it has opened, the cookbook open before is closed
+    // with every recordset on it; a file that does not open leaves that one
+    // open as it was (CookbookPath too). False when path did not open.
+    bool openDatabase(const QString& path);
 
     ViewCookbook& window_;
     AppContext& context_;

@@ -282,7 +282,11 @@ void ViewCookbook::createMenus()
         if (!busy())
             ExitCB();
     });
-    connect(EditMenuPref, &QAction::triggered, this, [this] { optionsForm().exec(); });
+    connect(EditMenuPref, &QAction::triggered, this, [this] {
+        Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuPref_Click"),
+                    Guard::ReportAndContinue);
+        guard.run([&] { optionsForm().exec(); });
+    });
 }
 
 void ViewCookbook::Form_Load()
@@ -386,8 +390,12 @@ void ViewCookbook::closeCookbook()
 
 void ViewCookbook::FileMenuLogErr_Click()
 {
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuLogErr_Click"),
+                Guard::ReportAndContinue);
     // The triggered action has already inverted its check mark.
-    context_.errorReport.setLogging(FileMenuLogErr->isChecked());
+    guard.run([&] { context_.errorReport.setLogging(FileMenuLogErr->isChecked()); });
+    // A setting that could not be written leaves logging as it was: so does the mark.
+    guard.run([&] { FileMenuLogErr->setChecked(context_.errorReport.LogOn); });
 }
 
 void ViewCookbook::ExitCB()

@@ -1,6 +1,7 @@
 #include "BrowserFixture.h"
 #include "browser/BrowserState.h"
 #include "store/BatchedTransaction.h"
+#include "store/SqliteConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -315,17 +316,130 @@ private Q_SLOTS:
         QVERIFY(f.window.ChapterCombo->isHidden());
     }
 
-    void cancellingOpenClosesTheCookbook()
+    // Until the new cookbook has opened, the open one stays open and usable:
+    // an edit after the failed command is stored in it.
+    static void verifyStillOpen(BrowserFixture& f, const QString& book)
+    {
+        QCOMPARE(f.env.context->CookbookPath, book);
+        QVERIFY(f.env.context->database);
+        verifyChapterView(f.window);
+        f.pickRecipe(QStringLiteral("Pea"));
+        f.window.RecipeText->setPlainText(QStringLiteral("Split peas"));
+        f.window.RecipesMenuSave->trigger();
+        QVERIFY(!f.window.RecipeChanged());
+        auto db = f.reopen(book);
+        auto row =
+            db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Pea'"));
+        row->moveFirst();
+        QCOMPARE(row->field(QStringLiteral("Recipe")).toString(), QStringLiteral("Split peas"));
+    }
+
+    void openThatFailsKeepsTheOpenCookbook_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cancel") << QString() << QByteArray() << QString();
+        QTest::newRow("missing file") << "missing.qcb" << QByteArray() << "Error Number: 3024";
+        QTest::newRow("not a cookbook")
+            << "recipes.qcb" << QByteArray("MMMMM----- Recipe via Meal-Master\r\n")
+            << "Module: QuelboCook.OpenDB";
+    }
+
+    void openThatFailsKeepsTheOpenCookbook()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        BrowserFixture f;
+        const QString book = f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}});
+        f.open(book);
+        if (!bytes.isEmpty()) {
+            QFile file(f.env.path(chosen));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        if (chosen.isEmpty()) {
+            f.env.prompts.cancelOpen();
+            f.window.FileMenuOpen->trigger();
+        } else {
+            f.open(f.env.path(chosen), {Prompts::Yes});
+        }
+        const QStringList messages = f.env.prompts.messages();
+        QCOMPARE(messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(messages.constFirst().contains(message), qPrintable(messages.constFirst()));
+        verifyStillOpen(f, book);
+    }
+
+    void newThatFailsKeepsTheOpenCookbook()
     {
         BrowserFixture f;
-        const QString book = f.makeBook(QStringLiteral("b.qcb"),
-                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        const QString book = f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}});
         f.open(book);
-        f.env.prompts.cancelOpen();
-        f.window.FileMenuOpen->trigger();
-        QVERIFY(f.env.context->CookbookPath.isEmpty());
-        QVERIFY(!f.env.context->database);
-        QVERIFY(f.env.prompts.messages().isEmpty());
+        const QString nowhere = f.env.path(QStringLiteral("no such folder/new.qcb"));
+        f.env.prompts.answerSave(nowhere);
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.FileMenuNew->trigger();
+        const QStringList messages = f.env.prompts.messages();
+        QCOMPARE(messages.size(), 1); // the creation's failure, and no report of a missing file
+        QVERIFY2(messages.constFirst().contains(QStringLiteral("Module: QuelboCook.CreateDB")),
+                 qPrintable(messages.constFirst()));
+        QVERIFY(!QFile::exists(nowhere));
+        verifyStillOpen(f, book);
+    }
+
+    // A list that cannot be read (the file locked by another program) is shown
+    // empty: no recipe of the chapter before stays listed, to be saved into
+    // the chapter chosen now.
+    void aListThatCannotBeFilledIsShownEmpty()
+    {
+        BrowserFixture f;
+        const QString book =
+            f.makeBook(QStringLiteral("b.qcb"), {{QStringLiteral("A"), {QStringLiteral("Pea")}},
+                                                 {QStringLiteral("B"), {QStringLiteral("Bean")}}});
+        f.open(book);
+        QCOMPARE(f.listTexts(), QStringList{"Pea"});
+        {
+            SqliteConnection other(book, SqliteConnection::ReadWrite);
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            for (int i = 0; i < 4; ++i)
+                f.env.prompts.answerMessage(Prompts::Yes);
+            f.pickChapter(QStringLiteral("B"));
+            QVERIFY(!f.env.prompts.messages().isEmpty());
+            QVERIFY2(f.env.prompts.messages().constFirst().contains(
+                         QStringLiteral("Module: ViewCookbook.FillRecipeList")),
+                     qPrintable(f.env.prompts.messages().constFirst()));
+            f.env.prompts.clear();
+            other.exec(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(f.listTexts(), QStringList());
+        QVERIFY(f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.RecipeText->toPlainText().isEmpty());
+        // What the user does next: pick a listed recipe, edit it, save.
+        if (!f.window.RecipeList->findItems(QStringLiteral("Pea"), Qt::MatchExactly).isEmpty()) {
+            f.pickRecipe(QStringLiteral("Pea"));
+            f.window.NotesText->setPlainText(QStringLiteral("edited"));
+            f.window.RecipesMenuSave->trigger();
+        }
+        auto db = f.reopen(book);
+        auto pea =
+            db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Pea'"));
+        auto chapterA =
+            db->openRecordset(QStringLiteral("SELECT * FROM Chapters WHERE Chapter = 'A'"));
+        pea->moveFirst();
+        chapterA->moveFirst();
+        QCOMPARE(pea->field(QStringLiteral("ChapterID")),
+                 chapterA->field(QStringLiteral("ChapterID")));
+        // Once the file is free again the chapter fills as usual.
+        f.pickChapter(QStringLiteral("A"));
+        f.pickChapter(QStringLiteral("B"));
+        QCOMPARE(f.listTexts(), QStringList{"Bean"});
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
     }
 
     void unsavedChangesAreStoredInTheOldCookbookBeforeOpening()

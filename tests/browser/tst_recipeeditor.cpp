@@ -3,8 +3,14 @@
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
 #include "browser/RecipeEditor.h"
+#include "import/MealMasterReader.h"
+#include "import/ProgressSink.h"
+#include "import/StoreImportSink.h"
+#include "store/CookbookFiles.h"
+#include "store/SqliteConnection.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 // Typing, saving, undoing and deleting recipes in the main window, and the
 // chapter commands; what is stored is read back from the file.
@@ -18,9 +24,10 @@ private:
         QDate date;
     };
 
-    static QList<Row> rows(BrowserFixture& f)
+    static QList<Row> rows(BrowserFixture& f) { return rows(f, f.env.context->CookbookPath); }
+    static QList<Row> rows(BrowserFixture& f, const QString& path)
     {
-        auto db = f.reopen(f.env.context->CookbookPath);
+        auto db = f.reopen(path);
         auto recipes = db->openRecordset(QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeID"));
         QList<Row> all;
         if (recipes->recordCount() > 0)
@@ -280,27 +287,148 @@ private Q_SLOTS:
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
     }
 
-    // A refused row is reported with the engine's message; the typed text
-    // stays and a later save can still store it.
-    void aNameTooLongIsReportedAndKeptInTheBox()
+    // The single-line boxes take no more characters than their fields hold,
+    // so a save is not refused for a long name, source or servings text.
+    void singleLineBoxesTakeWhatTheirFieldsHold_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("size");
+        QTest::newRow("name") << "NameText" << 100;
+        QTest::newRow("source") << "SourceText" << 100;
+        QTest::newRow("servings") << "ServingsText" << 50;
+    }
+    void singleLineBoxesTakeWhatTheirFieldsHold()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, size);
+        BrowserFixture f;
+        f.open(soupsBook(f));
+        auto* edit = f.window.findChild<QLineEdit*>(box);
+        edit->clear();
+        QTest::keyClicks(edit, QString(size + 5, QLatin1Char('x')));
+        QCOMPARE(edit->text().size(), size);
+        f.window.SaveCommand->click();
+        QVERIFY(f.env.prompts.messages().isEmpty());
+        const Row rye = rows(f).at(2);
+        QCOMPARE((box == "NameText"     ? rye.name
+                  : box == "SourceText" ? rye.source
+                                        : rye.servings),
+                 QString(size, QLatin1Char('x')));
+    }
+
+    // A save the cookbook refuses (the file locked by another program) is
+    // reported; the recipe stays changed, so a second Save tries again and
+    // moving to another recipe does not throw the typed text away.
+    void aRefusedSaveKeepsTheRecipeChanged()
     {
         BrowserFixture f;
         f.open(soupsBook(f));
-        const QString tooLong(101, QLatin1Char('x'));
-        f.window.NameText->setText(tooLong);
-        f.env.prompts.answerMessage(6);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+        f.window.NotesText->setPlainText(QStringLiteral("Typed notes"));
+        {
+            SqliteConnection other(f.env.context->CookbookPath, SqliteConnection::ReadWrite);
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            for (int i = 0; i < 3; ++i)
+                f.env.prompts.answerMessage(Prompts::Yes);
+            f.window.SaveCommand->click();
+            QVERIFY(f.window.RecipeChanged());
+            f.window.SaveCommand->click();
+            QVERIFY(f.window.RecipeChanged());
+            f.pickChapter(QStringLiteral("Soups"));
+            QCOMPARE(f.env.prompts.messages().size(), 3);
+            for (const QString& message : f.env.prompts.messages())
+                QVERIFY2(message.contains(QStringLiteral("Module: ViewCookbook.SaveRecipe")),
+                         qPrintable(message));
+            QVERIFY(f.window.RecipeChanged());
+            QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
+            QCOMPARE(f.selectedRecipe(), QStringLiteral("Rye"));
+            QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+            QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Typed notes"));
+            other.exec(QStringLiteral("ROLLBACK"));
+        }
+        f.env.prompts.clear();
         f.window.SaveCommand->click();
-        QCOMPARE(f.env.prompts.messages().size(), 1);
-        QVERIFY(
-            f.env.prompts.messages().constFirst().contains(QStringLiteral("Error Number: 3163")));
-        QVERIFY(f.env.prompts.messages().constFirst().contains(
-            QStringLiteral("Module: ViewCookbook.SaveRecipe")));
-        QCOMPARE(f.window.NameText->text(), tooLong);
-        QCOMPARE(rows(f).at(2).name, QStringLiteral("Rye"));
-        f.window.NameText->setText(tooLong.left(100));
-        f.window.SaveCommand->click();
-        QCOMPARE(rows(f).at(2).name, tooLong.left(100));
-        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+        QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
+    }
+
+    // A recipe whose boxes were not edited is stored back byte for byte:
+    // non-breaking spaces and line separators (U+2028) of real texts stay.
+    void uneditedBoxesAreStoredBackByteForByte()
+    {
+        BrowserFixture f;
+        QString path = f.env.path(QStringLiteral("real.qcb"));
+        StoreFixture::newCookbook(f.env, QStringLiteral("real.qcb"))->close();
+        {
+            // Four recipes of a real Meal-Master file, as the import stores them.
+            f.env.context->CookbookPath = path;
+            CookbookFiles(*f.env.context).OpenDB();
+            {
+                StoreImportSink sink(f.env.context->database.get());
+                struct : ProgressSink {
+                    void progress(double) override {}
+                } progress;
+                f.env.prompts.answerMessage(Prompts::Ok);
+                MealMasterReader(*f.env.context, sink, progress)
+                    .run(TestEnvironment::realCopy(QStringLiteral("Turkey-excerpt.mmf")));
+                sink.finish();
+            }
+            const qint32 chapter =
+                StoreFixture::addChapter(*f.env.context->database, QStringLiteral("Separators"));
+            StoreFixture::addRecipe(*f.env.context->database, chapter, QStringLiteral("Lines"),
+                                    QStringLiteral("Line one\u2028line two\r\n\u00a0 indented "),
+                                    QDate(2020, 1, 2));
+            f.env.context->database->close();
+            f.env.context->database.reset();
+            f.env.context->CookbookPath.clear();
+            f.env.prompts.clear();
+        }
+        const QList<Row> before = rows(f, path);
+        QCOMPARE(before.size(), 5);
+        bool nbsp = false;
+        for (const Row& row : before)
+            nbsp = nbsp || row.recipe.contains(QChar(0xA0)) || row.notes.contains(QChar(0xA0));
+        QVERIFY2(nbsp, "the real texts have non-breaking spaces");
+        f.open(path);
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const Row& row = before.at(i);
+            f.window.ChapterCombo->setCurrentIndex(f.window.ChapterCombo->findData(row.chapter));
+            f.pickRecipe(row.name);
+            // An edit of the name only; a body typed into and put back.
+            f.window.NameText->setText(row.name + QStringLiteral(" 2"));
+            QTextCursor end = f.window.RecipeText->textCursor();
+            end.movePosition(QTextCursor::End);
+            end.insertText(QStringLiteral("x"));
+            end.deletePreviousChar();
+            f.window.RecipesMenuSave->trigger();
+            QVERIFY(!f.window.RecipeChanged());
+            const Row after = rows(f, path).at(i);
+            QCOMPARE(after.name, row.name + QStringLiteral(" 2"));
+            QCOMPARE(after.recipe, row.recipe);
+            QCOMPARE(after.notes, row.notes);
+            QCOMPARE(after.source, row.source);
+            QCOMPARE(after.servings, row.servings);
+        }
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    // An edited body keeps its non-breaking spaces and line separators.
+    void anEditedBoxKeepsItsSpecialCharacters()
+    {
+        BrowserFixture f;
+        auto db = StoreFixture::newCookbook(f.env, QStringLiteral("b.qcb"));
+        const qint32 chapter = StoreFixture::addChapter(*db, QStringLiteral("Soups"));
+        StoreFixture::addRecipe(*db, chapter, QStringLiteral("Pea"),
+                                QStringLiteral("1\u00a0cup peas\u2028shelled\r\nCook."));
+        db->close();
+        f.open(f.env.path(QStringLiteral("b.qcb")));
+        QTextCursor end = f.window.RecipeText->textCursor();
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(" Serve."));
+        f.window.RecipesMenuSave->trigger();
+        QCOMPARE(rows(f).at(0).recipe,
+                 QStringLiteral("1\u00a0cup peas\u2028shelled\r\nCook. Serve."));
     }
 
     void chaptersNewAddsAnEmptyChapterAndCancelChangesNothing()

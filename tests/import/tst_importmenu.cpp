@@ -12,9 +12,7 @@ class TestImportMenu : public QObject {
 private Q_SLOTS:
     void importedChaptersAndRecipesAreShownAfterTheDialogCloses()
     {
-        const QString source = TestEnvironment::realData(QStringLiteral("mealmaster/Dips.mmf"));
-        if (source.isEmpty())
-            QSKIP("the shared real files are not here");
+        const QString source = TestEnvironment::realCopy(QStringLiteral("Dips.mmf"));
         BrowserFixture f;
         const QString book = f.makeBook(QStringLiteral("b.qcb"),
                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});

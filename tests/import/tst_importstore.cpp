@@ -402,25 +402,32 @@ private Q_SLOTS:
     void realFilesThroughTheStore_data()
     {
         QTest::addColumn<QString>("file");
-        const QString root = TestEnvironment::realData(QString());
-        if (root.isEmpty())
-            return;
-        for (const char* folder : {"mealmaster", "mastercook"}) {
-            const QDir dir(root + QLatin1String(folder));
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                if (name.endsWith(QLatin1String(".tgz")))
-                    continue;
-                const QString relative = QLatin1String(folder) + u'/' + name;
-                QTest::newRow(qPrintable(relative)) << relative;
+        int rows = 0;
+        if (const QString root = TestEnvironment::realData(QString()); !root.isEmpty()) {
+            for (const char* folder : {"mealmaster", "mastercook"}) {
+                const QDir dir(root + QLatin1String(folder));
+                for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+                    if (name.endsWith(QLatin1String(".tgz")))
+                        continue;
+                    const QString relative = QLatin1String(folder) + u'/' + name;
+                    QTest::newRow(qPrintable(relative)) << relative;
+                    ++rows;
+                }
             }
         }
+        // Without the shared folder, the copies kept in tests/data.
+        if (rows == 0)
+            for (const char* copy :
+                 {"mealmaster/Dips.mmf", "mealmaster/Turkey-excerpt.mmf",
+                  "mastercook/mastercook_text_export.mxp", "mastercook/mxptest.txt"})
+                QTest::newRow(copy) << QString::fromLatin1(copy);
     }
     void realFilesThroughTheStore()
     {
         QFETCH(QString, file);
-        if (TestEnvironment::realData(QString()).isEmpty())
-            QSKIP("the shared folder of real files is missing");
         const QString path = TestEnvironment::realData(file);
+        if (path.isEmpty())
+            QSKIP("the shared folder of real files is missing");
         const bool mealMaster = file.startsWith(QLatin1String("mealmaster/"));
         const auto read = [&](TestEnvironment& env, ImportSink& sink) {
             RecordingProgress progress;

@@ -173,6 +173,23 @@ private Q_SLOTS:
         QCOMPARE(big.Source, QString());
     }
 
+    // Empty or missing categories file the recipe under "Import", without a
+    // report, as the Meal-Master reader does.
+    void emptyOrMissingCategoriesGoToImport()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("empty-categories.mxp")));
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.sink.recipes.size(), 3);
+        QCOMPARE(run.sink.recipes.at(1).RecipeName, QStringLiteral("No Categories Line"));
+        QCOMPARE(run.sink.recipes.at(0).Chapter, QStringLiteral("Import"));
+        QCOMPARE(run.sink.recipes.at(1).Chapter, QStringLiteral("Import"));
+        QCOMPARE(run.sink.recipes.at(2).Chapter, QStringLiteral(" Soups "));
+        QCOMPARE(run.sink.recipes.at(1).Recipe, run.sink.recipes.at(0).Recipe);
+    }
+
     // Categories that never meet the column header: one report, not one per read.
     void categoriesRunningToTheEndAreReportedOnce_data()
     {

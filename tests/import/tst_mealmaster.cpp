@@ -167,7 +167,7 @@ private Q_SLOTS:
 
     void firstLineWithoutMealMasterIsRefused()
     {
-        const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/1.txt"));
+        const QString path = TestEnvironment::realCopy(QStringLiteral("1.txt"));
         for (const QString& file : {fixture(QStringLiteral("not-meal-master.mmf")), path}) {
             if (file.isEmpty())
                 continue;
@@ -298,9 +298,8 @@ private Q_SLOTS:
 
     void emptyCategoriesInARealFileGoToImport()
     {
-        const QString path = TestEnvironment::realData(QStringLiteral("mealmaster/Turkey.mmf"));
-        if (path.isEmpty())
-            QSKIP("the shared folder of real files is missing");
+        // The three recipes of Turkey.mmf with an empty "Categories:" line, and one more.
+        const QString path = TestEnvironment::realCopy(QStringLiteral("Turkey-excerpt.mmf"));
         TestEnvironment env;
         env.prompts.answerMessage(Prompts::Ok);
         Run run;

@@ -24,17 +24,25 @@ public:
     std::unique_ptr<Settings> settings;
     std::unique_ptr<AppContext> context;
 
-    // Where real files from other programs are; empty (with a skip message
-    // ready) when the folder is missing.
+    // Where real files from other programs are: the shared folder, else the
+    // copy of the same file in tests/data; empty (with a skip message ready)
+    // when neither is there.
     static QString realData(const QString& relative)
     {
 #ifdef QUELBO_TESTDATA
         const QString path = QStringLiteral(QUELBO_TESTDATA) + QLatin1Char('/') + relative;
-        return QFileInfo::exists(path) ? path : QString();
-#else
-        Q_UNUSED(relative);
-        return QString();
+        if (QFileInfo::exists(path))
+            return path;
 #endif
+        const QString copy = realCopy(QFileInfo(relative).fileName());
+        return !relative.isEmpty() && QFileInfo(copy).isFile() ? copy : QString();
+    }
+
+    // One of the few real files kept with the sources (tests/data, see its
+    // README): there in every clone, so the tests that read it always run.
+    static QString realCopy(const QString& name)
+    {
+        return QStringLiteral(QUELBO_REAL_COPIES) + QLatin1Char('/') + name;
     }
 
 private:

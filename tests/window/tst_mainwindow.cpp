@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -328,6 +329,25 @@ private Q_SLOTS:
         QVERIFY(!main->FileMenuLogErr->isChecked());
         QVERIFY(!env.context->errorReport.LogOn);
         QCOMPARE(env.settings->get(section, key, QString()), QStringLiteral("False"));
+    }
+
+    // A settings file that cannot be written is reported, and logging and its
+    // check mark stay as they were.
+    void logErrorsWithSettingsThatCannotBeWritten()
+    {
+        TestEnvironment env;
+        ViewCookbook window(*env.context);
+        window.Form_Load();
+        QFile::remove(env.settings->fileName());
+        QVERIFY(QDir().mkpath(env.settings->fileName())); // a folder where the file should be
+        env.prompts.answerMessage(Prompts::Yes);
+        window.FileMenuLogErr->trigger();
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY2(env.prompts.messages().constFirst().contains(QStringLiteral(
+                     "Module: ViewCookbook.FileMenuLogErr_Click\r\nError Number: 75")),
+                 qPrintable(env.prompts.messages().constFirst()));
+        QVERIFY(!window.FileMenuLogErr->isChecked());
+        QVERIFY(!env.context->errorReport.LogOn);
     }
 
     void exitAndTheCloseBoxEndTheProgramInOrder_data()
