@@ -49,7 +49,14 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
 
     if (!step([&] { sink_.open(); }))
         return end(ImportResult::Stopped);
-    if (!step([&] { lines_.open(sourcePath, options_.encoding, format_.tieDefault); }))
+    // A source that does not open has been reported; reading it would only
+    // give follow-on reports (no first line, not the right format).
+    bool opened = false;
+    if (!step([&] {
+            lines_.open(sourcePath, options_.encoding, format_.tieDefault);
+            opened = true;
+        }) ||
+        !opened)
         return end(ImportResult::Stopped);
     if (!step([&] { readNext(); }))
         return end(ImportResult::Stopped);

@@ -1,6 +1,7 @@
 #include "store/Workspace.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/DatabaseState.h"
@@ -28,10 +29,36 @@ bool canWrite(const QFileInfo& file)
     return file.isWritable() && (file.permissions() & writeBits);
 }
 
+void removeIfThere(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    QFile file(path);
+    if (!file.remove())
+        throw QuelboError(
+            ErrorNumbers::PermissionDenied,
+            QStringLiteral("Permission denied: %1 (%2)").arg(path, file.errorString()));
+}
+
 } // namespace
+
+void Workspace::removeJournals(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(path + QLatin1String(suffix));
+}
+
+void Workspace::removeDatabaseFile(const QString& path)
+{
+    removeIfThere(path);
+    removeJournals(path);
+}
 
 std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
 {
+    FileNames::requireValidName(path);
+    FileNames::requireRegularFile(path);
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink())
         throw QuelboError::of(ErrorNumbers::DatabaseExists);
@@ -70,10 +97,12 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
 
 std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool readOnly)
 {
+    FileNames::requireValidName(path);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || info.isDir())
+    if (path.isEmpty() || !info.exists())
         throw QuelboError(ErrorNumbers::CouldNotFindFile,
                           QStringLiteral("Couldn't find file '%1'.").arg(path));
+    FileNames::requireRegularFile(path);
 
     // Look at the header ourselves: SQLite would take an empty file for an
     // empty database and write its own header into it at the first change.
