@@ -78,6 +78,7 @@ bool MasterCookReader::readRecipe()
     recipe.Source = source_;
     recipe.Servings = TextCleanup::TrimSpaces(servings_);
     recipe.Recipe = cleaned(body, options_.removeSpaces);
+    body = QString(); // one copy of a long body at a time
     recipe.Notes = cleaned(notes, options_.removeSpaces);
     return store(std::move(recipe));
 }

@@ -58,6 +58,7 @@ bool MealMasterReader::readRecipe()
     recipe.RecipeName = title_;
     recipe.Servings = servings_;
     recipe.Recipe = cleaned(body, false); // extra spaces stay in a Meal-Master body
+    body = QString();                     // one copy of a long body at a time
     recipe.Notes = cleaned(notes, options_.removeSpaces);
     return store(std::move(recipe));
 }
