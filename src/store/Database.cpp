@@ -196,8 +196,10 @@ void Database::requireOpen() const
 void Database::requireWritable() const
 {
     if (state_->readOnly)
-        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
-                          QStringLiteral("Cannot update. Database or object is read-only. (The "
-                                         "file '%1' is read-only.)")
-                              .arg(state_->name));
+        throw QuelboError(
+            ErrorNumbers::CannotUpdateReadOnly,
+            QStringLiteral("Cannot update. Database or object is read-only. (%1)")
+                .arg(state_->readOnlyReason.isEmpty()
+                         ? QStringLiteral("The file '%1' is read-only.").arg(state_->name)
+                         : state_->readOnlyReason));
 }

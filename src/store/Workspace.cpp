@@ -70,7 +70,9 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
     temporary.setAutoRemove(false);
     if (!temporary.open())
         throw QuelboError(ErrorNumbers::PermissionDenied,
-                          QStringLiteral("Permission denied: ") + path);
+                          QStringLiteral("Permission denied: the folder '%1' cannot be written, "
+                                         "so '%2' cannot be made there.")
+                              .arg(QDir::toNativeSeparators(target.absolutePath()), path));
     const QString file = temporary.fileName();
     temporary.close();
     // The temporary file is private to its owner; a cookbook gets the
@@ -123,6 +125,15 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
     state->name = path;
     state->file = path;
     state->readOnly = readOnly || !canWrite(info);
+    if (!state->readOnly && !QFileInfo(info.absolutePath()).isWritable()) {
+        // SQLite keeps its journal beside the file: without it no change
+        // can be stored, so the cookbook opens read-only and says why.
+        state->readOnly = true;
+        state->readOnlyReason =
+            QStringLiteral("The folder '%1' cannot be written, so the cookbook '%2' in it is "
+                           "read-only.")
+                .arg(QDir::toNativeSeparators(info.absolutePath()), path);
+    }
     state->connection = std::make_unique<SqliteConnection>(
         path, state->readOnly ? SqliteConnection::ReadOnly : SqliteConnection::ReadWrite);
     try {

@@ -196,6 +196,93 @@ private Q_SLOTS:
         QCOMPARE(recipeCount(book), 2);
     }
 
+    // One clear message for each cause, and only one.
+    void oneClearMessagePerCause_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("recipe ID out of range")
+            << QStringList{"export", "BOOK", "--scope", "recipe:2147483648", "--text", "OUT"} << 2
+            << "the ID 2147483648 in --scope recipe:2147483648 is out of range";
+        QTest::newRow("text target is a folder")
+            << QStringList{"export", "BOOK", "--scope", "file", "--text", "FOLDER"} << 1
+            << "' is a folder, not a file.";
+        QTest::newRow("cookbook target is a folder")
+            << QStringList{"export", "BOOK", "--scope", "file", "--cookbook", "FOLDER"} << 1
+            << "' is a folder, not a file.";
+        QTest::newRow("folder as cookbook")
+            << QStringList{"dump", "FOLDER"} << 1 << "' is a folder, not a file.";
+        QTest::newRow("missing Meal-Master source")
+            << QStringList{"import", "BOOK", "MISSING", "--type", "mmf"} << 1 << "File not found";
+        QTest::newRow("missing MasterCook source")
+            << QStringList{"import", "BOOK", "MISSING", "--type", "mxp"} << 1 << "File not found";
+        QTest::newRow("missing cookbook source")
+            << QStringList{"import", "BOOK", "MISSING", "--type", "qcb"} << 1
+            << "Couldn't find file";
+    }
+
+    void oneClearMessagePerCause()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        const QString book = bookWithRecipes(env, QStringLiteral("book.qcb"), 2);
+        QVERIFY(QDir().mkdir(env.path(QStringLiteral("folder"))));
+        arguments.replaceInStrings(QStringLiteral("BOOK"), book);
+        arguments.replaceInStrings(QStringLiteral("FOLDER"), env.path(QStringLiteral("folder")));
+        arguments.replaceInStrings(QStringLiteral("MISSING"), env.path(QStringLiteral("gone")));
+        arguments.replaceInStrings(QStringLiteral("OUT"), env.path(QStringLiteral("out.txt")));
+        const BatchRun::Result run = BatchRun::run(arguments);
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.err.count(QStringLiteral("Error Number:")) <= 1);
+        QCOMPARE(recipeCount(book), 2);
+        QVERIFY(QFileInfo(env.path(QStringLiteral("folder"))).isDir());
+    }
+
+    // A name whose bytes are not UTF-8 is refused, never read or written
+    // under a changed name.
+    void fileNameThatIsNotUtf8IsRefused()
+    {
+        TestEnvironment env;
+        QProcess shell;
+        shell.setWorkingDirectory(env.folder());
+        shell.start(QStringLiteral("sh"), {"-c", "\"$0\" new \"$(printf 'bad\\377.qcb')\"",
+                                           QStringLiteral(QUELBO_BATCH_TOOL)});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 2);
+        QVERIFY(shell.readAllStandardError().contains("is not valid UTF-8"));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList{});
+        // A name that came through with its bad bytes replaced names no file.
+        const QString changed = env.path(QStringLiteral("bad\uFFFD.qcb"));
+        QCOMPARE(failureOf([&] { Workspace().createDatabase(changed); }),
+                 int(ErrorNumbers::FileNameNotUtf8));
+        QCOMPARE(failureOf([&] { Workspace().openDatabase(changed); }),
+                 int(ErrorNumbers::FileNameNotUtf8));
+    }
+
+    // A cookbook made in a folder that cannot be written: the message names
+    // the folder (a read-only file system, where one can be mounted).
+    void readOnlyFolderIsNamed()
+    {
+        TestEnvironment env;
+        const QString mountPoint = env.path(QStringLiteral("readonly"));
+        QVERIFY(QDir().mkdir(mountPoint));
+        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", MS_RDONLY,
+                    "size=64k") != 0)
+            QSKIP("a read-only tmpfs cannot be mounted here (needs root)");
+        const auto unmount =
+            qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        const BatchRun::Result run = BatchRun::run({"new", mountPoint + "/new.qcb"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("the folder '%1' cannot be written").arg(mountPoint)),
+            qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+    }
+
     // Query texts as wide as a search over hundreds of chapters and as deep
     // as a hostile text: wide ones run, deep ones get one syntax error.
     void deepAndWideQueryTexts_data()
