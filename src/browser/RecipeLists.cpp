@@ -86,6 +86,11 @@ void RecipeLists::FillRecipeList()
         entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
     });
     if (!filled) {
+        // The rows listed belong to the query before (another chapter, the
+        // last search): none of them may stay to be chosen.
+        const QSignalBlocker quiet(window_.RecipeList);
+        window_.RecipeList->clear();
+        context_.CurrentRecipeID = -1;
         state_.FillingRecipeList = false;
         return;
     }
