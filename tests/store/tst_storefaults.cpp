@@ -49,6 +49,31 @@ class TestStoreFaults : public QObject {
         return rows;
     }
 
+    // The failure body throws; number 0 when it throws none.
+    template <class Body> static QuelboError failureFrom(Body&& body)
+    {
+        try {
+            body();
+        } catch (const QuelboError& e) {
+            return e;
+        }
+        return QuelboError(0, QString());
+    }
+
+    // Mounts a small tmpfs at a new folder; false where that is not allowed
+    // (not root). unmountAtEnd() takes it away when its guard goes.
+    static bool mountSmallFileSystem(const QString& folder, unsigned long flags,
+                                     const char* options)
+    {
+        return QDir().mkdir(folder) && ::mount("tmpfs", QFile::encodeName(folder).constData(),
+                                               "tmpfs", flags, options) == 0;
+    }
+    static auto unmountAtEnd(const QString& folder)
+    {
+        return qScopeGuard(
+            [folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    }
+
     static int recipeCount(const QString& path)
     {
         return sqlite(path, "SELECT count(*) FROM Recipes").value(0).toInt();
@@ -269,12 +294,9 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         const QString mountPoint = env.path(QStringLiteral("readonly"));
-        QVERIFY(QDir().mkdir(mountPoint));
-        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", MS_RDONLY,
-                    "size=64k") != 0)
+        if (!mountSmallFileSystem(mountPoint, MS_RDONLY, "size=64k"))
             QSKIP("a read-only tmpfs cannot be mounted here (needs root)");
-        const auto unmount =
-            qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        const auto unmount = unmountAtEnd(mountPoint);
         const BatchRun::Result run = BatchRun::run({"new", mountPoint + "/new.qcb"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(
@@ -368,15 +390,12 @@ private Q_SLOTS:
         second->connection().setBusyTimeout(50);
         BatchedTransaction holding(*first);
         addRecipe(*first, 1, QStringLiteral("held"));
-        try {
-            addRecipe(*second, 1, QStringLiteral("waiting"));
-            QFAIL("the second writer was not kept out");
-        } catch (const QuelboError& e) {
-            QCOMPARE(e.number(), int(ErrorNumbers::RecordLocked));
-            QVERIFY2(e.description().contains(QStringLiteral("is in use by another program")),
-                     qPrintable(e.description()));
-            QVERIFY(e.description().contains(path));
-        }
+        const QuelboError locked =
+            failureFrom([&] { addRecipe(*second, 1, QStringLiteral("waiting")); });
+        QCOMPARE(locked.number(), int(ErrorNumbers::RecordLocked));
+        QVERIFY2(locked.description().contains(QStringLiteral("is in use by another program")),
+                 qPrintable(locked.description()));
+        QVERIFY(locked.description().contains(path));
         QCOMPARE(failureOf([&] { BatchedTransaction waiting(*second); }),
                  int(ErrorNumbers::RecordLocked));
         holding.finish();
@@ -409,13 +428,9 @@ private Q_SLOTS:
         QCOMPARE(
             sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Recipes;", nullptr, nullptr, nullptr),
             SQLITE_OK);
-        try {
-            batch.finish();
-            QFAIL("the commit went through a reader's lock");
-        } catch (const QuelboError& e) {
-            QCOMPARE(e.number(), int(ErrorNumbers::RecordLocked));
-            QVERIFY(e.description().contains(QStringLiteral("in use by another program")));
-        }
+        const QuelboError locked = failureFrom([&] { batch.finish(); });
+        QCOMPARE(locked.number(), int(ErrorNumbers::RecordLocked));
+        QVERIFY(locked.description().contains(QStringLiteral("in use by another program")));
         sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(reader);
         QVERIFY(batch.failed());
@@ -470,12 +485,9 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         const QString mountPoint = env.path(QStringLiteral("small"));
-        QVERIFY(QDir().mkdir(mountPoint));
-        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=400k") !=
-            0)
+        if (!mountSmallFileSystem(mountPoint, 0, "size=400k"))
             QSKIP("a small tmpfs cannot be mounted here (needs root)");
-        const auto unmount =
-            qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        const auto unmount = unmountAtEnd(mountPoint);
         const QString book = mountPoint + QStringLiteral("/full.qcb");
         QCOMPARE(BatchRun::run({"new", book}).exitCode, 0);
         const QString source = mealMasterFile(env, QStringLiteral("many.mmf"), 3000);
@@ -531,14 +543,11 @@ private Q_SLOTS:
         const QString path = bookWithRecipes(env, QStringLiteral("book.qcb"), 1);
         sqlite(path, "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'Recipes'");
         auto db = Workspace().openDatabase(path);
-        try {
-            addRecipe(*db, 1, QStringLiteral("one too many"));
-            QFAIL("a recipe was stored beyond the highest ID");
-        } catch (const QuelboError& e) {
-            QCOMPARE(e.number(), int(ErrorNumbers::NumbersExhausted));
-            QVERIFY2(e.description().contains(QStringLiteral("used up its record numbers")),
-                     qPrintable(e.description()));
-        }
+        const QuelboError refused =
+            failureFrom([&] { addRecipe(*db, 1, QStringLiteral("one too many")); });
+        QCOMPARE(refused.number(), int(ErrorNumbers::NumbersExhausted));
+        QVERIFY2(refused.description().contains(QStringLiteral("used up its record numbers")),
+                 qPrintable(refused.description()));
         db->close();
         QCOMPARE(recipeCount(path), 1);
     }
