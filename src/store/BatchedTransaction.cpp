@@ -73,13 +73,15 @@ void BatchedTransaction::commit(bool goOn)
     if (!database_.isOpen())
         return;
     if (!database_.inTransaction()) {
-        // A failed statement made SQLite undo the batch, and nobody said so.
-        const QuelboError undone(ErrorNumbers::StoreFailure,
-                                 QStringLiteral("The database engine undid the rows stored in "
-                                                "'%1' since the last commit after a failure.")
-                                     .arg(database_.name()));
-        rollBack(undone);
-        throw undone;
+        // A failed statement (a full disk) made SQLite undo the whole batch.
+        // Its caller holds that failure and reports it, often just after
+        // this commit before the question: nothing is thrown here, so its
+        // message is the one the user sees.
+        rollBack(QuelboError(ErrorNumbers::StoreFailure,
+                             QStringLiteral("The database engine undid the rows stored in '%1' "
+                                            "since the last commit after a failure.")
+                                 .arg(database_.name())));
+        return;
     }
     try {
         database_.commitTrans();

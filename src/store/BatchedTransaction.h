@@ -26,15 +26,19 @@ class Database;
 // A commit that fails (the disk is full, the file is locked past the busy
 // timeout) rolls the open batch back and throws its one QuelboError, whose
 // text names the cookbook and the cause. A row whose own statement failed
-// that way (SQLite may then have undone the whole batch by itself) is handed
-// to abandon(cause), which rolls back what is left of the batch and throws
-// nothing: the caller reports the cause it already holds. From then on the batch is over:
-// failed() is true, failure() holds that error, no new transaction is begun,
-// and rowStored(), beforeQuestion() and finish() do nothing, so an append that
-// goes on cannot write rows one by one outside a batch. Rows stored since the
-// last commit point are gone: committedRows() says how many rows the file
-// holds from this append, and the rollback handler (onRollback) is called
-// once with that number, so that a caller drops whatever it cached from the
+// that way (SQLite then often undoes the whole batch by itself) is handed to
+// abandon(cause), which rolls back what is left of the batch and throws
+// nothing: the caller reports the cause it already holds. A batch that SQLite
+// undid is also noticed at the next commit point, which then ends the batch
+// the same way, without throwing.
+//
+// From then on the batch is over: failed() is true, failure() holds the
+// error, no new transaction is begun, and rowStored(), beforeQuestion() and
+// finish() do nothing. The caller stops appending at failed(): a row written
+// after it would be stored on its own, outside any batch. Rows stored since
+// the last commit point are gone: committedRows() says how many rows the file
+// holds from this append, and the rollback handler (onRollback) is called once
+// with that number, so that the caller drops whatever it cached from the
 // rolled-back rows (new chapter IDs) and reports the count that is stored.
 class BatchedTransaction {
 public:

@@ -36,8 +36,8 @@ QString causeText(int extendedCode, const QString& file)
         file.isEmpty() ? QStringLiteral("the cookbook") : QStringLiteral("'%1'").arg(file);
     switch (extendedCode & 0xff) {
     case SQLITE_FULL:
-        return QStringLiteral("The disk is full: %1 could not be written. Nothing since the last "
-                              "stored part was kept. Make room on the disk and try again.")
+        return QStringLiteral("The disk is full: %1 could not be written. What was stored "
+                              "before stays stored; make room on the disk and try again.")
             .arg(where);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

@@ -447,8 +447,17 @@ private Q_SLOTS:
     // The file cannot grow (SQLite's page limit stands in for a full disk):
     // the failure says the disk is full and names the cookbook; abandon()
     // leaves what was committed whole.
+    void fullDiskSaysSoAndKeepsTheCommittedRows_data()
+    {
+        QTest::addColumn<bool>("abandoned");
+        QTest::newRow("the failed row abandons the batch") << true;
+        // The reader commits before its question about the failure.
+        QTest::newRow("noticed at the next commit point") << false;
+    }
+
     void fullDiskSaysSoAndKeepsTheCommittedRows()
     {
+        QFETCH(bool, abandoned);
         TestEnvironment env;
         const QString path = bookWithRecipes(env, QStringLiteral("book.qcb"), 0);
         auto db = Workspace().openDatabase(path);
@@ -467,7 +476,10 @@ private Q_SLOTS:
             QCOMPARE(e.number(), int(ErrorNumbers::DiskFull));
             QVERIFY2(e.description().startsWith(QStringLiteral("The disk is full: '") + path),
                      qPrintable(e.description()));
-            batch.abandon(e);
+            if (abandoned)
+                batch.abandon(e);
+            else
+                batch.beforeQuestion(); // throws nothing: the disk-full report stands
         }
         QVERIFY(stored > 5);
         QVERIFY(batch.failed());
