@@ -178,12 +178,12 @@ QString TextRecipeReader::afterLabel(const QString& line, qsizetype length)
     return TextCleanup::TrimSpaces(line.mid(length));
 }
 
-QString TextRecipeReader::cleaned(const QString& text, bool removeSpaces)
+QString TextRecipeReader::cleaned(QString text, bool removeSpaces)
 {
-    QString result = TextCleanup::CleanUpString(text);
+    QString result = TextCleanup::CleanUpString(std::move(text));
     if (removeSpaces)
         result = TextCleanup::RemoveSpaces(result);
-    return TextCleanup::TrimSpaces(result);
+    return TextCleanup::TrimSpaces(std::move(result));
 }
 
 void TextRecipeReader::showMessage(const QString& text)

@@ -77,7 +77,8 @@ protected:
     // The line without its first length characters, spaces trimmed;
     // throws when the line is shorter than the label.
     static QString afterLabel(const QString& line, qsizetype length);
-    static QString cleaned(const QString& text, bool removeSpaces);
+    // Taken by value: a body moved in is cleaned without a copy.
+    static QString cleaned(QString text, bool removeSpaces);
 
     const ImportOptions options_;
     SourceLineReader lines_;
