@@ -218,8 +218,8 @@ private:
         const QString shown =
             text_.size() > Shown ? text_.left(Shown) + QStringLiteral("...") : text_;
         throw QuelboError(ErrorNumbers::SyntaxErrorInQuery,
-                          QStringLiteral("Syntax error in query expression '%1': the "
-                                         "parentheses nest more than %2 levels deep.")
+                          QStringLiteral("Syntax error in query expression '%1': it nests too "
+                                         "deeply (parentheses at most %2 levels deep).")
                               .arg(shown)
                               .arg(MaxNesting));
     }

@@ -172,6 +172,11 @@ private Q_SLOTS:
         QVERIFY(guard.run([] { throw std::runtime_error("boom"); }));
         QCOMPARE(guard.lastError(), int(ErrorNumbers::Unexpected));
         QVERIFY(env.prompts.messages().front().contains(QStringLiteral("Description: boom")));
+        env.prompts.answerMessage(Prompts::Yes);
+        QVERIFY(guard.run([] { throw std::bad_alloc(); }));
+        QCOMPARE(guard.lastError(), int(ErrorNumbers::Unexpected));
+        QVERIFY(
+            env.prompts.messages().back().contains(QStringLiteral("Description: Out of memory")));
     }
 
     // A log that cannot be written is the calling procedure's failure too.

@@ -351,7 +351,8 @@ private Q_SLOTS:
                          qPrintable(run.err.left(2000)));
                 QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
             }
-            QVERIFY(exported.err.contains(QStringLiteral("nest more than")));
+            QVERIFY(exported.err.contains(
+                QStringLiteral("it nests too deeply (parentheses at most 24 levels deep)")));
             return;
         }
         QVERIFY2(found.exitCode == 0, qPrintable(found.err.left(2000)));
