@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -72,6 +73,13 @@ bool CookbookCommands::CreateCB()
     if (context_.CookbookPath.isEmpty())
         return false;
     guard.run([&] { CookbookFiles(context_).CreateDB(context_.CookbookPath); });
+    if (!context_.CookbookPath.isEmpty() && !QFileInfo(context_.CookbookPath).isFile()) {
+        // CreateDB made nothing and has said why: the cookbook open before,
+        // if any, stays the one shown, as after Cancel, and nothing tries to
+        // open the file that is not there.
+        context_.CookbookPath = context_.database ? context_.database->name() : QString();
+        return false;
+    }
     return !context_.CookbookPath.isEmpty() && !guard.failed();
 }
 
