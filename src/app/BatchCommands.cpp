@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <limits>
 
 namespace BatchCommands {
 
@@ -91,7 +92,8 @@ public:
     QString text;
 };
 
-// The query text of a --scope value; empty when the value is not one.
+// The query text of a --scope value; empty when the value is not one (an ID
+// out of the range of IDs is said so on stderr).
 QString scopeQuery(const QString& scope)
 {
     if (scope == QLatin1String("file"))
@@ -102,9 +104,17 @@ QString scopeQuery(const QString& scope)
     if (kind == QLatin1String("query"))
         return value;
     bool isNumber = false;
-    const qint32 id = value.toInt(&isNumber);
+    const qlonglong wide = value.toLongLong(&isNumber);
     if (!isNumber)
         return QString();
+    if (wide < std::numeric_limits<qint32>::min() || wide > std::numeric_limits<qint32>::max()) {
+        usageError(QStringLiteral("export: the ID %1 in --scope %2 is out of range (IDs go up to "
+                                  "%3)")
+                       .arg(value, scope)
+                       .arg(std::numeric_limits<qint32>::max()));
+        return QString();
+    }
+    const auto id = qint32(wide);
     if (kind == QLatin1String("chapter"))
         return Selections::chapter(id);
     if (kind == QLatin1String("recipe"))

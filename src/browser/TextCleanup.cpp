@@ -1,5 +1,7 @@
 #include "browser/TextCleanup.h"
 
+#include <utility>
+
 namespace {
 
 bool isLineBreakChar(QChar c)
@@ -7,17 +9,44 @@ bool isLineBreakChar(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+// The part of text left when the characters strip() accepts are taken from
+// both ends: [begin, end).
+template <class Strip> std::pair<qsizetype, qsizetype> kept(const QString& text, Strip strip)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (end > begin && strip(text.at(end - 1)))
+        --end;
+    while (begin < end && strip(text.at(begin)))
+        ++begin;
+    return {begin, end};
+}
+
+// The same, cut in place: a long recipe body is not copied.
+template <class Strip> QString cutInPlace(QString&& text, Strip strip)
+{
+    const auto [begin, end] = kept(text, strip);
+    text.truncate(end);
+    text.remove(0, begin);
+    return std::move(text);
+}
+
 } // namespace
 
 QString TextCleanup::CleanUpString(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (end > begin && isLineBreakChar(text.at(end - 1)))
-        --end;
-    while (begin < end && isLineBreakChar(text.at(begin)))
-        ++begin;
+    const auto [begin, end] = kept(text, isLineBreakChar);
     return text.mid(begin, end - begin);
+}
+
+QString TextCleanup::CleanUpString(QString&& text)
+{
+    return cutInPlace(std::move(text), isLineBreakChar);
 }
 
 QString TextCleanup::RemoveSpaces(const QString& text)
@@ -37,11 +66,11 @@ QString TextCleanup::RemoveSpaces(const QString& text)
 
 QString TextCleanup::TrimSpaces(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
+    const auto [begin, end] = kept(text, isSpace);
     return text.mid(begin, end - begin);
+}
+
+QString TextCleanup::TrimSpaces(QString&& text)
+{
+    return cutInPlace(std::move(text), isSpace);
 }

@@ -11,6 +11,8 @@ public:
     // and number. Anything else at an end (a space, a tab) stops the
     // stripping there; inner line breaks stay.
     static QString CleanUpString(const QString& text);
+    // The same, cutting text in place (a long recipe body is not copied).
+    static QString CleanUpString(QString&& text);
 
     // Every run of two or more spaces becomes one space; then the one space
     // that directly follows each CR LF is removed. Spaces before a line break
@@ -21,4 +23,5 @@ public:
     // The text without spaces (character 32 only) at both ends: the stripping
     // every caller applies when it writes a field.
     static QString TrimSpaces(const QString& text);
+    static QString TrimSpaces(QString&& text);
 };

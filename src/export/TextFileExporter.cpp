@@ -7,6 +7,7 @@
 #include "export/RecipeText.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
 #include "store/Recordset.h"
@@ -46,6 +47,10 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
     if (!guard.run([&] { selection.moveFirst(); }))
         return end();
     if (!guard.run([&] {
+            // A folder or a named pipe is refused before it is opened: a
+            // pipe would hold the export until some program reads it.
+            FileNames::requireValidName(targetPath);
+            FileNames::requireRegularFile(targetPath);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw QuelboError(
                     ErrorNumbers::PermissionDenied,

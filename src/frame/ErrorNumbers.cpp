@@ -27,7 +27,7 @@ QString description(int number)
     case CouldNotFindFile: return QStringLiteral("Couldn't find file.");
     case CannotUpdateReadOnly:
         return QStringLiteral("Cannot update. Database or object is read-only.");
-    case DiskFull: return QStringLiteral("System resource exceeded.");
+    case DiskFull: return QStringLiteral("The disk is full.");
     case CannotOpenDatabase:
         return QStringLiteral(
             "The database engine couldn't open the file. It is already opened "
@@ -57,7 +57,8 @@ QString description(int number)
     case FieldNotUpdatable: return QStringLiteral("Field can't be updated.");
     case RecordDeleted: return QStringLiteral("Record is deleted.");
     case InvalidOperation: return QStringLiteral("Invalid operation.");
-    case RecordLocked: return QStringLiteral("Couldn't update; currently locked.");
+    case RecordLocked:
+        return QStringLiteral("Couldn't update; the cookbook is in use by another program.");
     case ValidationRule:
         return QStringLiteral("One or more values are prohibited by the validation rule set for "
                               "the table.");
@@ -65,6 +66,10 @@ QString description(int number)
     case CriteriaTypeMismatch: return QStringLiteral("Data type mismatch in criteria expression.");
     case IndexNotFound: return QStringLiteral("The name is not an index in this table.");
     case StoreFailure: return QStringLiteral("The database engine failed.");
+    case NumbersExhausted:
+        return QStringLiteral("The table has used up its record numbers; no row can be added.");
+    case FileNameNotUtf8: return QStringLiteral("The file name is not valid UTF-8.");
+    case RecipeTooLarge: return QStringLiteral("The recipe is too large to store.");
     case ObjectClosed: return QStringLiteral("Object invalid or no longer set.");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

@@ -16,7 +16,7 @@ inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIo = 57;           // a read or write failed half-way
 inline constexpr int InputPastEndOfFile = 62; // reading beyond the last line of a source file
 inline constexpr int PermissionDenied = 70;   // the file cannot be opened for writing
-inline constexpr int PathFileAccess = 75;     // the path cannot be used as a file
+inline constexpr int PathFileAccess = 75; // the path cannot be used as a file (a folder, a pipe)
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidPropertyValue = 380; // selecting entry 0 of an empty list
 inline constexpr int InvalidIndex = 381;         // reading entry 0 of an empty list
@@ -59,6 +59,9 @@ inline constexpr int IndexNotFound = 3800; // seek on an index the table does no
 inline constexpr int Unexpected = 31000;          // a failure that carries no number of its own
 inline constexpr int ForeignReaderFailed = 31001; // the foreign-file reader failed or crashed
 inline constexpr int StoreFailure = 31002;        // the database engine failed; the text says how
+inline constexpr int NumbersExhausted = 31003;    // a counter field has reached its highest value
+inline constexpr int FileNameNotUtf8 = 31004;     // a file name that cannot be spelled as text
+inline constexpr int RecipeTooLarge = 31005;      // a recipe text too long to store
 
 QString description(int number);
 

@@ -8,16 +8,31 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString LogSection = QStringLiteral("LogOptions");
 const QString LogKey = QStringLiteral("LogOn");
+
+// Whether the open log is still the file under its name (not deleted or
+// replaced by another program meanwhile).
+bool stillUnderItsName(const QFile& log)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(log.handle(), &open) == 0 &&
+           ::stat(QFile::encodeName(log.fileName()).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
 } // namespace
 
 ErrorReport::ErrorReport(Prompts& prompts, Settings& settings, ProgramFolder folder)
     : prompts_(prompts), settings_(settings), folder_(std::move(folder))
 {
 }
+
+ErrorReport::~ErrorReport() = default;
 
 void ErrorReport::setActiveFormSource(std::function<QString()> source)
 {
@@ -60,20 +75,26 @@ void ErrorReport::report(int number, const QString& description, bool alert)
 
 void ErrorReport::writeLog(const QString& entry)
 {
-    QFile log(folder_.logFile());
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw QuelboError(ErrorNumbers::PathFileAccess,
-                          QStringLiteral("Path/File access error: ") + log.fileName());
+    if (!log_ || log_->fileName() != folder_.logFile() || !stillUnderItsName(*log_)) {
+        log_ = std::make_unique<QFile>(folder_.logFile());
+        if (!log_->open(QIODevice::WriteOnly | QIODevice::Append)) {
+            log_.reset();
+            throw QuelboError(ErrorNumbers::PathFileAccess,
+                              QStringLiteral("Path/File access error: ") + folder_.logFile());
+        }
+    }
     const QByteArray bytes = (entry + LineEnd).toUtf8();
-    if (log.write(bytes) != bytes.size() || !log.flush())
+    if (log_->write(bytes) != bytes.size() || !log_->flush()) {
+        log_.reset();
         throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error: ") + log.fileName());
-    log.close();
+                          QStringLiteral("Device I/O error: ") + folder_.logFile());
+    }
     QCoreApplication::processEvents();
 }
 
 void ErrorReport::deleteLog()
 {
+    log_.reset();
     QFile log(folder_.logFile());
     if (!log.exists())
         throw QuelboError::of(ErrorNumbers::FileNotFound);

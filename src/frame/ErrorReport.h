@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QFile;
 
 class Prompts;
 class Settings;
@@ -13,6 +16,9 @@ class Settings;
 class ErrorReport {
 public:
     ErrorReport(Prompts& prompts, Settings& settings, ProgramFolder folder);
+    ~ErrorReport();
+    ErrorReport(const ErrorReport&) = delete;
+    ErrorReport& operator=(const ErrorReport&) = delete;
 
     // Location text of the procedure whose handler runs ("ViewCookbook.OpenCB").
     QString ErrorLocation;
@@ -32,7 +38,9 @@ public:
     // A log file that cannot be written throws QuelboError after the box was shown.
     void report(int number, const QString& description, bool alert);
 
-    // Appends one entry and an empty line to the log file.
+    // Appends one entry and an empty line to the log file. The file stays
+    // open between entries (an import can log thousands); each entry is
+    // flushed to the file before the next is written, never synced to disk.
     void writeLog(const QString& entry);
 
     // Start-up: the log of an earlier run is removed; throws 53 when there is none.
@@ -50,4 +58,5 @@ private:
     Settings& settings_;
     ProgramFolder folder_;
     std::function<QString()> activeForm_;
+    std::unique_ptr<QFile> log_; // open for appending; reopened when the file was replaced
 };

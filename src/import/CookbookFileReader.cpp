@@ -61,7 +61,9 @@ ImportResult CookbookFileReader::run(const QString& sourcePath)
         return end(ImportResult::Stopped);
     };
 
-    if (!step([&] { source_ = openSource(sourcePath); }))
+    // A source that does not open (missing, not a cookbook, a named pipe)
+    // has been reported; the later steps would only report its absence.
+    if (!step([&] { source_ = openSource(sourcePath); }) || !source_)
         return stop();
     if (!step([&] {
             if (!source_)

@@ -2,8 +2,8 @@
 
 #include "import/ImportResult.h"
 
-#include <QHash>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <functional>

@@ -83,7 +83,7 @@ bool MasterCookReader::readRecipe()
     recipe.RecipeName = title_;
     recipe.Source = source_;
     recipe.Servings = TextCleanup::TrimSpaces(servings_);
-    recipe.Recipe = cleaned(body, options_.removeSpaces);
+    recipe.Recipe = cleaned(std::move(body), options_.removeSpaces); // moved, not copied
     recipe.Notes = cleaned(notes, options_.removeSpaces);
     return store(std::move(recipe));
 }

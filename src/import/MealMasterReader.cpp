@@ -57,7 +57,8 @@ bool MealMasterReader::readRecipe()
         categories_.isEmpty() ? QStringLiteral("Import") : categories_.left(ChapterLength);
     recipe.RecipeName = title_;
     recipe.Servings = servings_;
-    recipe.Recipe = cleaned(body, false); // extra spaces stay in a Meal-Master body
+    // Extra spaces stay in a Meal-Master body; the body is moved, not copied.
+    recipe.Recipe = cleaned(std::move(body), false);
     recipe.Notes = cleaned(notes, options_.removeSpaces);
     return store(std::move(recipe));
 }

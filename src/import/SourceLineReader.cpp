@@ -1,6 +1,7 @@
 #include "import/SourceLineReader.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/QuelboError.h"
 #include "import/SourceFileScan.h"
 
@@ -26,11 +27,11 @@ void SourceLineReader::open(const QString& path, SourceEncoding requested,
                             SourceEncoding tieDefault)
 {
     close();
+    FileNames::requireValidName(path);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         throw QuelboError::of(ErrorNumbers::FileNotFound);
-    if (!info.isFile())
-        throw QuelboError::of(ErrorNumbers::PathFileAccess);
+    FileNames::requireRegularFile(path);
 
     const SourceFileScan scan = SourceFileScan::of(path);
     encoding_ = scan.encoding(requested, tieDefault);

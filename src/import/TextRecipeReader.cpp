@@ -37,6 +37,7 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
     guard_ = &guard;
     sourcePath_ = sourcePath;
     recipes_ = 0;
+    refused_ = false;
     // Asked once: the clock's time zone is looked up on disk at every asking.
     today_ = QDate::currentDate();
     current_.clear();
@@ -49,7 +50,14 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
 
     if (!step([&] { sink_.open(); }))
         return end(ImportResult::Stopped);
-    if (!step([&] { lines_.open(sourcePath, options_.encoding, format_.tieDefault); }))
+    // A source that does not open has been reported; reading it would only
+    // give follow-on reports (no first line, not the right format).
+    bool opened = false;
+    if (!step([&] {
+            lines_.open(sourcePath, options_.encoding, format_.tieDefault);
+            opened = true;
+        }) ||
+        !opened)
         return end(ImportResult::Stopped);
     if (!step([&] { readNext(); }))
         return end(ImportResult::Stopped);
@@ -99,13 +107,37 @@ const QString& TextRecipeReader::readNext()
 bool TextRecipeReader::readBody(const QString& endMarker, QString& body)
 {
     body.clear();
+    const qint64 firstLine = lines_.lineNumber();
+    bool tooLarge = false;
     while (current_ != endMarker && !lines_.atEnd()) {
         if (!step([&] { readNext(); }))
             return false;
-        if (current_ != endMarker && !isLineBreakOnly(current_))
-            body += current_ + LineBreak;
+        if (current_ == endMarker || isLineBreakOnly(current_) || tooLarge)
+            continue;
+        if (body.size() + current_.size() + LineBreak.size() > largestBody_) {
+            // A file whose end lines are missing reads as one endless
+            // recipe: the text is let go and the lines up to the end
+            // marker are only read past.
+            tooLarge = true;
+            body = QString();
+            continue;
+        }
+        body += current_;
+        body += LineBreak;
     }
-    return true;
+    if (!tooLarge)
+        return true;
+    refused_ = true;
+    return step([&] {
+        const QString limit = largestBody_ >= (1 << 20)
+                                  ? QStringLiteral("%1 MB").arg(largestBody_ >> 20)
+                                  : QStringLiteral("%1 characters").arg(largestBody_);
+        throw QuelboError(ErrorNumbers::RecipeTooLarge,
+                          QStringLiteral("The recipe body that begins at line %1 is larger than %2 "
+                                         "and was not stored; its end line may be missing.")
+                              .arg(firstLine)
+                              .arg(limit));
+    });
 }
 
 bool TextRecipeReader::readNotes(QString& notes)
@@ -128,6 +160,10 @@ bool TextRecipeReader::readNotes(QString& notes)
 
 bool TextRecipeReader::store(ImportedRecipe recipe)
 {
+    if (refused_) { // reported when its body was read
+        refused_ = false;
+        return true;
+    }
     recipe.DateModified = today_;
     return step([&] {
         sink_.addRecipe(recipe);
@@ -142,12 +178,12 @@ QString TextRecipeReader::afterLabel(const QString& line, qsizetype length)
     return TextCleanup::TrimSpaces(line.mid(length));
 }
 
-QString TextRecipeReader::cleaned(const QString& text, bool removeSpaces)
+QString TextRecipeReader::cleaned(QString text, bool removeSpaces)
 {
-    QString result = TextCleanup::CleanUpString(text);
+    QString result = TextCleanup::CleanUpString(std::move(text));
     if (removeSpaces)
         result = TextCleanup::RemoveSpaces(result);
-    return TextCleanup::TrimSpaces(result);
+    return TextCleanup::TrimSpaces(std::move(result));
 }
 
 void TextRecipeReader::showMessage(const QString& text)

@@ -38,6 +38,13 @@ public:
     // Imports the file at sourcePath. Never throws.
     ImportResult run(const QString& sourcePath);
 
+    // The longest recipe body stored, in characters: a longer one (a file
+    // whose end lines are missing holds one endless recipe) is reported with
+    // the line it begins at and not stored, and reading goes on. Peak memory
+    // stays near twice the longest body read.
+    static constexpr qsizetype LargestBody = qsizetype(64) << 20;
+    void setLargestBody(qsizetype characters) { largestBody_ = characters; }
+
 protected:
     struct Format {
         QString location;      // "ImportForm.ImportMMF"
@@ -59,7 +66,8 @@ protected:
     // Reads the next line into the current line and returns it.
     const QString& readNext();
     // The body from the current line up to the line equal to endMarker (or
-    // the end of the file); the current line is not part of it.
+    // the end of the file); the current line is not part of it. A body over
+    // the largest is reported here and its recipe not stored by store().
     bool readBody(const QString& endMarker, QString& body);
     // The notes up to the next header line (or the end of the file).
     bool readNotes(QString& notes);
@@ -69,7 +77,8 @@ protected:
     // The line without its first length characters, spaces trimmed;
     // throws when the line is shorter than the label.
     static QString afterLabel(const QString& line, qsizetype length);
-    static QString cleaned(const QString& text, bool removeSpaces);
+    // Taken by value: a body moved in is cleaned without a copy.
+    static QString cleaned(QString text, bool removeSpaces);
 
     const ImportOptions options_;
     SourceLineReader lines_;
@@ -85,5 +94,7 @@ private:
     Guard* guard_ = nullptr;
     QString sourcePath_;
     qint64 recipes_ = 0;
-    QDate today_; // DateModified of every recipe of this run
+    qsizetype largestBody_ = LargestBody;
+    bool refused_ = false; // the recipe being read is too large to store
+    QDate today_;          // DateModified of every recipe of this run
 };

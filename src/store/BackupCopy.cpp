@@ -2,6 +2,7 @@
 
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
+#include "store/Workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ void take(const QString& source, const QString& backup)
                 ErrorNumbers::DeviceIo,
                 QStringLiteral("Device I/O error: %1 (%2)").arg(backup, out.errorString()));
     }
+    // Nothing of the copy replaced may be played into the new one.
+    Workspace::removeJournals(backup);
     if (!out.commit())
         throw QuelboError(
             ErrorNumbers::DeviceIo,

@@ -1,12 +1,12 @@
 #include "store/BatchedTransaction.h"
 
-#include "frame/QuelboError.h"
+#include "frame/ErrorNumbers.h"
 #include "store/Database.h"
 
 BatchedTransaction::BatchedTransaction(Database& database, qint64 rowsPerCommit)
     : database_(database), rowsPerCommit_(rowsPerCommit > 0 ? rowsPerCommit : 1)
 {
-    database_.beginTrans();
+    database_.beginWriteTrans();
     active_ = true;
 }
 
@@ -15,36 +15,90 @@ BatchedTransaction::~BatchedTransaction()
     try {
         finish();
     } catch (const QuelboError&) {
-        // The commit failed (disk full, file gone); SQLite has then undone
-        // only the rows since the last commit point.
+        // The commit failed and was rolled back; the caller that lets the
+        // batch go without finish() has its own failure to report.
     }
+}
+
+void BatchedTransaction::onRollback(std::function<void(qint64)> handler)
+{
+    onRollback_ = std::move(handler);
 }
 
 void BatchedTransaction::rowStored()
 {
+    if (!active_)
+        return;
     ++stored_;
     if (stored_ % rowsPerCommit_ == 0)
-        commitAndGoOn();
+        commit(true);
 }
 
 void BatchedTransaction::beforeQuestion()
 {
-    commitAndGoOn();
+    commit(true);
 }
 
 void BatchedTransaction::finish()
 {
-    if (!active_)
-        return;
-    active_ = false;
-    if (database_.isOpen())
-        database_.commitTrans();
+    commit(false);
 }
 
-void BatchedTransaction::commitAndGoOn()
+void BatchedTransaction::abandon(const QuelboError& cause)
 {
     if (!active_)
         return;
-    database_.commitTrans();
-    database_.beginTrans();
+    active_ = false;
+    rollBack(cause);
+}
+
+void BatchedTransaction::rollBack(const QuelboError& cause)
+{
+    try {
+        if (database_.isOpen())
+            database_.rollback();
+    } catch (const QuelboError&) {
+        // SQLite has rolled back by itself.
+    }
+    failure_ = cause;
+    if (onRollback_)
+        onRollback_(committed_);
+}
+
+void BatchedTransaction::commit(bool goOn)
+{
+    if (!active_)
+        return;
+    active_ = false;
+    if (!database_.isOpen())
+        return;
+    if (!database_.inTransaction()) {
+        // A failed statement (a full disk) made SQLite undo the whole batch.
+        // Its caller holds that failure and reports it, often just after
+        // this commit before the question: nothing is thrown here, so its
+        // message is the one the user sees.
+        rollBack(QuelboError(ErrorNumbers::StoreFailure,
+                             QStringLiteral("The database engine undid the rows stored in '%1' "
+                                            "since the last commit after a failure.")
+                                 .arg(database_.name())));
+        return;
+    }
+    try {
+        database_.commitTrans();
+    } catch (const QuelboError& e) {
+        // A COMMIT that failed may leave the transaction open (a lock) or
+        // half undone (a full disk): undo the whole batch, once.
+        rollBack(e);
+        throw;
+    }
+    committed_ = stored_;
+    if (!goOn)
+        return;
+    try {
+        database_.beginWriteTrans();
+    } catch (const QuelboError& e) {
+        failure_ = e; // nothing is lost, but no row may be written outside a batch
+        throw;
+    }
+    active_ = true;
 }

@@ -38,11 +38,8 @@ void CookbookFiles::CreateDB(QString& name)
             name.clear();
             return Guard::Leave;
         }
-        QFile existing(name);
-        if (!existing.remove())
-            throw QuelboError(
-                ErrorNumbers::PermissionDenied,
-                QStringLiteral("Permission denied: %1 (%2)").arg(name, existing.errorString()));
+        // The old file goes with its journals, which belong to it alone.
+        Workspace::removeDatabaseFile(name);
         guard.run(createFile);
         return Guard::GoOn;
     });

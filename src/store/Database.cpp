@@ -3,6 +3,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/DatabaseState.h"
+#include "store/Workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,13 @@ void Database::beginTrans()
     state_->connection->exec(QStringLiteral("BEGIN"));
 }
 
+void Database::beginWriteTrans()
+{
+    requireOpen();
+    requireWritable();
+    state_->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
 void Database::commitTrans()
 {
     requireOpen();
@@ -119,6 +127,15 @@ void Database::close()
         return;
     const QString target = publishAs_;
     publishAs_.clear();
+    // A journal left beside the name by an earlier file (a kill during a
+    // long append, a file deleted by hand) would be played into the new file
+    // at its first open: it goes before the new file takes the name.
+    try {
+        Workspace::removeJournals(target);
+    } catch (const QuelboError&) {
+        QFile::remove(state_->file);
+        throw;
+    }
     // rename() of QFile never replaces an existing file: a file that appeared
     // meanwhile under the name is kept and the new one dropped.
     if (!QFile::rename(state_->file, target)) {
@@ -179,8 +196,10 @@ void Database::requireOpen() const
 void Database::requireWritable() const
 {
     if (state_->readOnly)
-        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
-                          QStringLiteral("Cannot update. Database or object is read-only. (The "
-                                         "file '%1' is read-only.)")
-                              .arg(state_->name));
+        throw QuelboError(
+            ErrorNumbers::CannotUpdateReadOnly,
+            QStringLiteral("Cannot update. Database or object is read-only. (%1)")
+                .arg(state_->readOnlyReason.isEmpty()
+                         ? QStringLiteral("The file '%1' is read-only.").arg(state_->name)
+                         : state_->readOnlyReason));
 }

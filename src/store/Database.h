@@ -39,6 +39,9 @@ public:
 
     // Transactions for long appends (see BatchedTransaction).
     void beginTrans();
+    // BEGIN IMMEDIATE: takes the write lock now, waiting for another program
+    // through the busy timeout, rather than at the first row written.
+    void beginWriteTrans();
     void commitTrans();
     void rollback();
     bool inTransaction() const;

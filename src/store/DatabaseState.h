@@ -15,6 +15,7 @@ struct DatabaseState {
     QString name; // the path as the caller passed it
     QString file; // the file actually open (a new file's temporary name)
     bool readOnly = false;
+    QString readOnlyReason;          // when it is not the file's own permissions
     QMap<QString, TableInfo> tables; // by folded table name
     quint64 changes = 0;             // rows written through any recordset; ends read-ahead
 

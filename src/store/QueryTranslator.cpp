@@ -5,6 +5,12 @@
 #include "store/DateInput.h"
 #include "store/QueryTokenizer.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const char* const Keywords[] = {"SELECT", "FROM", "WHERE", "ORDER",   "BY",  "AND",
@@ -19,15 +25,25 @@ QString quotedName(const QString& name)
 
 const QString Fold = QStringLiteral(" COLLATE quelbo_fold");
 
-// A piece of SQL with the values of its placeholders.
+// How deep the parentheses of a query text may nest. Each level is a step of
+// the parser's recursion; deeper texts are refused with 3075.
+constexpr int MaxNesting = 24;
+// How deep the parentheses of the SQL made from it may nest: SQLite's own
+// parser overflows its stack somewhere above 60.
+constexpr int MaxSqlNesting = 48;
+
+// A piece of SQL with the values of its placeholders; depth counts the
+// parentheses it nests.
 struct Sql {
     QString text;
     QVariantList parameters;
+    int depth = 0;
 
     Sql& operator+=(const Sql& other)
     {
         text += other.text;
         parameters += other.parameters;
+        depth = std::max(depth, other.depth);
         return *this;
     }
 };
@@ -39,7 +55,31 @@ Sql operator+(Sql a, const Sql& b)
 
 Sql raw(const QString& text)
 {
-    return Sql{text, {}};
+    return Sql{text, {}, 0};
+}
+
+Sql parenthesized(const Sql& inner)
+{
+    Sql sql = raw(QStringLiteral("(")) + inner + raw(QStringLiteral(")"));
+    sql.depth = inner.depth + 1;
+    return sql;
+}
+
+// A chain of terms joined by one operator, as a balanced tree: a flat chain
+// of thousands of terms would nest one level per term in SQLite's expression
+// tree (its limit is 1000), a balanced one nests log2(terms) levels.
+Sql joined(std::vector<Sql> terms, const QString& op)
+{
+    while (terms.size() > 1) {
+        std::vector<Sql> pairs;
+        pairs.reserve((terms.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < terms.size(); i += 2)
+            pairs.push_back(parenthesized(terms[i] + raw(op) + terms[i + 1]));
+        if (terms.size() % 2)
+            pairs.push_back(std::move(terms.back()));
+        terms = std::move(pairs);
+    }
+    return std::move(terms.front());
 }
 
 struct Operand {
@@ -128,41 +168,61 @@ private:
         return false;
     }
 
+    // OR and AND chains are read in loops and NOT runs are counted, so the
+    // recursion goes one level deeper only at an opening parenthesis.
     Sql condition()
     {
-        Sql sql = conjunction();
+        std::vector<Sql> terms{conjunction()};
         while (peek().isKeyword("OR")) {
             next();
-            sql = raw(QStringLiteral("(")) + sql + raw(QStringLiteral(" OR ")) + conjunction() +
-                  raw(QStringLiteral(")"));
+            terms.push_back(conjunction());
         }
-        return sql;
+        return joined(std::move(terms), QStringLiteral(" OR "));
     }
 
     Sql conjunction()
     {
-        Sql sql = negation();
+        std::vector<Sql> terms{negation()};
         while (peek().isKeyword("AND")) {
             next();
-            sql = raw(QStringLiteral("(")) + sql + raw(QStringLiteral(" AND ")) + negation() +
-                  raw(QStringLiteral(")"));
+            terms.push_back(negation());
         }
-        return sql;
+        return joined(std::move(terms), QStringLiteral(" AND "));
     }
 
     Sql negation()
     {
-        if (peek().isKeyword("NOT")) {
+        bool negated = false;
+        while (peek().isKeyword("NOT")) {
             next();
-            return raw(QStringLiteral("(NOT ")) + negation() + raw(QStringLiteral(")"));
+            negated = !negated; // NOT NOT x is x, also for Null
         }
+        Sql sql;
         if (peek().isSymbol("(")) {
             next();
-            Sql inner = condition();
+            if (++nesting_ > MaxNesting)
+                tooDeep();
+            sql = condition();
             expectSymbol(")");
-            return inner;
+            --nesting_;
+        } else {
+            sql = predicate();
         }
-        return predicate();
+        if (sql.depth > MaxSqlNesting)
+            tooDeep();
+        return negated ? parenthesized(raw(QStringLiteral("NOT ")) + sql) : sql;
+    }
+
+    [[noreturn]] void tooDeep() const
+    {
+        constexpr qsizetype Shown = 80;
+        const QString shown =
+            text_.size() > Shown ? text_.left(Shown) + QStringLiteral("...") : text_;
+        throw QuelboError(ErrorNumbers::SyntaxErrorInQuery,
+                          QStringLiteral("Syntax error in query expression '%1': it nests too "
+                                         "deeply (parentheses at most %2 levels deep).")
+                              .arg(shown)
+                              .arg(MaxNesting));
     }
 
     Sql predicate()
@@ -174,24 +234,24 @@ private:
             if (pattern.kind != QueryToken::String || !left.field)
                 fail();
             return raw(QStringLiteral("quelbo_like(")) + sqlOf(left, nullptr) +
-                   Sql{QStringLiteral(", ?)"), {pattern.text}};
+                   Sql{QStringLiteral(", ?)"), {pattern.text}, 1};
         }
         if (op.isKeyword("BETWEEN")) {
             const Operand low = operand();
             expectKeyword("AND");
             const Operand high = operand();
             // Either order of the bounds: the value lies between them.
-            return raw(QStringLiteral("((")) + compare(left, ">=", low) +
-                   raw(QStringLiteral(" AND ")) + compare(left, "<=", high) +
-                   raw(QStringLiteral(") OR (")) + compare(left, ">=", high) +
-                   raw(QStringLiteral(" AND ")) + compare(left, "<=", low) +
-                   raw(QStringLiteral("))"));
+            return parenthesized(
+                parenthesized(compare(left, ">=", low) + raw(QStringLiteral(" AND ")) +
+                              compare(left, "<=", high)) +
+                raw(QStringLiteral(" OR ")) +
+                parenthesized(compare(left, ">=", high) + raw(QStringLiteral(" AND ")) +
+                              compare(left, "<=", low)));
         }
         static const char* const comparisons[] = {"=", "<>", "<", ">", "<=", ">="};
         for (const char* symbol : comparisons)
             if (op.isSymbol(symbol))
-                return raw(QStringLiteral("(")) + compare(left, symbol, operand()) +
-                       raw(QStringLiteral(")"));
+                return parenthesized(compare(left, symbol, operand()));
         fail();
     }
 
@@ -251,7 +311,7 @@ private:
     {
         if (operand.field)
             return raw(quotedName(operand.field->name));
-        return Sql{QStringLiteral("?"), {valueOf(operand, field)}};
+        return Sql{QStringLiteral("?"), {valueOf(operand, field)}, 0};
     }
 
     QVariant valueOf(const Operand& operand, const FieldInfo* field) const
@@ -339,6 +399,7 @@ private:
     QString text_;
     QList<QueryToken> tokens_;
     qsizetype pos_ = 0;
+    int nesting_ = 0; // open parentheses around the current position
     const QueryTranslator::TableLookup* lookup_;
     const TableInfo* table_ = nullptr;
 };

@@ -475,6 +475,8 @@ void Recordset::update()
             insert.bind(int(i) + 1, pending_[size_t(columns[i])]);
         insert.run();
         const Bookmark key = state_->connection->lastInsertRowId();
+        if (key > std::numeric_limits<qint32>::max())
+            refuseBeyondLastNumber(key);
         ensureKeys();
         const bool atEnd = position_ >= qint64(keys_.size());
         keys_.push_back(key);
@@ -495,6 +497,23 @@ void Recordset::update()
     ++state_->changes;
     hasLastModified_ = true;
     clearPending();
+}
+
+void Recordset::refuseBeyondLastNumber(Bookmark key)
+{
+    // The counter went past the highest Long the program's IDs hold: take the
+    // row out again, so that nothing carries an ID no caller can name.
+    SqliteStatement remove = state_->connection->prepare(
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(table_.name)));
+    remove.bindInt64(1, key);
+    remove.run();
+    throw QuelboError(
+        ErrorNumbers::NumbersExhausted,
+        QStringLiteral("The table '%1' has used up its record numbers (the highest is "
+                       "%2); no more rows can be added to '%3'.")
+            .arg(table_.name)
+            .arg(std::numeric_limits<qint32>::max())
+            .arg(state_->name));
 }
 
 // The INSERT (adding) or UPDATE (editing) of the given fields, prepared once.
@@ -574,7 +593,7 @@ void Recordset::deleteRow()
     const Bookmark key = currentKey();
     SqliteStatement& remove = statement(QStringLiteral("DELETE FROM ") + quotedName(table_.name) +
                                         QStringLiteral(" WHERE rowid = ?"));
-    remove.bind(1, key);
+    remove.bindInt64(1, key);
     remove.run();
     keys_.erase(keys_.begin() + position_);
     currentDeleted_ = true;

@@ -104,6 +104,7 @@ private:
     SqliteStatement& statement(const QString& sql) const;
     SqliteStatement& writeStatement(const std::vector<int>& columns);
     void clearPending();
+    [[noreturn]] void refuseBeyondLastNumber(Bookmark key);
 
     std::shared_ptr<DatabaseState> state_;
     TableInfo table_;

@@ -4,9 +4,50 @@
 #include "frame/QuelboError.h"
 #include "store/TextFold.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace {
+
+// How long a connection waits for another program's lock before it fails.
+constexpr int BusyTimeoutMs = 5000;
+
+// The file a connection works on, as the user knows it: a new cookbook is
+// built under a hidden temporary name (".NAME.XXXXXX.new") beside its own.
+QString fileNameOf(sqlite3* db)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file)
+        return QString();
+    const QFileInfo info(QString::fromUtf8(file));
+    static const QRegularExpression temporary(QStringLiteral("^\\.(.+)\\.[^.]{6}\\.new$"));
+    const QRegularExpressionMatch match = temporary.match(info.fileName());
+    return match.hasMatch() ? info.dir().filePath(match.captured(1)) : info.filePath();
+}
+
+// The description of a failure whose cause the user can act on; empty for
+// the others, which keep their standard texts.
+QString causeText(int extendedCode, const QString& file)
+{
+    const QString where =
+        file.isEmpty() ? QStringLiteral("the cookbook") : QStringLiteral("'%1'").arg(file);
+    switch (extendedCode & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("The disk is full: %1 could not be written. What was stored "
+                              "before stays stored; make room on the disk and try again.")
+            .arg(where);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The cookbook %1 is in use by another program. Try again when it "
+                              "has finished.")
+            .arg(where);
+    case SQLITE_NOMEM: return QStringLiteral("System resource exceeded: out of memory.");
+    default: return QString();
+    }
+}
 
 int numberFor(int extendedCode)
 {
@@ -89,6 +130,9 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
         raise(nullptr, rc);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Another program working on the same file holds its lock for a moment
+    // (a batch commit): wait for it rather than fail at once.
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -130,6 +174,11 @@ bool SqliteConnection::inTransaction() const
     return db_ && !sqlite3_get_autocommit(db_);
 }
 
+void SqliteConnection::setBusyTimeout(int milliseconds) const
+{
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void SqliteConnection::registerTextFunctions() const
 {
     sqlite3_create_collation_v2(db_, "quelbo_fold", SQLITE_UTF8, nullptr, foldCollation, nullptr);
@@ -141,7 +190,10 @@ void SqliteConnection::raise(sqlite3* db, int resultCode)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : resultCode;
     const int number = numberFor(extended);
-    QString description = ErrorNumbers::description(number);
+    QString description = causeText(extended, fileNameOf(db));
+    if (!description.isEmpty())
+        throw QuelboError(number, description);
+    description = ErrorNumbers::description(number);
     if (number == ErrorNumbers::StoreFailure || number == ErrorNumbers::ValidationRule)
         description += QStringLiteral(" (") +
                        QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode)) +

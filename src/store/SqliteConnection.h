@@ -27,6 +27,9 @@ public:
     void exec(const QString& sql) const;
     qint64 lastInsertRowId() const;
     bool inTransaction() const;
+    // How long a locked file is waited for (every connection waits a few
+    // seconds from its opening).
+    void setBusyTimeout(int milliseconds) const;
 
     // Case- and accent-blind text comparison for this connection only: the
     // collation "quelbo_fold" and the function quelbo_like(value, pattern).

@@ -182,12 +182,45 @@ QString fold(const QString& text)
 {
     if (isAscii(text))
         return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    // Decomposed one character (with the marks that follow it) at a time:
+    // QString::normalized() on a whole long text takes time that grows with
+    // the square of its length once it holds letters that decompose.
+    // Decomposition never reaches across a character of combining class 0,
+    // so the pieces give the same result as the whole.
+    constexpr qsizetype LongestPiece = 64; // a run of marks this long is cut
+    const auto codePointAt = [&](qsizetype i, qsizetype& length) -> char32_t {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            length = 2;
+            return QChar::surrogateToUcs4(c, text.at(i + 1));
+        }
+        length = 1;
+        return c.unicode();
+    };
     QString base;
-    base.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            base.append(c);
+    base.reserve(text.size());
+    const auto keepBase = [&base](QStringView decomposed) {
+        for (const QChar c : decomposed)
+            if (c.category() != QChar::Mark_NonSpacing)
+                base.append(c);
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype length = 0;
+        const char32_t first = codePointAt(i, length);
+        qsizetype end = i + length;
+        while (end < text.size() && end - i < LongestPiece) {
+            qsizetype next = 0;
+            if (QChar::combiningClass(codePointAt(end, next)) == 0)
+                break;
+            end += next;
+        }
+        const QStringView piece = QStringView(text).sliced(i, end - i);
+        if (end - i == length && QChar::decompositionTag(first) == QChar::NoDecomposition)
+            keepBase(piece);
+        else
+            keepBase(piece.toString().normalized(QString::NormalizationForm_D));
+        i = end;
+    }
     return base.toCaseFolded();
 }
 

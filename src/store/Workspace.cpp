@@ -1,6 +1,7 @@
 #include "store/Workspace.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/DatabaseState.h"
@@ -28,10 +29,36 @@ bool canWrite(const QFileInfo& file)
     return file.isWritable() && (file.permissions() & writeBits);
 }
 
+void removeIfThere(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    QFile file(path);
+    if (!file.remove())
+        throw QuelboError(
+            ErrorNumbers::PermissionDenied,
+            QStringLiteral("Permission denied: %1 (%2)").arg(path, file.errorString()));
+}
+
 } // namespace
+
+void Workspace::removeJournals(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        removeIfThere(path + QLatin1String(suffix));
+}
+
+void Workspace::removeDatabaseFile(const QString& path)
+{
+    removeIfThere(path);
+    removeJournals(path);
+}
 
 std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
 {
+    FileNames::requireValidName(path);
+    FileNames::requireRegularFile(path);
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink())
         throw QuelboError::of(ErrorNumbers::DatabaseExists);
@@ -43,7 +70,9 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
     temporary.setAutoRemove(false);
     if (!temporary.open())
         throw QuelboError(ErrorNumbers::PermissionDenied,
-                          QStringLiteral("Permission denied: ") + path);
+                          QStringLiteral("Permission denied: the folder '%1' cannot be written, "
+                                         "so '%2' cannot be made there.")
+                              .arg(QDir::toNativeSeparators(target.absolutePath()), path));
     const QString file = temporary.fileName();
     temporary.close();
     // The temporary file is private to its owner; a cookbook gets the
@@ -70,10 +99,12 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
 
 std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool readOnly)
 {
+    FileNames::requireValidName(path);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || info.isDir())
+    if (path.isEmpty() || !info.exists())
         throw QuelboError(ErrorNumbers::CouldNotFindFile,
                           QStringLiteral("Couldn't find file '%1'.").arg(path));
+    FileNames::requireRegularFile(path);
 
     // Look at the header ourselves: SQLite would take an empty file for an
     // empty database and write its own header into it at the first change.
@@ -94,6 +125,15 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
     state->name = path;
     state->file = path;
     state->readOnly = readOnly || !canWrite(info);
+    if (!state->readOnly && !QFileInfo(info.absolutePath()).isWritable()) {
+        // SQLite keeps its journal beside the file: without it no change
+        // can be stored, so the cookbook opens read-only and says why.
+        state->readOnly = true;
+        state->readOnlyReason =
+            QStringLiteral("The folder '%1' cannot be written, so the cookbook '%2' in it is "
+                           "read-only.")
+                .arg(QDir::toNativeSeparators(info.absolutePath()), path);
+    }
     state->connection = std::make_unique<SqliteConnection>(
         path, state->readOnly ? SqliteConnection::ReadOnly : SqliteConnection::ReadWrite);
     try {

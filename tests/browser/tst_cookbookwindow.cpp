@@ -101,6 +101,24 @@ private Q_SLOTS:
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
+    // A name chosen in the file dialog whose bytes were not UTF-8 (they come
+    // as U+FFFD) is refused with one clear message; no file is made under the
+    // changed name and nothing is opened.
+    void aNameThatIsNotUtf8IsRefused()
+    {
+        BrowserFixture f;
+        const QString book = f.env.path(QStringLiteral("bad\uFFFD.qcb"));
+        f.env.prompts.answerSave(book);
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.FileMenuNew->trigger();
+        const QStringList messages = f.env.prompts.messages();
+        QVERIFY2(messages.size() == 1, qPrintable(messages.join(u'|')));
+        QVERIFY2(messages.first().contains(QStringLiteral("is not valid UTF-8")),
+                 qPrintable(messages.first()));
+        QVERIFY(!QFile::exists(book));
+        QVERIFY(!f.env.context->database);
+    }
+
     void newOverAnExistingFileAsksFirst_data()
     {
         QTest::addColumn<int>("answer");

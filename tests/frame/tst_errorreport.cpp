@@ -72,6 +72,42 @@ private Q_SLOTS:
         QCOMPARE(readLog(env), expected);
     }
 
+    // Thousands of entries (an import with a failure per recipe): each is in
+    // the file, in order, before the next is reported; a log deleted or
+    // replaced meanwhile by another program is written anew.
+    void manyEntriesAreInTheFileInOrder()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.LogOn = true;
+        report.ErrorLocation = QStringLiteral("ImportForm.ImportMMF");
+        const auto entry = [&](int i) {
+            return report.reportText(3163, QStringLiteral("recipe %1").arg(i)) +
+                   QStringLiteral("\r\nNo alert\r\n\r\n");
+        };
+        QString expected;
+        for (int i = 0; i < 3000; ++i) {
+            report.report(3163, QStringLiteral("recipe %1").arg(i), false);
+            expected += entry(i);
+            if (i % 1000 == 0)
+                QVERIFY(readLog(env).endsWith(entry(i).toUtf8()));
+        }
+        QCOMPARE(QString::fromUtf8(readLog(env)), expected);
+
+        QVERIFY(QFile::remove(report.logFilePath()));
+        report.report(3163, QStringLiteral("recipe 3000"), false);
+        QCOMPARE(readLog(env), entry(3000).toUtf8());
+        QVERIFY(QFile::rename(report.logFilePath(), env.path(QStringLiteral("old.txt"))));
+        QFile replaced(report.logFilePath());
+        QVERIFY(replaced.open(QIODevice::WriteOnly));
+        replaced.write("kept\r\n");
+        replaced.close();
+        report.report(3163, QStringLiteral("recipe 3001"), false);
+        QCOMPARE(readLog(env), "kept\r\n" + entry(3001).toUtf8());
+        report.deleteLog();
+        QVERIFY(!QFileInfo::exists(report.logFilePath()));
+    }
+
     void guardPolicies_data()
     {
         QTest::addColumn<int>("policy");
@@ -136,6 +172,11 @@ private Q_SLOTS:
         QVERIFY(guard.run([] { throw std::runtime_error("boom"); }));
         QCOMPARE(guard.lastError(), int(ErrorNumbers::Unexpected));
         QVERIFY(env.prompts.messages().front().contains(QStringLiteral("Description: boom")));
+        env.prompts.answerMessage(Prompts::Yes);
+        QVERIFY(guard.run([] { throw std::bad_alloc(); }));
+        QCOMPARE(guard.lastError(), int(ErrorNumbers::Unexpected));
+        QVERIFY(
+            env.prompts.messages().back().contains(QStringLiteral("Description: Out of memory")));
     }
 
     // A log that cannot be written is the calling procedure's failure too.

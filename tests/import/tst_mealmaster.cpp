@@ -380,6 +380,61 @@ private Q_SLOTS:
         QCOMPARE(run.result.recipes, qint64(1));
     }
 
+    // A body over the largest a recipe may hold (lowered here from 64 MB) is
+    // reported with the line it begins at and not stored; the reader lets its
+    // text go and goes on with the next recipe.
+    void recipeTooLargeIsReportedAndSkipped_data()
+    {
+        QTest::addColumn<bool>("endLines");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("with its end line") << true << 15 << QStringList{"Small", "After"};
+        // Without end lines the first recipe runs to the end of the file.
+        QTest::newRow("end lines missing") << false << 6 << QStringList{};
+    }
+
+    void recipeTooLargeIsReportedAndSkipped()
+    {
+        QFETCH(bool, endLines);
+        QFETCH(int, line);
+        QFETCH(QStringList, stored);
+        TestEnvironment env;
+        const QByteArray header = "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n\r\n";
+        const auto recipe = [&](const QByteArray& title, int lines) {
+            QByteArray text = header + "      Title: " + title +
+                              "\r\n Categories: Test\r\n   Servings: 1\r\n\r\n";
+            for (int i = 0; i < lines; ++i)
+                text += "  a line of directions, number " + QByteArray::number(i) + "\r\n";
+            return text + (endLines ? "MMMMM\r\n" : "");
+        };
+        // Small ends at line 9; Large's body begins at line 15.
+        const QByteArray bytes = recipe("Small", 2) + recipe("Large", 5000) + recipe("After", 2);
+        const QString path = env.path(QStringLiteral("large.mmf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(endLines ? bytes : recipe("Small", 2) + recipe("Large", 5000));
+        file.close();
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        MealMasterReader reader(*env.context, run.sink, run.progress, {});
+        reader.setLargestBody(100000);
+        run.result = reader.run(path);
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages.at(0).contains(QStringLiteral("Error Number: 31005\r\n")),
+                 qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(
+                     QStringLiteral("The recipe body that begins at line %1 is larger than "
+                                    "100000 characters")
+                         .arg(line)),
+                 qPrintable(messages.at(0)));
+        QVERIFY(messages.at(0).contains(path));
+        QCOMPARE(messages.last(), Done);
+        QCOMPARE(titlesOf(run), stored);
+        QCOMPARE(run.result.outcome, ImportResult::Completed);
+    }
+
     void missingOrEmptySource_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all

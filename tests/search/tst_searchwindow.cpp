@@ -1,12 +1,15 @@
 #include "BrowserFixture.h"
 #include "search/SearchCommands.h"
 #include "search/SelectRecipeForm.h"
+#include "store/SqliteConnection.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
+
+#include <sqlite3.h>
 
 // The search dialog driven in the main window by control name: the query it
 // stores, what the recipe list then shows, the two views and the dialog's
@@ -495,6 +498,59 @@ private Q_SLOTS:
         row->moveFirst();
         QCOMPARE(row->field(QStringLiteral("Notes")).toString(), QStringLiteral("very odd"));
         QCOMPARE(row->field(QStringLiteral("ChapterID")).toInt(), 2);
+    }
+
+    // A search over hundreds of chapters (real Meal-Master archives make
+    // them) runs through the dialog and lists every recipe of them.
+    void aSearchOverHundredsOfChapters()
+    {
+        BrowserFixture f;
+        {
+            auto db = StoreFixture::newCookbook(f.env, QStringLiteral("wide.qcb"));
+            for (int i = 0; i < 300; ++i) {
+                const qint32 chapter = StoreFixture::addChapter(
+                    *db, QStringLiteral("Chapter %1").arg(i, 3, 10, QLatin1Char('0')));
+                StoreFixture::addRecipe(*db, chapter, QStringLiteral("Recipe %1").arg(i));
+            }
+        }
+        f.open(f.env.path(QStringLiteral("wide.qcb")));
+        search(f, [](SelectRecipeForm& d) {
+            for (int row = 0; row < 297; ++row)
+                d.ChapterList->item(row)->setSelected(true);
+        });
+        QVERIFY(f.env.prompts.messages().isEmpty());
+        QVERIFY(inSearchResultsView(f));
+        QCOMPARE(f.listTexts().size(), 297);
+        QCOMPARE(f.env.context->SearchSQL.count(QStringLiteral(" OR ")), 296);
+    }
+
+    // A search that fails (here: another program holds the file) reports
+    // it, and the results view no longer shows the rows of the search before.
+    void aFailedSearchLeavesNoRowsOfTheSearchBefore()
+    {
+        BrowserFixture f;
+        const QString book = kitchenBook(f);
+        f.open(book);
+        search(f, [](SelectRecipeForm& d) { d.KeywordsText[1]->setText(QStringLiteral("soup")); });
+        QCOMPARE(sorted(f.listTexts()), (QStringList{"Onion soup", "Pea soup"}));
+
+        f.env.context->database->connection().setBusyTimeout(0);
+        sqlite3* other = nullptr;
+        sqlite3_open(QFile::encodeName(book).constData(), &other);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        for (int i = 0; i < 8; ++i)
+            f.env.prompts.answerMessage(Prompts::Yes);
+        search(f, [](SelectRecipeForm& d) { d.KeywordsText[1]->setText(QStringLiteral("cake")); });
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        const QStringList messages = f.env.prompts.messages();
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.first().contains(QStringLiteral("is in use by another program")),
+                 qPrintable(messages.first()));
+        QVERIFY2(f.listTexts().isEmpty(), qPrintable(f.listTexts().join(u',')));
+        QVERIFY(!f.window.NameText->text().contains(QStringLiteral("soup")));
+        QCOMPARE(f.env.context->CurrentRecipeID, -1);
     }
 
     void aSearchThatFindsNothingShowsABlankNewRecipe()

@@ -82,6 +82,49 @@ private Q_SLOTS:
         QVERIFY(TextFold::LikePattern("*creme*").matches("Une CRÈME fraîche"));
         QVERIFY(!TextFold::LikePattern("*cream*").matches("Une CRÈME fraîche"));
     }
+
+    // Characters outside the fast path, in pieces that decompose and pieces
+    // that do not, and marks after a letter and at the very start.
+    void foldOutsideTheFastPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("fractions and degrees")
+            << QStringLiteral("1½ Cups at 350°") << QStringLiteral("1½ cups at 350°");
+        QTest::newRow("accents beside them")
+            << QStringLiteral("½ CRÈME Brûlée Ω") << QStringLiteral("½ creme brulee ω");
+        QTest::newRow("combining marks")
+            << QStringLiteral("E\u0301\u0323clair \u0301x") << QStringLiteral("eclair x");
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("\U0001D400 \U0001F600 \u00C5ngstr\u00F6m")
+            << QStringLiteral("\U0001D400 \U0001F600 angstrom");
+        QTest::newRow("hangul") << QStringLiteral("\uD55C\uAE00")
+                                << QStringLiteral("\u1112\u1161\u11AB\u1100\u1173\u11AF");
+    }
+
+    void foldOutsideTheFastPath()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(TextFold::fold(text), folded);
+    }
+
+    // A recipe of several MB full of such characters folds and compares in
+    // time proportional to its length: folding it whole took time that grew
+    // with the square of the length (minutes at this size, past the test's
+    // time limit).
+    void longTextOutsideTheFastPathFoldsInOnePass()
+    {
+        const QString piece = QStringLiteral("1½ cups crème at 350° éèà Ω\r\n");
+        const qsizetype copies = 8'000'000 / piece.size();
+        const QString text = piece.repeated(copies);
+        const QString folded = TextFold::fold(text);
+        QCOMPARE(folded, QStringLiteral("1½ cups creme at 350° eea ω\r\n").repeated(copies));
+        const std::string bytes = utf8(text);
+        QCOMPARE(TextFold::compareUtf8(bytes, bytes), 0);
+        QVERIFY(!TextFold::LikePattern("*zzz*").matches(bytes));
+        QVERIFY(TextFold::LikePattern("*Crème AT 350°*").matches(bytes));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextFold)

@@ -1,0 +1,44 @@
+#include "frame/FileNames.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace FileNames {
+
+void requireRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isFile())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (info.isDir())
+        throw QuelboError(ErrorNumbers::PathFileAccess,
+                          QStringLiteral("'%1' is a folder, not a file.").arg(shown));
+    throw QuelboError(ErrorNumbers::PathFileAccess,
+                      QStringLiteral("'%1' is not an ordinary file (it is a named pipe, a device "
+                                     "or a socket) and cannot be used as a file.")
+                          .arg(shown));
+}
+
+void requireValidName(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter) || QFileInfo::exists(path))
+        return;
+    throw QuelboError(ErrorNumbers::FileNameNotUtf8,
+                      QStringLiteral("The file name '%1' is not valid UTF-8; rename the file "
+                                     "with a name of valid characters and try again.")
+                          .arg(QDir::toNativeSeparators(path)));
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace FileNames

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// quelbo-batch run as a process by a test. A run that does not end within
+// its time is killed and gives exit code -1, so that a hang fails the test
+// instead of stopping the suite.
+namespace BatchRun {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+inline std::unique_ptr<QProcess> start(const QStringList& arguments)
+{
+    auto tool = std::make_unique<QProcess>();
+    tool->start(QStringLiteral(QUELBO_BATCH_TOOL), arguments);
+    return tool;
+}
+
+inline Result finish(QProcess& tool, int timeoutMs = 120000)
+{
+    Result result;
+    // waitForFinished() is false for a process that has already ended.
+    if (tool.state() != QProcess::NotRunning && !tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        result.err = QStringLiteral("quelbo-batch did not end within %1 ms").arg(timeoutMs);
+        return result;
+    }
+    result.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    result.out = tool.readAllStandardOutput();
+    result.err = QString::fromUtf8(tool.readAllStandardError());
+    return result;
+}
+
+inline Result run(const QStringList& arguments, int timeoutMs = 120000)
+{
+    return finish(*start(arguments), timeoutMs);
+}
+
+} // namespace BatchRun
