@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSizeF>
+
+class QPainter;
+
+// Where the print engine sends finished pages: a printer or a PDF file.
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+
+    // Opens the next page of the job (the first call starts it), sized in
+    // twips as laid out, and returns a painter whose unit is one twip.
+    // Throws QuelboError when the device cannot be written.
+    virtual QPainter& beginPage(const QSizeF& pageTwips) = 0;
+    // Ends the job; throws QuelboError when it could not be finished.
+    virtual void endJob() = 0;
+};
