@@ -64,6 +64,7 @@ public:
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(const QString&, int&, const QString&) override { return file; }
     FontChoice chooseFont(const FontChoice& initial) override { return initial; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     void printerSetup() override {}
     void showHelp(int, int) override {}
 };

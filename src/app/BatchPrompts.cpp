@@ -49,6 +49,15 @@ QString BatchPrompts::openFile(const QString& filter, int& filterIndex, const QS
     throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 
+QString BatchPrompts::saveFile(const QString& filter, const QString& title,
+                               const QString& suggestedName)
+{
+    Q_UNUSED(filter);
+    Q_UNUSED(title);
+    Q_UNUSED(suggestedName);
+    throw QuelboError::of(ErrorNumbers::DialogCancelled);
+}
+
 FontChoice BatchPrompts::chooseFont(const FontChoice& initial)
 {
     Q_UNUSED(initial);

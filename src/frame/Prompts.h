@@ -35,6 +35,11 @@ public:
     // read and updated. Throws QuelboError 32755 on Cancel.
     virtual QString openFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
 
+    // A Save dialog for a new file of the filter ("PDF Files (*.pdf)|*.pdf")
+    // under title, proposing suggestedName. Throws QuelboError 32755 on Cancel.
+    virtual QString saveFile(const QString& filter, const QString& title,
+                             const QString& suggestedName) = 0;
+
     // The font dialog; throws QuelboError 32755 on Cancel.
     virtual FontChoice chooseFont(const FontChoice& initial) = 0;
 

@@ -145,6 +145,19 @@ QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QStri
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPrompts::saveFile(const QString& filter, const QString& title,
+                            const QString& suggestedName)
+{
+    const OrdinaryPointer pointer;
+    QFileDialog dialog(parentWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(nameFilters(filter));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    return dialog.selectedFiles().constFirst();
+}
+
 FontChoice QtPrompts::chooseFont(const FontChoice& initial)
 {
     const OrdinaryPointer pointer;

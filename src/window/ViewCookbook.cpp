@@ -6,6 +6,7 @@
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
 #include "export/ExportCommands.h"
+#include "print/PrintCommands.h"
 #include "import/ImportCommands.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
@@ -77,6 +78,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     search_ = std::make_unique<SearchCommands>(*this);
     textCommands_ = std::make_unique<TextCommands>(*this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
+    printCommands_ = std::make_unique<PrintCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth), Twips::toPixels(DesignHeight));
 }

@@ -13,6 +13,7 @@ class ChapterCommands;
 class CookbookCommands;
 class ImportCommands;
 class ExportCommands;
+class PrintCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -69,6 +70,7 @@ public:
     SearchCommands& search() { return *search_; }
     TextCommands& textCommands() { return *textCommands_; }
     ExportCommands& exportCommands() { return *exportCommands_; }
+    PrintCommands& printCommands() { return *printCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -184,4 +186,5 @@ private:
     std::unique_ptr<SearchCommands> search_;
     std::unique_ptr<TextCommands> textCommands_;
     std::unique_ptr<ExportCommands> exportCommands_;
+    std::unique_ptr<PrintCommands> printCommands_;
 };

@@ -34,6 +34,10 @@ public:
     {
         return script_.openFile(f, i, l);
     }
+    QString saveFile(const QString& f, const QString& t, const QString& s) override
+    {
+        return script_.saveFile(f, t, s);
+    }
     FontChoice chooseFont(const FontChoice& f) override { return script_.chooseFont(f); }
     void printerSetup() override { script_.printerSetup(); }
     void showHelp(int command, int context) override { script_.showHelp(command, context); }

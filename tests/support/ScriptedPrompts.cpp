@@ -97,6 +97,28 @@ QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const
     return q.text;
 }
 
+void ScriptedPrompts::answerSave(const QString& fileName)
+{
+    queue(QStringLiteral("save"), 0, fileName);
+}
+
+void ScriptedPrompts::cancelSave()
+{
+    queue(QStringLiteral("save"), 0, QString(), true);
+}
+
+QString ScriptedPrompts::saveFile(const QString& filter, const QString& title,
+                                  const QString& suggestedName)
+{
+    Q_UNUSED(filter);
+    Q_UNUSED(suggestedName);
+    shown_.push_back({QStringLiteral("save"), title, 0, QString()});
+    const Queued q = take(QStringLiteral("save"), title);
+    if (q.cancel)
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    return q.text;
+}
+
 FontChoice ScriptedPrompts::chooseFont(const FontChoice& initial)
 {
     shown_.push_back({QStringLiteral("font"), initial.name, 0, QString()});

@@ -22,6 +22,8 @@ public:
     void answerInput(const QString& text);
     void answerOpen(const QString& fileName); // a chosen file name
     void cancelOpen();                        // Cancel in the file dialog
+    void answerSave(const QString& fileName); // a file name typed in a Save dialog
+    void cancelSave();
     void answerFont(const FontChoice& font);
     void cancelFont();
     void answerPrinterSetup(bool ok);
@@ -30,6 +32,9 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    // Recorded as "save" with text = the title.
+    QString saveFile(const QString& filter, const QString& title,
+                     const QString& suggestedName) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     // Recorded as "help" with style = command and text = the context number.

@@ -448,5 +448,5 @@ void PrintEngine::PrintPageRange(qint64 from, qint64 to)
         QPainter& painter = printer_->beginPage(document_.pageSize());
         document_.paintPage(page - 1, painter);
     }
-    printer_->endJob();
+    printer_->endRange();
 }

@@ -91,7 +91,8 @@ public:
     void PrintParagraph(const QString& text);
     void MeasureParagraph(const QString& text);
     double MeasureTextHeight(const QString& text);
-    // Sends pages from..to (from 1) of the finished document to the printer.
+    // Sends pages from..to (from 1) of the finished document to the printer;
+    // a range naming no page prints nothing. The caller ends the job.
     void PrintPageRange(qint64 from, qint64 to);
 
     // Notifications, raised before a page's header and footer are drawn (as
