@@ -1,6 +1,6 @@
 #include "ExportFixture.h"
-#include "export/RecipeText.h"
 #include "PrintFixture.h"
+#include "export/RecipeText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
