@@ -33,6 +33,7 @@ bool present(const QVariant& value)
 PageLayout::PageLayout(AppContext& context, PrintEngine& engine, LayoutProgress& progress)
     : context_(context), engine_(engine), progress_(progress)
 {
+    readFonts();
     engine_.BeforeHeaderEvent = [this] { BeforeHeaderEvent(); };
     engine_.BeforeFooterEvent = [this] { BeforeFooterEvent(); };
     engine_.OrientationRefreshEvent = [this] { OrientationRefreshEvent(); };
@@ -57,14 +58,17 @@ void PageLayout::RefreshCB(const PrintChoices& choices)
     guard.run([&] { ShowRecipes(choices); });
 }
 
+void PageLayout::readFonts()
+{
+    titleFont_ = PrintSettings::font(context_.settings, PrintSettings::TitleFontSection);
+    normalFont_ = PrintSettings::font(context_.settings, PrintSettings::NormalFontSection);
+}
+
 void PageLayout::SetTitleFont()
 {
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.GetDefaultFonts"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        engine_.setTextFont(
-            PrintSettings::font(context_.settings, PrintSettings::TitleFontSection));
-    });
+    guard.run([&] { engine_.setTextFont(titleFont_); });
     guard.run([&] {
         engine_.AuxAttributeA = 10;
         engine_.AuxAttributeB = 10;
@@ -75,10 +79,7 @@ void PageLayout::SetNormalFont()
 {
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.SetNormalFont"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        engine_.setTextFont(
-            PrintSettings::font(context_.settings, PrintSettings::NormalFontSection));
-    });
+    guard.run([&] { engine_.setTextFont(normalFont_); });
     guard.run([&] {
         engine_.AuxAttributeA = 10;
         engine_.AuxAttributeB = 10;
@@ -92,7 +93,7 @@ void PageLayout::SetNormalFont()
 
 void PageLayout::BeforeHeaderEvent()
 {
-    engine_.setHeaderFont(PrintSettings::font(context_.settings, PrintSettings::TitleFontSection));
+    engine_.setHeaderFont(titleFont_);
 }
 
 void PageLayout::BeforeFooterEvent()
@@ -167,6 +168,7 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
     bool chapterStart = true;
     qint32 previousChapter = -1;
 
+    readFonts();
     SetNormalFont();
     if (!step([&] { engine_.StartDocument(); }))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintChoices.h"
+#include "print/engine/PrintFont.h"
 
 #include <QString>
 
@@ -37,7 +38,13 @@ public:
     static QString recipeText(const Recordset& row, const PrintChoices& choices);
 
 private:
+    // The two fonts of the settings store, read once per layout: the layout
+    // changes fonts twice per recipe and once per page.
+    void readFonts();
+
     AppContext& context_;
+    PrintFont titleFont_;
+    PrintFont normalFont_;
     PrintEngine& engine_;
     LayoutProgress& progress_;
 };

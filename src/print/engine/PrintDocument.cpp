@@ -19,6 +19,7 @@ void PrintDocument::release(qint64 index)
     Page& released = page(index);
     released.text = QString();
     released.runs = {};
+    released.shaped = {};
 }
 
 quint16 PrintDocument::fontNumber(const QFont& font)
@@ -50,4 +51,6 @@ void PrintDocument::paintPage(qint64 index, QPainter& painter) const
         painter.drawText(QPointF(run.x, run.y),
                          QString::fromRawData(shown.text.constData() + run.start, run.length));
     }
+    for (const Shaped& line : shown.shaped)
+        painter.drawGlyphRun(line.origin, line.glyphs);
 }

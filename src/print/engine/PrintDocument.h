@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
@@ -21,9 +23,16 @@ public:
         qint32 length = 0;
         quint16 font = 0;
     };
+    // Lines already shaped, drawn with their baseline origin at the point:
+    // a page sent straight to a printer is not shaped a second time.
+    struct Shaped {
+        QPointF origin;
+        QGlyphRun glyphs;
+    };
     struct Page {
         QString text; // the runs' texts, one after another
         std::vector<Run> runs;
+        std::vector<Shaped> shaped;
     };
 
     void clear(const QSizeF& pageSize);

@@ -250,13 +250,14 @@ const std::vector<PrintEngine::Wrapped>& PrintEngine::wrap(QStringView line)
 {
     const FontInDocument& font = currentFont();
     const double width = columnWidth();
-    const QString context = currentFontKey_ + u'@' + QString::number(width);
-    if (wrappedFor_ != context || wrapped_.size() > WrapCacheSize) {
-        wrapped_.clear();
-        wrappedFor_ = context;
+    if (!wrapped_ || wrappedFor_.isEmpty()) {
+        wrappedFor_ = currentFontKey_ + u'@' + QString::number(width);
+        wrapped_ = &wrappedByContext_[wrappedFor_];
     }
+    if (wrapped_->size() > WrapCacheSize)
+        wrapped_->clear();
     const QString text = line.toString();
-    if (const auto known = wrapped_.constFind(text); known != wrapped_.constEnd())
+    if (const auto known = wrapped_->constFind(text); known != wrapped_->constEnd())
         return *known;
 
     std::vector<Wrapped> pieces;
@@ -270,13 +271,14 @@ const std::vector<PrintEngine::Wrapped>& PrintEngine::wrap(QStringView line)
         for (QTextLine wrapped = layout.createLine(); wrapped.isValid();
              wrapped = layout.createLine()) {
             wrapped.setLineWidth(width);
-            pieces.push_back({qint32(wrapped.textStart()), qint32(wrapped.textLength())});
+            pieces.push_back({qint32(wrapped.textStart()), qint32(wrapped.textLength()),
+                              printing_ ? wrapped.glyphRuns() : QList<QGlyphRun>()});
         }
         layout.endLayout();
     }
     if (pieces.empty())
-        pieces.push_back({0, 0});
-    return *wrapped_.insert(text, std::move(pieces));
+        pieces.push_back({0, 0, {}});
+    return *wrapped_->insert(text, std::move(pieces));
 }
 
 void PrintEngine::requireDocument()
@@ -293,6 +295,10 @@ void PrintEngine::StartDocument()
     document_.clear(QSizeF(PageWidthTwips(), PageHeightTwips()));
     open_ = true;
     printing_ = !PreviewMode && printer_;
+    // Wrapped lines keep their glyphs only for pages sent straight to a printer.
+    wrappedByContext_.clear();
+    wrapped_ = nullptr;
+    wrappedFor_.clear();
     newPage();
     shownPage_ = 1;
     if (OrientationRefreshEvent)
@@ -372,12 +378,18 @@ void PrintEngine::placeLine(QStringView line, const std::vector<Wrapped>& pieces
         // column; an empty column takes it anyway, so every line finds a place.
         if (y_ + advance > bodyBottom() && y_ > top_ + 0.5)
             BreakColumn();
-        QStringView shown = line.mid(piece.start, piece.length);
-        while (!shown.isEmpty() && shown.back().isSpace())
-            shown.chop(1);
-        if (!shown.isEmpty())
-            document_.addRun(document_.page(document_.pageCount() - 1), float(columnLeft(column_)),
-                             float(y_ + font.ascent), shown, font.number);
+        PrintDocument::Page& page = document_.page(document_.pageCount() - 1);
+        if (printing_ && !piece.glyphs.isEmpty()) {
+            for (const QGlyphRun& glyphs : piece.glyphs)
+                page.shaped.push_back({QPointF(columnLeft(column_), y_), glyphs});
+        } else {
+            QStringView shown = line.mid(piece.start, piece.length);
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            if (!shown.isEmpty())
+                document_.addRun(page, float(columnLeft(column_)), float(y_ + font.ascent), shown,
+                                 font.number);
+        }
         y_ += advance;
     }
 }

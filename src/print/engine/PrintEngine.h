@@ -3,6 +3,7 @@
 #include "print/engine/PrintDocument.h"
 #include "print/engine/PrintFont.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPageSize>
 #include <QString>
@@ -117,6 +118,9 @@ private:
     struct Wrapped {
         qint32 start;
         qint32 length;
+        // The shaped glyphs, relative to the line's top left; only kept while
+        // pages go straight to a printer.
+        QList<QGlyphRun> glyphs;
     };
 
     FontInDocument fontEntry(const PrintFont& font);
@@ -144,7 +148,9 @@ private:
     bool currentKnown_ = false;
     // The wrapped lines of recent paragraph lines at the current font and width:
     // the keep-together measurement and the printing of a recipe wrap the same lines.
-    QHash<QString, std::vector<Wrapped>> wrapped_;
+    // One cache per font and width: a recipe's title and body alternate fonts.
+    QHash<QString, QHash<QString, std::vector<Wrapped>>> wrappedByContext_;
+    QHash<QString, std::vector<Wrapped>>* wrapped_ = nullptr;
     QString wrappedFor_;
 
     double lineSpacing_ = 100;
