@@ -164,13 +164,6 @@ FormatForm& PreviewForm::formatForm()
     return *formatForm_;
 }
 
-PrintOptions& PreviewForm::printOptions()
-{
-    if (!printOptions_)
-        printOptions_ = new PrintOptions(context_, engine_, this);
-    return *printOptions_;
-}
-
 void PreviewForm::showPreview()
 {
     showMaximized();
@@ -255,6 +248,9 @@ void PreviewForm::QuickPrint(const PrintChoices& choices)
     layOut(choices);
     engine_.setPrinter(nullptr);
     engine_.PreviewMode = true;
+    // The printed pages are not kept: a preview that shows lays out again.
+    if (isVisible())
+        Form_Activate();
 }
 
 void PreviewForm::Form_Activate()
@@ -351,7 +347,11 @@ void PreviewForm::PrintCommand_Click()
         engine_.setPrinter(nullptr);
         return;
     }
-    guard.run([&] { printOptions().exec(); });
+    guard.run([&] {
+        PrintOptions& options = commands_.printOptions();
+        options.setEngine(engine_);
+        options.exec();
+    });
     guard.run([&] { target->endJob(); });
     engine_.setPrinter(nullptr);
     // Back from the print options: the pages are laid out anew.

@@ -50,7 +50,6 @@ public:
     void showPreview();
 
     FormatForm& formatForm();
-    PrintOptions& printOptions();
 
     int PreviewZoom = 50;
 
@@ -85,7 +84,6 @@ private:
     std::unique_ptr<CaptionProgress> progress_;
     std::unique_ptr<PageLayout> layout_;
     QPointer<FormatForm> formatForm_;
-    QPointer<PrintOptions> printOptions_;
     PrintChoices current_;
     bool busy_ = false;
 

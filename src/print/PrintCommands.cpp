@@ -8,6 +8,7 @@
 #include "frame/Guard.h"
 #include "frame/QtPrompts.h"
 #include "print/PreviewForm.h"
+#include "print/PrintOptions.h"
 #include "print/PrintSetupForm.h"
 #include "print/PrinterTarget.h"
 #include "print/engine/PdfTarget.h"
@@ -34,6 +35,7 @@ PrintCommands::PrintCommands(ViewCookbook& window) : window_(window), context_(w
 PrintCommands::~PrintCommands()
 {
     // The windows go before the printer they use.
+    delete printOptions_.data();
     delete previewForm_.data();
     delete setupForm_.data();
 }
@@ -50,6 +52,13 @@ PreviewForm& PrintCommands::previewForm()
     if (!previewForm_)
         previewForm_ = new PreviewForm(context_, *this, &window_);
     return *previewForm_;
+}
+
+PrintOptions& PrintCommands::printOptions()
+{
+    if (!printOptions_)
+        printOptions_ = new PrintOptions(context_, &window_);
+    return *printOptions_;
 }
 
 QPrinter& PrintCommands::printer()

@@ -7,6 +7,7 @@
 
 class AppContext;
 class PreviewForm;
+class PrintOptions;
 class PrintSetupForm;
 class PrintTarget;
 class QPrinter;
@@ -28,6 +29,7 @@ public:
 
     PrintSetupForm& printSetupForm();
     PreviewForm& previewForm();
+    PrintOptions& printOptions();
     bool hasPreviewForm() const { return !previewForm_.isNull(); }
 
     // The program's printer, as the printer set-up leaves it.
@@ -48,6 +50,7 @@ private:
     AppContext& context_;
     QPointer<PrintSetupForm> setupForm_;
     QPointer<PreviewForm> previewForm_;
+    QPointer<PrintOptions> printOptions_;
     // A printer of our own when the prompts are not the program's (tests).
     std::unique_ptr<QPrinter> ownPrinter_;
 };

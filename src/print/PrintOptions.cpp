@@ -14,8 +14,8 @@
 
 using DesignedControls::place;
 
-PrintOptions::PrintOptions(AppContext& context, PrintEngine& engine, QWidget* parent)
-    : QDialog(parent), context_(context), engine_(engine)
+PrintOptions::PrintOptions(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("PrintOptions"));
     setWindowTitle(QStringLiteral("Print Options"));
@@ -57,7 +57,7 @@ void PrintOptions::Form_Activate()
     Guard guard(context_.errorReport, QStringLiteral("PrintOptions.Form_Activate"),
                 Guard::ReportAndContinue);
     guard.run([&] { FirstPage->setText(QStringLiteral("1")); });
-    guard.run([&] { LastPage->setText(QString::number(engine_.DocumentPageCount())); });
+    guard.run([&] { LastPage->setText(QString::number(engine_->DocumentPageCount())); });
     // Last: filling the page boxes selects "Print pages".
     guard.run([&] { AllOption->setChecked(true); });
 }
@@ -73,7 +73,7 @@ void PrintOptions::OKCommand_Click()
     range.copies = NumCopies->text();
     bool corrected = false;
     guard.run([&] {
-        range.correct(engine_.DocumentPageCount());
+        range.correct(engine_->DocumentPageCount());
         corrected = true;
     });
     // The corrections show in the boxes, without a message.
@@ -85,7 +85,7 @@ void PrintOptions::OKCommand_Click()
     if (corrected) {
         guard.run([&] {
             for (int copy = 0; copy < range.copyCount(); ++copy)
-                engine_.PrintPageRange(range.first(), range.last());
+                engine_->PrintPageRange(range.first(), range.last());
         });
     }
     guard.run([&] { accept(); });

@@ -14,7 +14,11 @@ class PrintOptions : public QDialog {
     Q_OBJECT
 
 public:
-    PrintOptions(AppContext& context, PrintEngine& engine, QWidget* parent);
+    // Made once for the run, so the number of copies keeps its last value.
+    PrintOptions(AppContext& context, QWidget* parent);
+
+    // The engine of the preview that prints.
+    void setEngine(PrintEngine& engine) { engine_ = &engine; }
 
     void Form_Activate();
     void OKCommand_Click();
@@ -33,5 +37,5 @@ protected:
 
 private:
     AppContext& context_;
-    PrintEngine& engine_;
+    PrintEngine* engine_ = nullptr;
 };

@@ -299,6 +299,25 @@ private Q_SLOTS:
         });
     }
 
+    void theNumberOfCopiesIsKeptForTheRun()
+    {
+        Window w;
+        w.env.prompts.answerSave(w.env.path(QStringLiteral("first.pdf")));
+        onModal<PrintOptions>(w.showPreview().PrintCommand, [](PrintOptions& options) {
+            options.NumCopies->setText(QStringLiteral("2"));
+            options.CancelCommand->click();
+        });
+        w.preview()->Command2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w.preview());
+        w.env.prompts.answerSave(w.env.path(QStringLiteral("second.pdf")));
+        onModal<PrintOptions>(w.showPreview().PrintCommand, [](PrintOptions& options) {
+            QCOMPARE(options.NumCopies->text(), QStringLiteral("2"));
+            options.CancelCommand->click();
+        });
+        QVERIFY(!QFile::exists(w.env.path(QStringLiteral("second.pdf"))));
+    }
+
     void indexCardsPrintSideBySide_data()
     {
         QTest::addColumn<QString>("option");
