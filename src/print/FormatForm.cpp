@@ -19,7 +19,7 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("FormatForm"));
     setWindowTitle(QStringLiteral("Format"));
     setModal(true);
-    setFixedSize(Twips::toPixels(5400), Twips::toPixels(3480));
+    setFixedSize(Twips::toPixels(6120), Twips::toPixels(3480));
 
     auto* margins = place<QGroupBox>(this, QStringLiteral("MarginsFrame"),
                                      QStringLiteral("Margins:"), {120, 120, 3600, 1560});
@@ -35,19 +35,19 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
     BottomText = box(margins, "BottomText", QStringLiteral("Bottom"), 1920, 960, 720);
 
     auto* layout =
-        place<QGroupBox>(this, QStringLiteral("FormatFrame"), QString(), {120, 1800, 3600, 1440});
+        place<QGroupBox>(this, QStringLiteral("FormatFrame"), QString(), {120, 1800, 4320, 1440});
     ColumnsText =
-        box(layout, "ColumnsText", QStringLiteral("Number of columns per page:"), 120, 240, 2400);
+        box(layout, "ColumnsText", QStringLiteral("Number of columns per page:"), 120, 240, 3000);
     ColumnsText->setText(QStringLiteral("2"));
     LineSpacingText =
-        box(layout, "LineSpacingText", QStringLiteral("Line spacing:"), 120, 840, 2400);
+        box(layout, "LineSpacingText", QStringLiteral("Line spacing:"), 120, 840, 3000);
     LineSpacingText->setText(QStringLiteral("100"));
 
     Command1 = place<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                                  {3960, 240, 1215, 375});
+                                  {4680, 240, 1215, 375});
     Command1->setDefault(true);
     Command2 = place<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                  {3960, 720, 1215, 375});
+                                  {4680, 720, 1215, 375});
     connect(Command1, &QPushButton::clicked, this, &FormatForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FormatForm::Command2_Click);
     connect(this, &QDialog::rejected, this, [this] { hide(); });

@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 using DesignedControls::place;
@@ -111,8 +112,19 @@ void PreviewForm::createControls()
     HelpCommand = button("HelpCommand", "Help", 4140, 1215);
     Command2 = button("Command2", "Close", 4800, 1215);
     SavePdfCommand = button("SavePdfCommand", "Save as PDF", 5460, 1215);
+    // A caption wider than its designed button on this screen's font widens
+    // the column of buttons, and the preview area moves right by as much.
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    int widest = 0;
+    for (const QPushButton* each : buttons)
+        widest = std::max(widest, each->sizeHint().width());
+    int overflow = 0;
+    for (QPushButton* each : buttons) {
+        overflow = std::max(overflow, widest - each->width());
+        each->resize(std::max(widest, each->width()), each->height());
+    }
     vsPrinter = new PreviewArea(engine_, this);
-    vsPrinter->move(Twips::toPixels(AreaLeft), Twips::toPixels(AreaTop));
+    vsPrinter->move(Twips::toPixels(AreaLeft) + overflow, Twips::toPixels(AreaTop));
 
     connect(ZoomInCommand, &QPushButton::clicked, this, &PreviewForm::ZoomInCommand_Click);
     connect(ZoomOutCommand, &QPushButton::clicked, this, &PreviewForm::ZoomOutCommand_Click);

@@ -182,6 +182,13 @@ private Q_SLOTS:
         preview.PreviousPageCommand->click();
         QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 2 of 3"));
         QCOMPARE(texts(preview.engine(), 1).front(), QStringLiteral("Pea Soup"));
+        // The shown page carries dark text on its white paper.
+        const QImage shown = preview.findChild<QWidget*>("PreviewPage")->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128;
+        QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
         QCOMPARE(w.env.prompts.messages(), QStringList());
     }
 

@@ -42,6 +42,8 @@ void PrintDocument::paintPage(qint64 index, QPainter& painter) const
     if (index < 0 || index >= pageCount())
         return;
     const Page& shown = page(index);
+    // Black on any device, whatever pen a widget's palette would give.
+    painter.setPen(Qt::black);
     int current = -1;
     for (const Run& run : shown.runs) {
         if (run.font != current) {
