@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // Helpers of the print tests: what a laid-out page holds, a printer that
@@ -42,12 +43,12 @@ inline QStringList texts(const PrintEngine& engine, qint64 page)
     return all;
 }
 
-inline const Placed* find(const std::vector<Placed>& all, const QString& text)
+inline std::optional<Placed> find(const std::vector<Placed>& all, const QString& text)
 {
     for (const Placed& p : all)
         if (p.text == text)
-            return &p;
-    return nullptr;
+            return p;
+    return std::nullopt;
 }
 
 // A monospaced 12-point font: 144 twips a character, so wrapping is exact.

@@ -79,7 +79,7 @@ class TestPageLayout : public QObject {
         QPair<int, int> where(const QString& text) const
         {
             for (qint64 page = 0; page < engine.DocumentPageCount(); ++page)
-                if (const Placed* p = find(placed(engine, page), text)) {
+                if (const auto p = find(placed(engine, page), text)) {
                     const double width = (engine.PageWidthTwips() - engine.LeftMargin() -
                                           engine.RightMargin() - PrintEngine::ColumnGap) /
                                          2;
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(laid.footer(0), footer);
         if (pageNumber) {
             // The word Page and the number are centred.
-            const Placed* number = find(placed(laid.engine, 0), QStringLiteral("Page 1"));
+            const auto number = find(placed(laid.engine, 0), QStringLiteral("Page 1"));
             const double width = QFontMetricsF(laid.engine.HeaderFont().toQFont())
                                      .horizontalAdvance(QStringLiteral("Page 1"));
             QVERIFY(qAbs(number->x + width / 2 - laid.engine.PageWidthTwips() / 2) < 1);
@@ -272,7 +272,7 @@ private Q_SLOTS:
             printed.removeOne(h);
         QCOMPARE(printed, body);
         if (title) {
-            const Placed* name = find(placed(laid.engine, 0), QStringLiteral("Pancakes"));
+            const auto name = find(placed(laid.engine, 0), QStringLiteral("Pancakes"));
             const double width = QFontMetricsF(laid.engine.HeaderFont().toQFont())
                                      .horizontalAdvance(QStringLiteral("Pancakes"));
             QVERIFY(qAbs(name->x + width / 2 - laid.engine.PageWidthTwips() / 2) < 1);

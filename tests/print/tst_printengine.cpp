@@ -162,17 +162,17 @@ private Q_SLOTS:
         QCOMPARE(footers, 2);
         const auto first = placed(engine, 0);
         const QFontMetricsF metrics(engine.HeaderFont().toQFont());
-        const Placed* left = find(first, QStringLiteral("Left"));
-        const Placed* centre = find(first, QStringLiteral("Centre"));
-        const Placed* right = find(first, QStringLiteral("Right 1"));
+        const auto left = find(first, QStringLiteral("Left"));
+        const auto centre = find(first, QStringLiteral("Centre"));
+        const auto right = find(first, QStringLiteral("Right 1"));
         QVERIFY(left && centre && right);
         QCOMPARE(left->x, 1440.0);
         QVERIFY(qAbs(centre->x + metrics.horizontalAdvance(QStringLiteral("Centre")) / 2 - 6120) <
                 1);
         QVERIFY(qAbs(right->x + metrics.horizontalAdvance(QStringLiteral("Right 1")) - 10800) < 1);
         QVERIFY(left->baseline < 1440);
-        const Placed* chapter = find(first, QStringLiteral("Soups"));
-        const Placed* number = find(first, QStringLiteral("Page 1"));
+        const auto chapter = find(first, QStringLiteral("Soups"));
+        const auto number = find(first, QStringLiteral("Page 1"));
         QVERIFY(chapter && number);
         QVERIFY(chapter->baseline > 15840 - 1440);
         QCOMPARE(chapter->x, 1440.0);
