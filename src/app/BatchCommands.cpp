@@ -374,33 +374,16 @@ bool cardNamed(const QString& name, PrintChoices::Card& card)
 
 int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& args)
 {
-    QString book, scope, query, pdf, cards, paper;
-    bool wrong = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        const auto value = [&] {
-            if (i + 1 >= args.size()) {
-                wrong = true;
-                return QString();
-            }
-            return args.at(++i);
-        };
-        if (arg == QLatin1String("--scope")) {
-            scope = value();
-            query = scopeQuery(scope);
-            wrong = wrong || query.isEmpty();
-        } else if (arg == QLatin1String("--pdf")) {
-            pdf = value();
-        } else if (arg == QLatin1String("--cards")) {
-            cards = value();
-        } else if (arg == QLatin1String("--paper")) {
-            paper = value();
-        } else if (book.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            book = arg;
-        } else {
-            wrong = true;
-        }
-    }
+    QStringList rest = args;
+    QString scope, pdf, cards, paper;
+    const bool wrong = !takeOption(rest, QStringLiteral("--scope"), scope) ||
+                       !takeOption(rest, QStringLiteral("--pdf"), pdf) ||
+                       !takeOption(rest, QStringLiteral("--cards"), cards) ||
+                       !takeOption(rest, QStringLiteral("--paper"), paper);
+    const QString query = scopeQuery(scope);
+    const QString book = rest.size() == 1 && !rest.first().startsWith(QLatin1String("--"))
+                             ? rest.first()
+                             : QString();
     PrintChoices::Card card = PrintChoices::LargeCard;
     QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
     // Index cards are printed for one recipe only, as File > Print > Recipe allows.
