@@ -106,16 +106,19 @@ void PrintEngine::setLineSpacingPercent(const QString& text)
 void PrintEngine::setColumnCount(const QString& text)
 {
     columns_ = int(std::lround(settingNumber(text, "number of columns", 1, 20)));
+    wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setLeftMargin(const QString& text)
 {
     left_ = settingNumber(text, "left margin", 0, 31680);
+    wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setRightMargin(const QString& text)
 {
     right_ = settingNumber(text, "right margin", 0, 31680);
+    wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setTopMargin(const QString& text)
@@ -148,6 +151,7 @@ void PrintEngine::setPageOrientation(int orientation)
     if (orientation != Portrait && orientation != Landscape)
         throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
     orientation_ = orientation;
+    wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setPaperSizeCode(int code)
@@ -155,6 +159,7 @@ void PrintEngine::setPaperSizeCode(int code)
     if (code < 0 || code >= QPageSize::LastPageSize)
         throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
     paperCode_ = code;
+    wrappedFor_.clear(); // the column width may change
     if (code == QPageSize::Custom)
         return;
     const QSizeF paper = paperTwips(QPageSize::PageSizeId(code));
@@ -167,6 +172,7 @@ void PrintEngine::setPaperWidthTwips(double twips)
     if (!(twips >= 720 && twips <= 31680 * 2))
         throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
     paperWidth_ = twips;
+    wrappedFor_.clear(); // the column width may change
     paperCode_ = QPageSize::Custom;
 }
 
@@ -175,6 +181,7 @@ void PrintEngine::setPaperHeightTwips(double twips)
     if (!(twips >= 720 && twips <= 31680 * 2))
         throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
     paperHeight_ = twips;
+    wrappedFor_.clear(); // the column width may change
     paperCode_ = QPageSize::Custom;
 }
 
