@@ -125,6 +125,22 @@ private Q_SLOTS:
         QVERIFY(laid.env.prompts.messages().isEmpty());
     }
 
+    void progressCountsTheRecipes()
+    {
+        struct Counting : LayoutProgress {
+            QList<QPair<qint64, qint64>> told;
+            void recipe(qint64 number, qint64 count) override { told.append({number, count}); }
+        } counting;
+        TestEnvironment env;
+        openBook(env, {{"C", "One", {}, {}, "1", {}},
+                       {"C", "Two", {}, {}, "2", {}},
+                       {"D", "Three", {}, {}, "3", {}}});
+        select(env);
+        PrintEngine engine;
+        PageLayout(*env.context, engine, counting).RefreshCB(PrintChoices());
+        QCOMPARE(counting.told, (QList<QPair<qint64, qint64>>{{1, 3}, {2, 3}, {3, 3}}));
+    }
+
     void footerFromTheTwoChecks_data()
     {
         QTest::addColumn<bool>("chapter");
