@@ -35,7 +35,7 @@ public:
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(const QString&, int&, const QString&) override { return {}; }
-    QString saveFile(const QString&, int&, const QString&) override { return {}; }
+    QString saveFile(const QString&, int&, const QString&, const QString&) override { return {}; }
     FontChoice chooseFont(const FontChoice& initial) override { return initial; }
     void printerSetup() override {}
     void showHelp(int, int) override {}

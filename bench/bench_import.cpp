@@ -5,6 +5,7 @@
 // stock sqlite3 shell inserting the same rows in one transaction into a
 // cookbook made by `quelbo-batch new`. Prints wall time and peak memory of
 // both processes and their ratio.
+#include "BenchProcess.h"
 #include "MealMasterGenerator.h"
 
 #include <QCoreApplication>
@@ -15,59 +16,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-struct Measured {
-    int exitCode = -1;
-    double seconds = 0;
-    long peakKiB = 0;
-};
-
-// Runs program with arguments (stdin from inputFile when given) and measures
-// its wall time and peak resident memory.
-Measured measure(const QStringList& command, const QString& inputFile = QString())
-{
-    std::vector<QByteArray> storage;
-    for (const QString& part : command)
-        storage.push_back(QFile::encodeName(part));
-    std::vector<char*> argv;
-    for (QByteArray& part : storage)
-        argv.push_back(part.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const QByteArray input = QFile::encodeName(inputFile);
-    if (!inputFile.isEmpty())
-        posix_spawn_file_actions_addopen(&actions, 0, input.constData(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
-    Measured m;
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
-        return m;
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    m.seconds = double(timer.nsecsElapsed()) / 1e9;
-    m.peakKiB = usage.ru_maxrss;
-    m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return m;
-}
 
 QByteArray sqlText(const QString& text)
 {

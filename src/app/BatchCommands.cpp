@@ -16,11 +16,19 @@
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
+#include "print/IndexCards.h"
+#include "print/LayoutProgress.h"
+#include "print/PageLayout.h"
+#include "print/PrintChoices.h"
+#include "print/PrintSettings.h"
+#include "print/engine/PdfTarget.h"
+#include "print/engine/PrintEngine.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 
 #include <QFile>
+#include <QPageSize>
 #include <cstdio>
 #include <limits>
 
@@ -337,6 +345,113 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
     }
     return done && outcome(prompts, loading) == BatchTool::Success ? BatchTool::Success
                                                                    : BatchTool::Failed;
+}
+
+namespace {
+
+class SilentLayout : public LayoutProgress {
+public:
+    void recipe(qint64, qint64) override {}
+};
+
+// A paper by its QPageSize key or name ("A4", "Letter", "Legal"); false when none is.
+bool paperNamed(const QString& name, QPageSize::PageSizeId& id)
+{
+    for (int code = 0; code < QPageSize::LastPageSize; ++code) {
+        const QPageSize size{QPageSize::PageSizeId(code)};
+        if (size.key().compare(name, Qt::CaseInsensitive) == 0 ||
+            size.name().compare(name, Qt::CaseInsensitive) == 0) {
+            id = QPageSize::PageSizeId(code);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cardNamed(const QString& name, PrintChoices::Card& card)
+{
+    for (PrintChoices::Card each :
+         {PrintChoices::SmallCard, PrintChoices::LargeCard, PrintChoices::BigCard}) {
+        if (QString(IndexCards::of(each).caption).remove(u' ') == name) {
+            card = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    QStringList rest = args;
+    QString scope, pdf, cards, paper;
+    const bool wrong = !takeOption(rest, QStringLiteral("--scope"), scope) ||
+                       !takeOption(rest, QStringLiteral("--pdf"), pdf) ||
+                       !takeOption(rest, QStringLiteral("--cards"), cards) ||
+                       !takeOption(rest, QStringLiteral("--paper"), paper);
+    const QString query = scopeQuery(scope);
+    const QString book = rest.size() == 1 && !rest.first().startsWith(QLatin1String("--"))
+                             ? rest.first()
+                             : QString();
+    PrintChoices::Card card = PrintChoices::LargeCard;
+    QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
+    // Index cards are printed for one recipe only, as File > Print > Recipe allows.
+    const bool cardScope = scope.startsWith(QLatin1String("recipe:"));
+    if (wrong || book.isEmpty() || query.isEmpty() || pdf.isEmpty() ||
+        (!cards.isEmpty() && (!cardScope || !cardNamed(cards, card))) ||
+        (!paper.isEmpty() && !paperNamed(paper, paperId))) {
+        usageError(QStringLiteral("usage: print BOOK --scope file|chapter:ID|recipe:ID|query:TEXT "
+                                  "--pdf OUT.pdf [--cards 3x5|4x6|5x8 (with recipe:ID only)] "
+                                  "[--paper A4|Letter|Legal|...]"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, book))
+        return BatchTool::Failed;
+
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Print"), Guard::ReportAndAsk);
+    bool empty = false;
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [&] {
+        empty = true;
+        return Guard::Leave;
+    });
+    if (!guard.run([&] { Selections::openMainRecordset(context, query); })) {
+        if (empty)
+            usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+        return empty ? BatchTool::Success : BatchTool::Failed;
+    }
+
+    // Quick Print with the stored check boxes, fonts, format and margins.
+    PrintChoices choices;
+    PrintSettings::loadOptions(context.settings, choices);
+    PrintSettings::loadFields(context.settings, choices);
+    choices.IndexEnabled = !cards.isEmpty();
+    if (choices.IndexEnabled) {
+        choices.IndexCheck = true;
+        choices.card = card;
+    }
+
+    PrintEngine engine;
+    PdfTarget target(pdf);
+    bool laidOut = false;
+    guard.run([&] {
+        engine.setPaperSizeCode(paperId);
+        if (choices.indexCardMode()) {
+            const IndexCards::Geometry geometry = IndexCards::of(card);
+            engine.setPageOrientation(PrintEngine::Landscape);
+            engine.setPaperHeightTwips(geometry.paperHeight);
+            engine.setPaperWidthTwips(geometry.paperWidth);
+        }
+        engine.setPrinter(&target);
+        engine.PreviewMode = false;
+        SilentLayout progress;
+        PageLayout(context, engine, progress).RefreshCB(choices);
+        laidOut = true;
+    });
+    if (!laidOut || prompts.failureReported())
+        return BatchTool::Failed;
+    print(QByteArray::number(engine.DocumentPageCount()) + '\n');
+    return BatchTool::Success;
 }
 
 } // namespace BatchCommands

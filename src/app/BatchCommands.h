@@ -13,5 +13,6 @@ int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int query(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 
 } // namespace BatchCommands

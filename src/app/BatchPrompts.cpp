@@ -49,8 +49,10 @@ QString BatchPrompts::openFile(const QString& filter, int& filterIndex, const QS
     throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 
-QString BatchPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+QString BatchPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                               const QString& title)
 {
+    Q_UNUSED(title);
     // The batch tool names its files on the command line: no dialog.
     return openFile(filter, filterIndex, lastName);
 }

@@ -14,7 +14,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
-    QString saveFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    QString saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                     const QString& title) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     void showHelp(int command, int context) override;

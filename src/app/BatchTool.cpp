@@ -51,6 +51,16 @@ BatchTool::BatchTool()
                         "question. The text follows the copying and exporting preferences of "
                         "the settings store. An empty selection writes nothing."),
          BatchCommands::exportScope},
+        {QStringLiteral("print"),
+         QStringLiteral("print BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" --pdf "
+                        "OUT.pdf [--cards 3x5|4x6|5x8] [--paper A4|Letter|Legal|...]"),
+         QStringLiteral("Lays a selection of BOOK out as Quick Print does, with the print "
+                        "settings of the settings store (check boxes, fonts, format and "
+                        "margins), and writes the pages to OUT.pdf. --cards prints index cards "
+                        "of that size, both faces one page after the other; it is allowed with "
+                        "recipe:ID only. --paper names the paper (QPageSize names); without it, "
+                        "the platform's default paper. Prints the number of pages."),
+         BatchCommands::printScope},
     };
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
@@ -17,7 +17,11 @@ int main(int argc, char** argv)
                          i);
             return BatchTool::WrongUsage;
         }
-    QCoreApplication app(argc, argv);
+    // Printing measures and draws text, which needs the fonts of a GUI
+    // application; the batch tool shows no window, so it needs no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     return BatchTool().run(QCoreApplication::arguments().mid(1));
 }

@@ -37,9 +37,11 @@ public:
     virtual QString openFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
 
     // A Save dialog, for a file to be made or written: the same filters and
-    // start as openFile. An existing name is returned without a question; the
-    // program asks its own. Throws QuelboError 32755 on Cancel.
-    virtual QString saveFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
+    // start as openFile, under title when one is given. An existing name is
+    // returned without a question; the program asks its own. Throws QuelboError
+    // 32755 on Cancel.
+    virtual QString saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                             const QString& title = QString()) = 0;
 
     // The font dialog; throws QuelboError 32755 on Cancel.
     virtual FontChoice chooseFont(const FontChoice& initial) = 0;

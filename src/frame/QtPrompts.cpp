@@ -134,16 +134,17 @@ QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QStri
     return chooseFile(false, filter, filterIndex, lastName);
 }
 
-QString QtPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+QString QtPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                            const QString& title)
 {
-    return chooseFile(true, filter, filterIndex, lastName);
+    return chooseFile(true, filter, filterIndex, lastName, title);
 }
 
 QString QtPrompts::chooseFile(bool save, const QString& filter, int& filterIndex,
-                              const QString& lastName)
+                              const QString& lastName, const QString& title)
 {
     const OrdinaryPointer pointer;
-    QFileDialog dialog(parentWindow());
+    QFileDialog dialog(parentWindow(), title);
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist yet may be typed; an existing one to save

@@ -6,6 +6,7 @@
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
 #include "export/ExportCommands.h"
+#include "print/PrintCommands.h"
 #include "import/ImportCommands.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
@@ -83,6 +84,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     textCommands_ = std::make_unique<TextCommands>(*this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     helpCommands_ = std::make_unique<HelpCommands>(*this);
+    printCommands_ = std::make_unique<PrintCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }

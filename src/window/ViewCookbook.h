@@ -14,6 +14,7 @@ class CookbookCommands;
 class ImportCommands;
 class ExportCommands;
 class HelpCommands;
+class PrintCommands;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -71,6 +72,7 @@ public:
     TextCommands& textCommands() { return *textCommands_; }
     ExportCommands& exportCommands() { return *exportCommands_; }
     HelpCommands& helpCommands() { return *helpCommands_; }
+    PrintCommands& printCommands() { return *printCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -187,4 +189,5 @@ private:
     std::unique_ptr<TextCommands> textCommands_;
     std::unique_ptr<ExportCommands> exportCommands_;
     std::unique_ptr<HelpCommands> helpCommands_;
+    std::unique_ptr<PrintCommands> printCommands_;
 };

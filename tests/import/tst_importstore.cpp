@@ -34,9 +34,9 @@ public:
     {
         return script_.openFile(f, i, l);
     }
-    QString saveFile(const QString& f, int& i, const QString& l) override
+    QString saveFile(const QString& f, int& i, const QString& l, const QString& t) override
     {
-        return script_.saveFile(f, i, l);
+        return script_.saveFile(f, i, l, t);
     }
     FontChoice chooseFont(const FontChoice& f) override { return script_.chooseFont(f); }
     void printerSetup() override { script_.printerSetup(); }

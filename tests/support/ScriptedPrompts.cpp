@@ -98,18 +98,19 @@ QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const
     return chooseFile(QStringLiteral("open"), filter, filterIndex, lastName);
 }
 
-QString ScriptedPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName)
+QString ScriptedPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                                  const QString& title)
 {
-    return chooseFile(QStringLiteral("save"), filter, filterIndex, lastName);
+    return chooseFile(QStringLiteral("save"), filter, filterIndex, lastName, title);
 }
 
 QString ScriptedPrompts::chooseFile(const QString& kind, const QString& filter, int& filterIndex,
-                                    const QString& lastName)
+                                    const QString& lastName, const QString& title)
 {
     Q_UNUSED(filterIndex);
     lastOpenFilter = filter;
     lastStartName = lastName;
-    shown_.push_back({kind, filter, 0, QString()});
+    shown_.push_back({kind, filter, 0, title});
     const Queued q = take(kind, filter);
     if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);

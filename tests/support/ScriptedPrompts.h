@@ -32,7 +32,9 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
-    QString saveFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    // Recorded as "save" with text = the filter and title = the dialog's title.
+    QString saveFile(const QString& filter, int& filterIndex, const QString& lastName,
+                     const QString& title) override;
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     // Recorded as "help" with style = command and text = the context number.
@@ -59,7 +61,7 @@ private:
     };
     Queued take(const QString& kind, const QString& text);
     QString chooseFile(const QString& kind, const QString& filter, int& filterIndex,
-                       const QString& lastName);
+                       const QString& lastName, const QString& title = QString());
     void queue(const QString& kind, int number, const QString& text = QString(),
                bool cancel = false, const FontChoice& font = FontChoice());
 

@@ -453,7 +453,7 @@ private Q_SLOTS:
         int filterIndex = 1;
         const QString filter = QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb");
         try {
-            save ? prompts.saveFile(filter, filterIndex, env.folder())
+            save ? prompts.saveFile(filter, filterIndex, env.folder(), QString())
                  : prompts.openFile(filter, filterIndex, env.folder());
             QFAIL("Cancel chose a file");
         } catch (const QuelboError& error) {

@@ -1,0 +1,120 @@
+#include "print/FormatForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
+#include "frame/Guard.h"
+#include "frame/Settings.h"
+#include "frame/Twips.h"
+#include "print/PrintSettings.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using DesignedControls::place;
+
+FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("FormatForm"));
+    setWindowTitle(QStringLiteral("Format"));
+    setModal(true);
+    setFixedSize(Twips::toPixels(6120), Twips::toPixels(3480));
+
+    auto* margins = place<QGroupBox>(this, QStringLiteral("MarginsFrame"),
+                                     QStringLiteral("Margins:"), {120, 120, 3600, 1560});
+    const auto box = [&](QWidget* parent, const char* name, const QString& caption, int left,
+                         int top, int labelWidth) {
+        place<QLabel>(parent, QLatin1String(name) + QStringLiteral("Label"), caption,
+                      {left, top + 30, labelWidth, 285});
+        return place<QLineEdit>(parent, QLatin1String(name), {left + labelWidth, top, 960, 315});
+    };
+    LeftText = box(margins, "LeftText", QStringLiteral("Left"), 120, 360, 720);
+    RightText = box(margins, "RightText", QStringLiteral("Right"), 1920, 360, 720);
+    TopText = box(margins, "TopText", QStringLiteral("Top"), 120, 960, 720);
+    BottomText = box(margins, "BottomText", QStringLiteral("Bottom"), 1920, 960, 720);
+
+    auto* layout =
+        place<QGroupBox>(this, QStringLiteral("FormatFrame"), QString(), {120, 1800, 4320, 1440});
+    ColumnsText =
+        box(layout, "ColumnsText", QStringLiteral("Number of columns per page:"), 120, 240, 3000);
+    ColumnsText->setText(QStringLiteral("2"));
+    LineSpacingText =
+        box(layout, "LineSpacingText", QStringLiteral("Line spacing:"), 120, 840, 3000);
+    LineSpacingText->setText(QStringLiteral("100"));
+
+    Command1 = place<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                                  {4680, 240, 1215, 375});
+    Command1->setDefault(true);
+    Command2 = place<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                                  {4680, 720, 1215, 375});
+    connect(Command1, &QPushButton::clicked, this, &FormatForm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FormatForm::Command2_Click);
+    connect(this, &QDialog::rejected, this, [this] { hide(); });
+
+    Form_Load();
+}
+
+void FormatForm::GetFormat()
+{
+    using namespace PrintSettings;
+    LineSpacingText->setText(
+        format(context_.settings, FormatSection, QStringLiteral("LineSpacing")));
+    ColumnsText->setText(format(context_.settings, FormatSection, QStringLiteral("Columns")));
+}
+
+void FormatForm::GetMargins()
+{
+    using namespace PrintSettings;
+    const Settings& settings = context_.settings;
+    LeftText->setText(format(settings, MarginsSection, QStringLiteral("Left")));
+    RightText->setText(format(settings, MarginsSection, QStringLiteral("Right")));
+    TopText->setText(format(settings, MarginsSection, QStringLiteral("Top")));
+    BottomText->setText(format(settings, MarginsSection, QStringLiteral("Bottom")));
+}
+
+void FormatForm::Form_Load()
+{
+    Guard guard(context_.errorReport, QStringLiteral("FormatForm.Form_Load"),
+                Guard::ReportAndContinue);
+    guard.run([&] { GetFormat(); });
+    guard.run([&] { GetMargins(); });
+    guard.run([&] { hide(); });
+}
+
+void FormatForm::Form_Activate()
+{
+    Guard guard(context_.errorReport, QStringLiteral("FormatForm.Form_Activate"),
+                Guard::ReportAndContinue);
+    guard.run([&] { GetFormat(); });
+    guard.run([&] { GetMargins(); });
+}
+
+void FormatForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void FormatForm::Command1_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("FormatForm.Command1_Click"),
+                Guard::ReportAndContinue);
+    using namespace PrintSettings;
+    Settings& settings = context_.settings;
+    const auto store = [&](const QString& section, const char* key, const QLineEdit* box) {
+        guard.run([&] { settings.save(section, QLatin1String(key), box->text()); });
+    };
+    store(FormatSection, "LineSpacing", LineSpacingText);
+    store(FormatSection, "Columns", ColumnsText);
+    store(MarginsSection, "Left", LeftText);
+    store(MarginsSection, "Right", RightText);
+    store(MarginsSection, "Top", TopText);
+    store(MarginsSection, "Bottom", BottomText);
+    guard.run([&] { accept(); });
+}
+
+void FormatForm::Command2_Click()
+{
+    reject();
+}

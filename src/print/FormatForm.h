@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+class QLineEdit;
+class QPushButton;
+
+// The page format: margins in twips, columns per page and line spacing,
+// stored exactly as typed; the next layout applies them.
+class FormatForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Made by the preview window, loaded and hidden.
+    FormatForm(AppContext& context, QWidget* parent);
+
+    void GetFormat();
+    void GetMargins();
+    void Form_Load();
+    void Form_Activate();
+    void Command1_Click(); // OK
+    void Command2_Click(); // Cancel
+
+    QLineEdit* LeftText = nullptr;
+    QLineEdit* RightText = nullptr;
+    QLineEdit* TopText = nullptr;
+    QLineEdit* BottomText = nullptr;
+    QLineEdit* ColumnsText = nullptr;
+    QLineEdit* LineSpacingText = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppContext& context_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Told before each recipe is laid out; a window shows the count in its
+// caption and lets pending events run.
+class LayoutProgress {
+public:
+    virtual ~LayoutProgress() = default;
+    virtual void recipe(qint64 number, qint64 count) = 0;
+};

@@ -1,0 +1,258 @@
+#include "print/PageLayout.h"
+
+#include "export/ChapterNames.h"
+#include "export/RecipeText.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/QuelboError.h"
+#include "print/LayoutProgress.h"
+#include "print/PrintSettings.h"
+#include "print/engine/PrintEngine.h"
+#include "store/Recordset.h"
+
+#include <memory>
+
+namespace {
+
+const QString LineBreak = RecipeText::LineBreak;
+
+QString sixEmptyLines()
+{
+    return LineBreak.repeated(6);
+}
+
+// Not Null and not blank.
+bool present(const QVariant& value)
+{
+    return !value.isNull() && !RecipeText::isBlank(value.toString());
+}
+
+} // namespace
+
+PageLayout::PageLayout(AppContext& context, PrintEngine& engine, LayoutProgress& progress)
+    : context_(context), engine_(engine), progress_(progress)
+{
+    readFonts();
+    engine_.BeforeHeaderEvent = [this] { BeforeHeaderEvent(); };
+    engine_.BeforeFooterEvent = [this] { BeforeFooterEvent(); };
+    engine_.OrientationRefreshEvent = [this] { OrientationRefreshEvent(); };
+}
+
+void PageLayout::RefreshCB(const PrintChoices& choices)
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.RefreshCB"),
+                Guard::ReportAndContinue);
+    const Settings& settings = context_.settings;
+    using namespace PrintSettings;
+    const auto value = [&](const QString& section, const char* key) {
+        return format(settings, section, QLatin1String(key));
+    };
+    guard.run([&] { engine_.setPageOrientation(engine_.PageOrientation()); });
+    guard.run([&] { engine_.setLineSpacingPercent(value(FormatSection, "LineSpacing")); });
+    guard.run([&] { engine_.setColumnCount(value(FormatSection, "Columns")); });
+    guard.run([&] { engine_.setLeftMargin(value(MarginsSection, "Left")); });
+    guard.run([&] { engine_.setRightMargin(value(MarginsSection, "Right")); });
+    guard.run([&] { engine_.setTopMargin(value(MarginsSection, "Top")); });
+    guard.run([&] { engine_.setBottomMargin(value(MarginsSection, "Bottom")); });
+    guard.run([&] { ShowRecipes(choices); });
+}
+
+void PageLayout::readFonts()
+{
+    titleFont_ = PrintSettings::font(context_.settings, PrintSettings::TitleFontSection);
+    normalFont_ = PrintSettings::font(context_.settings, PrintSettings::NormalFontSection);
+}
+
+void PageLayout::SetTitleFont()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.GetDefaultFonts"),
+                Guard::ReportAndContinue);
+    guard.run([&] { engine_.setTextFont(titleFont_); });
+    guard.run([&] {
+        engine_.AuxAttributeA = 10;
+        engine_.AuxAttributeB = 10;
+    });
+}
+
+void PageLayout::SetNormalFont()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.SetNormalFont"),
+                Guard::ReportAndContinue);
+    guard.run([&] { engine_.setTextFont(normalFont_); });
+    guard.run([&] {
+        engine_.AuxAttributeA = 10;
+        engine_.AuxAttributeB = 10;
+    });
+    guard.run([&] {
+        PrintFont header = engine_.TextFont();
+        header.bold = true;
+        engine_.setHeaderFont(header);
+    });
+}
+
+void PageLayout::BeforeHeaderEvent()
+{
+    engine_.setHeaderFont(titleFont_);
+}
+
+void PageLayout::BeforeFooterEvent()
+{
+    PrintFont footer = engine_.TextFont();
+    footer.bold = true;
+    engine_.setHeaderFont(footer);
+}
+
+void PageLayout::OrientationRefreshEvent()
+{
+    engine_.setPageOrientation(engine_.PageOrientation());
+}
+
+QString PageLayout::recipeText(const Recordset& row, const PrintChoices& choices)
+{
+    const auto field = [&](const char* name) { return row.field(QLatin1String(name)); };
+    QString text;
+    if (choices.SourceCheck) {
+        const QVariant source = field("Source");
+        if (present(source))
+            text = QStringLiteral("Source: ") + source.toString();
+    }
+    if (choices.ServingsCheck) {
+        const QVariant servings = field("Servings");
+        if (present(servings))
+            text += LineBreak + QStringLiteral("Servings: ") + servings.toString();
+    }
+    if (choices.RecipeCheck) {
+        // A blank line parts the source and servings from the body.
+        if (!RecipeText::isBlank(text))
+            text += LineBreak;
+        text += LineBreak + field("Recipe").toString();
+    }
+    if (choices.NotesCheck) {
+        const QVariant notes = field("Notes");
+        if (present(notes) && notes.toString() != LineBreak)
+            text += LineBreak + QStringLiteral("Notes: ") + notes.toString();
+    }
+    if (choices.DateCheck) {
+        const QVariant date = field("DateModified");
+        if (!date.isNull())
+            text += LineBreak + QStringLiteral("Last Modified: ") +
+                    RecipeText::shortDate(date.toDate());
+    }
+    return text;
+}
+
+void PageLayout::ShowRecipes(const PrintChoices& choices)
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.ShowRecipes"),
+                Guard::ReportAndContinue);
+    // No current row (an empty selection, a chapter that cannot be found) and
+    // an overflow end the layout with the pages laid out so far.
+    const auto ended = [&] {
+        const int last = guard.lastError();
+        if (last != ErrorNumbers::NoCurrentRecord && last != ErrorNumbers::Overflow)
+            return false;
+        guard.run([&] { engine_.EndDocument(); });
+        return true;
+    };
+    const auto step = [&](auto&& work) {
+        guard.run(work);
+        return !ended();
+    };
+
+    std::unique_ptr<ChapterNames> chapters;
+    Recordset* rows = nullptr;
+    // Counts are 64-bit: a selection of any size is laid out.
+    qint64 lastIndex = -1;
+    qint64 counter = 0;
+    bool chapterStart = true;
+    qint32 previousChapter = -1;
+
+    readFonts();
+    SetNormalFont();
+    if (!step([&] { engine_.StartDocument(); }))
+        return;
+    if (!step([&] { chapters = std::make_unique<ChapterNames>(context_.cookbook()); }))
+        return;
+    if (!step([&] {
+            if (!context_.mainRecordset)
+                throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+            rows = context_.mainRecordset.get();
+            rows->moveFirst();
+        }))
+        return;
+    if (!step([&] { lastIndex = rows->recordCount() - 1; }))
+        return;
+
+    const bool cards = choices.indexCardMode();
+    while (counter <= lastIndex) {
+        QString name;
+        if (!step([&] {
+                name = rows->field(QStringLiteral("RecipeName")).toString();
+                engine_.PageHeaderText =
+                    cards && choices.TitleCheck ? QStringLiteral("|") + name : QString();
+            }))
+            return;
+        ++counter;
+        progress_.recipe(counter, lastIndex + 1);
+
+        qint32 chapterId = previousChapter;
+        if (!step([&] { chapterId = rows->field(QStringLiteral("ChapterID")).toInt(); }))
+            return;
+        if (chapterId != previousChapter) {
+            QString chapterName;
+            if (!step([&] { chapterName = chapters->nameOf(chapterId); }))
+                return;
+            if (!step([&] {
+                    if (previousChapter > 0) {
+                        engine_.BreakPage();
+                        chapterStart = true;
+                    }
+                }))
+                return;
+            if (!step([&] {
+                    const QString pageNumber = QStringLiteral("|Page %d");
+                    engine_.PageFooterText =
+                        choices.ChapterCheck
+                            ? (choices.PageNumCheck ? chapterName + pageNumber : chapterName)
+                            : (choices.PageNumCheck ? pageNumber : QString());
+                }))
+                return;
+            previousChapter = chapterId;
+        }
+
+        QString text;
+        if (!step([&] { text = recipeText(*rows, choices); }))
+            return;
+
+        if (!step([&] {
+                const double bottomLimit = engine_.PageHeightTwips() - engine_.BottomMargin();
+                if (chapterStart || !choices.KeepTogetherCheck) {
+                    engine_.MeasureParagraph(sixEmptyLines());
+                    if (!chapterStart && bottomLimit < engine_.MeasuredBottom())
+                        engine_.BreakColumn();
+                } else {
+                    engine_.MeasureParagraph(name + text + LineBreak);
+                    const double slack = 3 * engine_.MeasureTextHeight(QStringLiteral("X"));
+                    if (bottomLimit - slack < engine_.MeasuredBottom() &&
+                        engine_.CurrentColumn() + 1 == engine_.ColumnCount())
+                        engine_.BreakColumn();
+                }
+            }))
+            return;
+
+        if (choices.TitleCheck && engine_.PageHeaderText.isEmpty()) {
+            SetTitleFont();
+            if (!step([&] { engine_.PrintParagraph(name); }))
+                return;
+            SetNormalFont();
+        }
+        if (!RecipeText::isBlank(text) && !step([&] { engine_.PrintParagraph(text + LineBreak); }))
+            return;
+
+        if (!step([&] { rows->moveNext(); }))
+            return;
+        chapterStart = false;
+    }
+    guard.run([&] { engine_.EndDocument(); });
+}

@@ -1,0 +1,417 @@
+#include "print/PreviewForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/MousePointer.h"
+#include "frame/Prompts.h"
+#include "frame/Twips.h"
+#include "print/FormatForm.h"
+#include "print/IndexCards.h"
+#include "print/LayoutProgress.h"
+#include "print/PreviewArea.h"
+#include "print/PrintCommands.h"
+#include "print/PrintOptions.h"
+#include "print/PrintSetupForm.h"
+#include "print/TwoSidedCards.h"
+#include "print/engine/PrintTarget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+using DesignedControls::place;
+
+namespace {
+
+constexpr int AreaLeft = 1515;
+constexpr int AreaTop = 75;
+
+// The window that had the focus before the preview: a return from the main
+// window or the print settings dialog lays the pages out anew, a return
+// from a message box does not (it would report a refused margin forever).
+QPointer<QWindow>& windowBefore()
+{
+    static QPointer<QWindow> before;
+    return before;
+}
+
+bool cameFromOwnWindow()
+{
+    const QWindow* before = windowBefore();
+    if (!before)
+        return true;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == before)
+            return top->objectName() == QLatin1String("ViewCookbook") ||
+                   top->objectName() == QLatin1String("PrintSetupForm");
+    return false;
+}
+
+} // namespace
+
+// The layout's progress in the window's caption; window events run at most
+// every 50 ms, without the user's input, so no command starts meanwhile.
+class PreviewForm::CaptionProgress : public LayoutProgress {
+public:
+    explicit CaptionProgress(QWidget& window) : window_(window) {}
+
+    void recipe(qint64 number, qint64 count) override
+    {
+        if (clock_.isValid() && clock_.elapsed() < 50)
+            return;
+        window_.setWindowTitle(QStringLiteral("Processing recipe ") + QString::number(number) +
+                               QStringLiteral(" of ") + QString::number(count));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        clock_.start();
+    }
+    void restart() { clock_.invalidate(); }
+
+private:
+    QWidget& window_;
+    QElapsedTimer clock_;
+};
+
+PreviewForm::PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), commands_(commands),
+      progress_(std::make_unique<CaptionProgress>(*this)),
+      layout_(std::make_unique<PageLayout>(context, engine_, *progress_))
+{
+    setObjectName(QStringLiteral("PreviewForm"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    createControls();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window != windowHandle())
+            windowBefore() = window;
+    });
+    Form_Load();
+}
+
+PreviewForm::~PreviewForm() = default;
+
+void PreviewForm::createControls()
+{
+    const auto button = [&](const char* name, const char* caption, int top, int width) {
+        auto* made = place<QPushButton>(this, QLatin1String(name), QLatin1String(caption),
+                                        {120, top, width, 375});
+        made->setAutoDefault(false);
+        return made;
+    };
+    ZoomInCommand = button("ZoomInCommand", "ZoomIn", 60, 1200);
+    ZoomOutCommand = button("ZoomOutCommand", "Zoom Out", 540, 1200);
+    PreviousPageCommand = button("PreviousPageCommand", "Previous Page", 1200, 1200);
+    NextPageCommand = button("NextPageCommand", "Next Page", 1680, 1200);
+    Command1 = button("Command1", "Format", 2880, 1215);
+    PrintCommand = button("PrintCommand", "Print", 3480, 1200);
+    HelpCommand = button("HelpCommand", "Help", 4140, 1215);
+    Command2 = button("Command2", "Close", 4800, 1215);
+    SavePdfCommand = button("SavePdfCommand", "Save as PDF", 5460, 1215);
+    // A caption wider than its designed button on this screen's font widens
+    // the column of buttons, and the preview area moves right by as much.
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    int widest = 0;
+    for (const QPushButton* each : buttons)
+        widest = std::max(widest, each->sizeHint().width());
+    int overflow = 0;
+    for (QPushButton* each : buttons) {
+        overflow = std::max(overflow, widest - each->width());
+        each->resize(std::max(widest, each->width()), each->height());
+    }
+    vsPrinter = new PreviewArea(engine_, this);
+    vsPrinter->move(Twips::toPixels(AreaLeft) + overflow, Twips::toPixels(AreaTop));
+
+    connect(ZoomInCommand, &QPushButton::clicked, this, &PreviewForm::ZoomInCommand_Click);
+    connect(ZoomOutCommand, &QPushButton::clicked, this, &PreviewForm::ZoomOutCommand_Click);
+    connect(PreviousPageCommand, &QPushButton::clicked, this,
+            &PreviewForm::PreviousPageCommand_Click);
+    connect(NextPageCommand, &QPushButton::clicked, this, &PreviewForm::NextPageCommand_Click);
+    connect(Command1, &QPushButton::clicked, this, &PreviewForm::Command1_Click);
+    connect(PrintCommand, &QPushButton::clicked, this, &PreviewForm::PrintCommand_Click);
+    connect(HelpCommand, &QPushButton::clicked, this, &PreviewForm::HelpCommand_Click);
+    connect(Command2, &QPushButton::clicked, this, &PreviewForm::Command2_Click);
+    connect(SavePdfCommand, &QPushButton::clicked, this, &PreviewForm::SavePdfCommand_Click);
+}
+
+void PreviewForm::Form_Load()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Form_Load"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        const PrintChoices choices = commands_.printSetupForm().choices();
+        if (!choices.indexCardMode())
+            return;
+        QPrinter& printer = commands_.printer();
+        savedPrinterPaper_ = printer.pageLayout().pageSize();
+        savedPrinterOrientation_ = printer.pageLayout().orientation();
+        savedEnginePaper_ = engine_.PaperSizeCode();
+        savedEngineOrientation_ = engine_.PageOrientation();
+        cardSetupApplied_ = true;
+
+        const IndexCards::Geometry card = IndexCards::of(choices.card);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        engine_.setPageOrientation(PrintEngine::Landscape);
+        printer.setPageSize(QPageSize(QSizeF(card.paperWidth / 1440, card.paperHeight / 1440),
+                                      QPageSize::Inch, card.caption, QPageSize::ExactMatch));
+        engine_.setPaperHeightTwips(card.paperHeight);
+        engine_.setPaperWidthTwips(card.paperWidth);
+    });
+    guard.run([&] {
+        PreviewZoom = 50;
+        engine_.ZoomPercent = PreviewZoom;
+    });
+    guard.run([&] { formatForm(); });
+    guard.run([&] { commands_.loadPreferencesForm(); });
+}
+
+FormatForm& PreviewForm::formatForm()
+{
+    if (!formatForm_)
+        formatForm_ = new FormatForm(context_, this);
+    return *formatForm_;
+}
+
+void PreviewForm::showPreview()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+bool PreviewForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && !busy_ && cameFromOwnWindow())
+        Form_Activate();
+    return handled;
+}
+
+void PreviewForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int height = this->height() - vsPrinter->y();
+    const int width = this->width() - vsPrinter->x();
+    if (height > 0)
+        vsPrinter->resize(vsPrinter->width(), height);
+    if (width > 0)
+        vsPrinter->resize(width, vsPrinter->height());
+    ZoomInCommand_Click();
+}
+
+void PreviewForm::closeEvent(QCloseEvent* event)
+{
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    // The window frame's close does what Close does.
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Command2_Click"), Guard::LogOnly);
+    guard.run([&] { restoreCardSetup(); });
+    event->accept();
+    deleteLater();
+}
+
+void PreviewForm::takePrinterPaper()
+{
+    // The engine takes up the printer's page at every layout.
+    const QPageLayout page = commands_.printer().pageLayout();
+    const QPageSize paper = page.pageSize();
+    if (paper.id() != QPageSize::Custom) {
+        engine_.setPaperSizeCode(paper.id());
+    } else {
+        const QSizeF inches = paper.size(QPageSize::Inch);
+        engine_.setPaperWidthTwips(inches.width() * 1440);
+        engine_.setPaperHeightTwips(inches.height() * 1440);
+    }
+    engine_.setPageOrientation(page.orientation() == QPageLayout::Landscape
+                                   ? PrintEngine::Landscape
+                                   : PrintEngine::Portrait);
+}
+
+void PreviewForm::layOut(const PrintChoices& choices)
+{
+    busy_ = true;
+    const MousePointer::BusyScope busy;
+    progress_->restart();
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.RefreshCB"),
+                Guard::ReportAndContinue);
+    guard.run([&] { takePrinterPaper(); });
+    layout_->RefreshCB(choices);
+    busy_ = false;
+    vsPrinter->refresh();
+}
+
+void PreviewForm::RefreshCB()
+{
+    current_ = commands_.printSetupForm().choices();
+    layOut(current_);
+}
+
+void PreviewForm::QuickPrint(const PrintChoices& choices)
+{
+    std::unique_ptr<PrintTarget> target = commands_.openPrintTarget();
+    engine_.PreviewMode = false;
+    engine_.setPrinter(target.get());
+    layOut(choices);
+    engine_.setPrinter(nullptr);
+    engine_.PreviewMode = true;
+    // The printed pages are not kept: a preview that shows lays out again.
+    if (isVisible())
+        Form_Activate();
+}
+
+void PreviewForm::Form_Activate()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Form_Activate"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        NextPageCommand->setEnabled(false);
+        PreviousPageCommand->setEnabled(false);
+    });
+    guard.run([&] { RefreshCB(); });
+    guard.run([&] { updatePageButtons(); });
+}
+
+void PreviewForm::updatePageButtons()
+{
+    const qint64 shown = engine_.ShownPage();
+    const qint64 count = engine_.DocumentPageCount();
+    NextPageCommand->setEnabled(shown < count);
+    PreviousPageCommand->setEnabled(shown >= 2);
+    setWindowTitle(QStringLiteral("Print PreviewForm: Page ") + QString::number(shown) +
+                   QStringLiteral(" of ") + QString::number(count));
+    vsPrinter->refresh();
+}
+
+void PreviewForm::ZoomInCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.ZoomInCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        PreviewZoom = qMin(PreviewZoom * 2, 200);
+        engine_.ZoomPercent = PreviewZoom;
+        vsPrinter->refresh();
+    });
+}
+
+void PreviewForm::ZoomOutCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.ZoomOutCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        PreviewZoom = qMax(int(std::nearbyint(PreviewZoom / 2.0)), 25);
+        engine_.ZoomPercent = PreviewZoom;
+        vsPrinter->refresh();
+    });
+}
+
+void PreviewForm::PreviousPageCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.PreviousPageCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        if (engine_.ShownPage() >= 2)
+            engine_.setShownPage(engine_.ShownPage() - 1);
+    });
+    guard.run([&] { updatePageButtons(); });
+}
+
+void PreviewForm::NextPageCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.NextPageCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] {
+        if (engine_.ShownPage() < engine_.DocumentPageCount())
+            engine_.setShownPage(engine_.ShownPage() + 1);
+    });
+    guard.run([&] { updatePageButtons(); });
+}
+
+void PreviewForm::Command1_Click()
+{
+    formatForm().exec();
+    // Back from the format dialog: the pages in the new format.
+    Form_Activate();
+}
+
+void PreviewForm::PrintCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.PrintCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
+    std::unique_ptr<PrintTarget> target;
+    if (!guard.run([&] { target = commands_.openPrintTarget(); }) || !target)
+        return;
+    engine_.setPrinter(target.get());
+    const PrintChoices choices = commands_.printSetupForm().choices();
+    if (choices.indexCardMode()) {
+        busy_ = true;
+        guard.run([&] {
+            TwoSidedCards::print(engine_, context_.prompts, IndexCards::of(choices.card).caption);
+        });
+        busy_ = false;
+        guard.run([&] { target->endJob(); });
+        engine_.setPrinter(nullptr);
+        return;
+    }
+    guard.run([&] {
+        PrintOptions& options = commands_.printOptions();
+        options.setEngine(engine_);
+        options.exec();
+    });
+    guard.run([&] { target->endJob(); });
+    engine_.setPrinter(nullptr);
+    // Back from the print options: the pages are laid out anew.
+    Form_Activate();
+}
+
+void PreviewForm::SavePdfCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.SavePdfCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
+    std::unique_ptr<PrintTarget> target;
+    if (!guard.run([&] { target = commands_.openPdfTarget(QStringLiteral("Save as PDF")); }))
+        return;
+    engine_.setPrinter(target.get());
+    guard.run([&] {
+        engine_.PrintPageRange(1, engine_.DocumentPageCount());
+        target->endJob();
+    });
+    engine_.setPrinter(nullptr);
+}
+
+void PreviewForm::HelpCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.HelpCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled);
+    guard.run([&] { context_.prompts.showHelp(Prompts::ShowTopic, 7); });
+}
+
+void PreviewForm::restoreCardSetup()
+{
+    if (!cardSetupApplied_)
+        return;
+    cardSetupApplied_ = false;
+    QPrinter& printer = commands_.printer();
+    printer.setPageSize(savedPrinterPaper_);
+    printer.setPageOrientation(QPageLayout::Orientation(savedPrinterOrientation_));
+    engine_.setPaperSizeCode(savedEnginePaper_);
+    engine_.setPageOrientation(savedEngineOrientation_);
+}
+
+void PreviewForm::Command2_Click()
+{
+    if (busy_)
+        return;
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Command2_Click"), Guard::LogOnly);
+    guard.run([&] { hide(); });
+    guard.run([&] { restoreCardSetup(); });
+    guard.run([&] { deleteLater(); });
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "print/PageLayout.h"
+#include "print/PrintChoices.h"
+#include "print/engine/PrintEngine.h"
+
+#include <QPageSize>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class AppContext;
+class FormatForm;
+class PreviewArea;
+class PrintCommands;
+class PrintOptions;
+class QPushButton;
+
+// The print preview: the laid-out pages at 25, 50, 100 or 200 percent, page
+// by page; the format dialog; printing a range in copies or index cards side
+// by side; a PDF file of the pages. Every activation lays the selection out
+// anew from the current settings. It applies the card size when made in
+// index-card mode and restores the printer when closed.
+class PreviewForm : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent);
+    ~PreviewForm() override;
+
+    PrintEngine& engine() { return engine_; }
+
+    void Form_Load();
+    void Form_Activate();
+    void ZoomInCommand_Click();
+    void ZoomOutCommand_Click();
+    void PreviousPageCommand_Click();
+    void NextPageCommand_Click();
+    void Command1_Click(); // Format
+    void PrintCommand_Click();
+    void HelpCommand_Click();
+    void Command2_Click(); // Close
+    void SavePdfCommand_Click();
+
+    // Lays the selection out: the format settings, then ShowRecipes.
+    void RefreshCB();
+    // Quick Print: the layout straight onto the printer, for the choices given.
+    void QuickPrint(const PrintChoices& choices);
+    // Shows the window maximised; showing it makes it active, which lays out.
+    void showPreview();
+
+    FormatForm& formatForm();
+
+    int PreviewZoom = 50;
+
+    QPushButton* ZoomInCommand = nullptr;
+    QPushButton* ZoomOutCommand = nullptr;
+    QPushButton* PreviousPageCommand = nullptr;
+    QPushButton* NextPageCommand = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* PrintCommand = nullptr;
+    QPushButton* HelpCommand = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* SavePdfCommand = nullptr;
+    PreviewArea* vsPrinter = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class CaptionProgress;
+    void createControls();
+    void updatePageButtons();
+    void takePrinterPaper();
+    void restoreCardSetup();
+    // The layout for these choices, with the hourglass and the progress caption.
+    void layOut(const PrintChoices& choices);
+
+    AppContext& context_;
+    PrintCommands& commands_;
+    PrintEngine engine_;
+    std::unique_ptr<CaptionProgress> progress_;
+    std::unique_ptr<PageLayout> layout_;
+    QPointer<FormatForm> formatForm_;
+    PrintChoices current_;
+    bool busy_ = false;
+
+    // The printer's and the engine's paper before the card set-up.
+    bool cardSetupApplied_ = false;
+    QPageSize savedPrinterPaper_;
+    int savedPrinterOrientation_ = 0;
+    int savedEnginePaper_ = 0;
+    int savedEngineOrientation_ = 0;
+};

@@ -1,0 +1,149 @@
+#include "print/PrintCommands.h"
+
+#include "browser/RecipeEditor.h"
+#include "export/ExportCommands.h"
+#include "export/Selections.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/QtPrompts.h"
+#include "print/PreviewForm.h"
+#include "print/PrintOptions.h"
+#include "print/PrintSetupForm.h"
+#include "print/PrinterTarget.h"
+#include "print/engine/PdfTarget.h"
+#include "window/ViewCookbook.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+PrintCommands::PrintCommands(ViewCookbook& window) : window_(window), context_(window.context())
+{
+    const auto on = [&](QAction* item, void (PrintCommands::*handler)()) {
+        QObject::connect(item, &QAction::triggered, &window_,
+                         [this, handler] { (this->*handler)(); });
+    };
+    on(window_.FileMenuPrintSet, &PrintCommands::FileMenuPrintSet_Click);
+    on(window_.FileMenuPrintRF, &PrintCommands::FileMenuPrintRF_Click);
+    on(window_.FileMenuPrintCh, &PrintCommands::FileMenuPrintCh_Click);
+    on(window_.FileMenuPrintRecipe, &PrintCommands::FileMenuPrintRecipe_Click);
+    on(window_.FileMenuPrintSR, &PrintCommands::FileMenuPrintSR_Click);
+}
+
+PrintCommands::~PrintCommands()
+{
+    // The windows go before the printer they use.
+    delete printOptions_.data();
+    delete previewForm_.data();
+    delete setupForm_.data();
+}
+
+PrintSetupForm& PrintCommands::printSetupForm()
+{
+    if (!setupForm_)
+        setupForm_ = new PrintSetupForm(context_, *this, &window_);
+    return *setupForm_;
+}
+
+PreviewForm& PrintCommands::previewForm()
+{
+    if (!previewForm_)
+        previewForm_ = new PreviewForm(context_, *this, &window_);
+    return *previewForm_;
+}
+
+PrintOptions& PrintCommands::printOptions()
+{
+    if (!printOptions_)
+        printOptions_ = new PrintOptions(context_, &window_);
+    return *printOptions_;
+}
+
+QPrinter& PrintCommands::printer()
+{
+    if (auto* program = dynamic_cast<QtPrompts*>(&context_.prompts))
+        return program->printer();
+    if (!ownPrinter_)
+        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *ownPrinter_;
+}
+
+void PrintCommands::loadPreferencesForm()
+{
+    window_.exportCommands().preferencesForm();
+}
+
+void PrintCommands::printerSetup(const char* location)
+{
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
+    if (guard.run([&] { context_.prompts.printerSetup(); }))
+        QCoreApplication::processEvents();
+}
+
+std::unique_ptr<PrintTarget> PrintCommands::openPrintTarget()
+{
+    QPrinter& chosen = printer();
+    const bool printerThere = chosen.outputFormat() == QPrinter::NativeFormat &&
+                              !QPrinterInfo::availablePrinterNames().isEmpty();
+    const bool toFile =
+        chosen.outputFormat() == QPrinter::PdfFormat && !chosen.outputFileName().isEmpty();
+    if (printerThere || toFile)
+        return std::make_unique<PrinterTarget>(chosen);
+    // Without a printer the platform would print to nothing.
+    return openPdfTarget(QStringLiteral("No printer is installed: save the pages as a PDF file"));
+}
+
+std::unique_ptr<PrintTarget> PrintCommands::openPdfTarget(const QString& title)
+{
+    int filterIndex = 1;
+    QString name = context_.prompts.saveFile(QStringLiteral("PDF Files (*.pdf)|*.pdf"), filterIndex,
+                                             QStringLiteral("Recipes.pdf"), title);
+    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return std::make_unique<PdfTarget>(name);
+}
+
+void PrintCommands::FileMenuPrintSet_Click()
+{
+    printerSetup("ViewCookbook.FileMenuPrintSet");
+}
+
+void PrintCommands::FileMenuPrintRF_Click()
+{
+    print("ViewCookbook.FileMenuPrintRF_Click", false, [] { return Selections::recipeFile(); });
+}
+
+void PrintCommands::FileMenuPrintCh_Click()
+{
+    print("ViewCookbook.FileMenuPrintCh_Click", false,
+          [this] { return Selections::chapter(context_.CurrentChapterID); });
+}
+
+void PrintCommands::FileMenuPrintRecipe_Click()
+{
+    print("ViewCookbook.FileMenuPrintRecipe_Click", true,
+          [this] { return Selections::recipe(context_.CurrentRecipeID); });
+}
+
+void PrintCommands::FileMenuPrintSR_Click()
+{
+    print("ViewCookbook.FileMenuPrintSR_Click", false, [this] { return context_.SearchSQL; });
+}
+
+void PrintCommands::print(const char* location, bool cards, const std::function<QString()>& query)
+{
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    guard.run([&] { window_.editor().saveIfChanged(true); });
+    guard.run([&] { printSetupForm().setCardControlsEnabled(cards); });
+    // An empty selection is reported here and once more by the layout.
+    guard.run([&] { Selections::openMainRecordset(context_, query()); });
+    guard.run([&] {
+        PrintSetupForm& form = printSetupForm();
+        form.show();
+        form.raise();
+        form.activateWindow();
+    });
+}

@@ -1,0 +1,296 @@
+#include "print/PrintSetupForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/DesignedControls.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/Twips.h"
+#include "print/PreviewForm.h"
+#include "print/PrintCommands.h"
+#include "print/PrintSettings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using DesignedControls::place;
+
+namespace {
+
+// The sample's font on screen: the printed font at its point size.
+QFont screenFont(const PrintFont& font)
+{
+    QFont shown = font.toQFont();
+    shown.setPointSizeF(font.size);
+    return shown;
+}
+
+} // namespace
+
+PrintSetupForm::PrintSetupForm(AppContext& context, PrintCommands& commands, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), context_(context), commands_(commands)
+{
+    setObjectName(QStringLiteral("PrintSetupForm"));
+    setWindowTitle(QStringLiteral("Print "));
+    // Closing by the window frame destroys the dialog; Close only hides it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips::toPixels(9240), Twips::toPixels(5880));
+    createControls();
+
+    // Form_Load
+    GetFonts();
+    GetOptions();
+    GetFields();
+    CenterLabels();
+}
+
+void PrintSetupForm::createControls()
+{
+    auto* options = place<QGroupBox>(this, QStringLiteral("OptionsFrame"),
+                                     QStringLiteral("Options"), {120, 120, 4200, 2160});
+    KeepTogetherCheck =
+        place<QCheckBox>(options, QStringLiteral("KeepTogetherCheck"),
+                         QStringLiteral("Keep recipes together on page"), {120, 300, 3960, 300});
+    PageNumCheck = place<QCheckBox>(options, QStringLiteral("PageNumCheck"),
+                                    QStringLiteral("Print page numbers "), {120, 660, 3960, 300});
+    ChapterCheck =
+        place<QCheckBox>(options, QStringLiteral("ChapterCheck"),
+                         QStringLiteral("Print chapter name on each page"), {120, 1020, 3960, 300});
+    IndexCheck = place<QCheckBox>(options, QStringLiteral("IndexCheck"),
+                                  QStringLiteral("Print to index card"), {120, 1380, 3960, 300});
+    SmallIndexOption = place<QRadioButton>(options, QStringLiteral("SmallIndexOption"),
+                                           QStringLiteral("3 x 5"), {360, 1740, 1100, 300});
+    LargeIndexOption = place<QRadioButton>(options, QStringLiteral("LargeIndexOption"),
+                                           QStringLiteral("4 x 6"), {1560, 1740, 1100, 300});
+    BigIndexOption = place<QRadioButton>(options, QStringLiteral("BigIndexOption"),
+                                         QStringLiteral("5 x 8"), {2760, 1740, 1100, 300});
+    auto* cards = new QButtonGroup(this);
+    for (QRadioButton* option : {SmallIndexOption, LargeIndexOption, BigIndexOption}) {
+        cards->addButton(option);
+        // Only the user's choice ticks the card box; loading the stored option does not.
+        connect(option, &QRadioButton::clicked, this, [this] { IndexCheck->setChecked(true); });
+    }
+    LargeIndexOption->setChecked(true);
+    for (QWidget* card :
+         {static_cast<QWidget*>(IndexCheck), static_cast<QWidget*>(SmallIndexOption),
+          static_cast<QWidget*>(LargeIndexOption)})
+        card->setEnabled(false);
+
+    auto* fields = place<QGroupBox>(this, QStringLiteral("FieldsFrame"), QStringLiteral("Fields"),
+                                    {120, 2400, 4200, 1800});
+    FieldsLabel =
+        place<QLabel>(fields, QStringLiteral("FieldsLabel"),
+                      QStringLiteral("Select fields for printing:"), {120, 300, 3960, 300});
+    TitleCheck = place<QCheckBox>(fields, QStringLiteral("TitleCheck"),
+                                  QStringLiteral("Recipe Name"), {120, 660, 1900, 300});
+    RecipeCheck = place<QCheckBox>(fields, QStringLiteral("RecipeCheck"), QStringLiteral("Recipe "),
+                                   {120, 1020, 1900, 300});
+    SourceCheck = place<QCheckBox>(fields, QStringLiteral("SourceCheck"), QStringLiteral("Source"),
+                                   {120, 1380, 1900, 300});
+    ServingsCheck = place<QCheckBox>(fields, QStringLiteral("ServingsCheck"),
+                                     QStringLiteral("Servings"), {2100, 660, 2000, 300});
+    NotesCheck = place<QCheckBox>(fields, QStringLiteral("NotesCheck"), QStringLiteral("Notes"),
+                                  {2100, 1020, 2000, 300});
+    DateCheck = place<QCheckBox>(fields, QStringLiteral("DateCheck"),
+                                 QStringLiteral("Last Modified Date"), {2100, 1380, 2000, 300});
+    for (QCheckBox* box : {TitleCheck, RecipeCheck, SourceCheck, ServingsCheck, NotesCheck})
+        box->setChecked(true);
+
+    auto* fonts = place<QGroupBox>(this, QStringLiteral("FontsFrame"), QStringLiteral("Fonts"),
+                                   {4440, 120, 3000, 4080});
+    const auto picture = [&](const char* name, int top) {
+        auto* box = place<QFrame>(fonts, QLatin1String(name), {120, top, 2760, 1200});
+        box->setFrameShape(QFrame::Box);
+        box->setAutoFillBackground(true);
+        QPalette white = box->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        box->setPalette(white);
+        return box;
+    };
+    TitleFontPicture = picture("TitleFontPicture", 300);
+    TitleFontLabel = place<QLabel>(TitleFontPicture, QStringLiteral("TitleFontLabel"),
+                                   QStringLiteral("Title Font"), {0, 0, 0, 0});
+    TitleFontCommand = place<QPushButton>(fonts, QStringLiteral("TitleFontCommand"),
+                                          QStringLiteral("Change Font"), {720, 1560, 1560, 375});
+    RecipeFontPicture = picture("RecipeFontPicture", 2100);
+    RecipeFontLabel = place<QLabel>(RecipeFontPicture, QStringLiteral("RecipeFontLabel"),
+                                    QStringLiteral("Recipe Font"), {0, 0, 0, 0});
+    RecipeFontCommand = place<QPushButton>(fonts, QStringLiteral("RecipeFontCommand"),
+                                           QStringLiteral("Change Font"), {720, 3360, 1560, 375});
+
+    PreviewCommand = place<QPushButton>(this, QStringLiteral("PreviewCommand"),
+                                        QStringLiteral("Print Preview"), {7620, 240, 1500, 375});
+    PrintCommand = place<QPushButton>(this, QStringLiteral("PrintCommand"),
+                                      QStringLiteral("Quick Print"), {7620, 720, 1500, 375});
+    PrintSetupCommand =
+        place<QPushButton>(this, QStringLiteral("PrintSetupCommand"),
+                           QStringLiteral("Printer Setup"), {7620, 1200, 1500, 375});
+    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"),
+                                       QStringLiteral("Close"), {7620, 1680, 1500, 375});
+
+    connect(PreviewCommand, &QPushButton::clicked, this, &PrintSetupForm::PreviewCommand_Click);
+    connect(PrintCommand, &QPushButton::clicked, this, &PrintSetupForm::PrintCommand_Click);
+    connect(PrintSetupCommand, &QPushButton::clicked, this,
+            &PrintSetupForm::PrintSetupCommand_Click);
+    connect(TitleFontCommand, &QPushButton::clicked, this, &PrintSetupForm::TitleFontCommand_Click);
+    connect(RecipeFontCommand, &QPushButton::clicked, this,
+            &PrintSetupForm::RecipeFontCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &PrintSetupForm::CancelCommand_Click);
+}
+
+void PrintSetupForm::GetFonts()
+{
+    const auto sample = [&](QLabel* label, const QString& section) {
+        label->setFont(screenFont(PrintSettings::font(context_.settings, section)));
+        label->adjustSize();
+    };
+    sample(RecipeFontLabel, PrintSettings::NormalFontSection);
+    sample(TitleFontLabel, PrintSettings::TitleFontSection);
+}
+
+void PrintSetupForm::applyChoices(const PrintChoices& choices)
+{
+    KeepTogetherCheck->setChecked(choices.KeepTogetherCheck);
+    PageNumCheck->setChecked(choices.PageNumCheck);
+    ChapterCheck->setChecked(choices.ChapterCheck);
+    IndexCheck->setChecked(choices.IndexCheck);
+    SmallIndexOption->setChecked(choices.card == PrintChoices::SmallCard);
+    LargeIndexOption->setChecked(choices.card == PrintChoices::LargeCard);
+    BigIndexOption->setChecked(choices.card == PrintChoices::BigCard);
+    RecipeCheck->setChecked(choices.RecipeCheck);
+    TitleCheck->setChecked(choices.TitleCheck);
+    SourceCheck->setChecked(choices.SourceCheck);
+    DateCheck->setChecked(choices.DateCheck);
+    NotesCheck->setChecked(choices.NotesCheck);
+    ServingsCheck->setChecked(choices.ServingsCheck);
+}
+
+void PrintSetupForm::GetOptions()
+{
+    PrintChoices stored = choices();
+    PrintSettings::loadOptions(context_.settings, stored);
+    applyChoices(stored);
+}
+
+void PrintSetupForm::GetFields()
+{
+    PrintChoices stored = choices();
+    PrintSettings::loadFields(context_.settings, stored);
+    applyChoices(stored);
+}
+
+void PrintSetupForm::CenterLabels()
+{
+    const auto centre = [](QLabel* label, QFrame* box) {
+        label->move((box->width() - label->width()) / 2, (box->height() - label->height()) / 2);
+    };
+    centre(RecipeFontLabel, RecipeFontPicture);
+    centre(TitleFontLabel, TitleFontPicture);
+}
+
+PrintChoices PrintSetupForm::choices() const
+{
+    PrintChoices now;
+    now.KeepTogetherCheck = KeepTogetherCheck->isChecked();
+    now.PageNumCheck = PageNumCheck->isChecked();
+    now.ChapterCheck = ChapterCheck->isChecked();
+    now.IndexCheck = IndexCheck->isChecked();
+    now.IndexEnabled = IndexCheck->isEnabled();
+    now.card = SmallIndexOption->isChecked() ? PrintChoices::SmallCard
+               : BigIndexOption->isChecked() ? PrintChoices::BigCard
+                                             : PrintChoices::LargeCard;
+    now.RecipeCheck = RecipeCheck->isChecked();
+    now.TitleCheck = TitleCheck->isChecked();
+    now.SourceCheck = SourceCheck->isChecked();
+    now.DateCheck = DateCheck->isChecked();
+    now.NotesCheck = NotesCheck->isChecked();
+    now.ServingsCheck = ServingsCheck->isChecked();
+    return now;
+}
+
+void PrintSetupForm::setCardControlsEnabled(bool enabled)
+{
+    for (QWidget* card : std::initializer_list<QWidget*>{IndexCheck, LargeIndexOption,
+                                                         SmallIndexOption, BigIndexOption})
+        card->setEnabled(enabled);
+}
+
+void PrintSetupForm::SaveOptions()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PrintSetupForm.PreviewCommand_Click"),
+                Guard::ReportAndContinue);
+    PrintSettings::saveOptions(context_.settings, choices(), guard);
+}
+
+void PrintSetupForm::SaveFields()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PrintSetupForm.PreviewCommand_Click"),
+                Guard::ReportAndContinue);
+    PrintSettings::saveFields(context_.settings, choices(), guard);
+}
+
+void PrintSetupForm::PreviewCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PrintSetupForm.PreviewCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] { SaveOptions(); });
+    guard.run([&] { SaveFields(); });
+    guard.run([&] { commands_.previewForm().engine().PreviewMode = true; });
+    guard.run([&] { commands_.previewForm().showPreview(); });
+}
+
+void PrintSetupForm::PrintCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("PrintSetupForm.PrintCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled);
+    guard.run([&] { commands_.previewForm().QuickPrint(choices()); });
+}
+
+void PrintSetupForm::PrintSetupCommand_Click()
+{
+    commands_.printerSetup("PrintSetupForm.PrintSetupCommand");
+}
+
+void PrintSetupForm::fontCommand(const char* location, const QString& section)
+{
+    Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::DialogCancelled);
+    guard.run([&] {
+        const PrintFont stored = PrintSettings::font(context_.settings, section);
+        const FontChoice chosen = context_.prompts.chooseFont(
+            {stored.name, stored.size, stored.bold, stored.italic, stored.underline, false});
+        PrintFont font;
+        font.name = chosen.name;
+        font.size = chosen.size;
+        font.bold = chosen.bold;
+        font.italic = chosen.italic;
+        font.underline = chosen.underline;
+        PrintSettings::saveFont(context_.settings, section, font);
+    });
+    guard.run([&] {
+        GetFonts();
+        CenterLabels();
+    });
+}
+
+void PrintSetupForm::TitleFontCommand_Click()
+{
+    fontCommand("PrintSetupForm.TitleFontCommand_Click", PrintSettings::TitleFontSection);
+}
+
+void PrintSetupForm::RecipeFontCommand_Click()
+{
+    fontCommand("PrintSetupForm.RecipeFontCommand_Click", PrintSettings::NormalFontSection);
+}
+
+void PrintSetupForm::CancelCommand_Click()
+{
+    hide();
+}

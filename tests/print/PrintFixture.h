@@ -1,0 +1,147 @@
+#pragma once
+
+#include "print/LayoutProgress.h"
+#include "print/engine/PrintDocument.h"
+#include "print/engine/PrintEngine.h"
+#include "print/engine/PrintTarget.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// Helpers of the print tests: what a laid-out page holds, a printer that
+// records what it is sent, and PDFs read back with poppler.
+namespace PrintFixture {
+
+// One positioned text of a page, as laid out.
+struct Placed {
+    QString text;
+    double x;
+    double baseline;
+};
+
+inline std::vector<Placed> placed(const PrintEngine& engine, qint64 page)
+{
+    std::vector<Placed> all;
+    const PrintDocument::Page& laid = engine.document().page(page);
+    for (const PrintDocument::Run& run : laid.runs)
+        all.push_back({laid.text.mid(run.start, run.length), run.x, run.y});
+    return all;
+}
+
+// The texts of a page in the order they were laid out.
+inline QStringList texts(const PrintEngine& engine, qint64 page)
+{
+    QStringList all;
+    for (const Placed& p : placed(engine, page))
+        all << p.text;
+    return all;
+}
+
+inline std::optional<Placed> find(const std::vector<Placed>& all, const QString& text)
+{
+    for (const Placed& p : all)
+        if (p.text == text)
+            return p;
+    return std::nullopt;
+}
+
+// A monospaced 12-point font: 144 twips a character, so wrapping is exact.
+inline PrintFont mono()
+{
+    PrintFont font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 12;
+    return font;
+}
+
+// Letter paper, portrait, with margins and columns given as the settings are.
+inline void letter(PrintEngine& engine, int columns, int left = 1440, int right = 1440,
+                   int top = 1440, int bottom = 1440)
+{
+    engine.setPaperSizeCode(QPageSize::Letter);
+    engine.setPageOrientation(PrintEngine::Portrait);
+    engine.setColumnCount(QString::number(columns));
+    engine.setLeftMargin(QString::number(left));
+    engine.setRightMargin(QString::number(right));
+    engine.setTopMargin(QString::number(top));
+    engine.setBottomMargin(QString::number(bottom));
+}
+
+struct NoProgress : LayoutProgress {
+    void recipe(qint64, qint64) override {}
+};
+
+// A printer that records the pages it is sent, by the first text on each.
+struct RecordingPrinter : PrintTarget {
+    QStringList pages;
+    int ranges = 0;
+    int jobs = 0;
+    QPicture picture;
+    QPainter painter;
+    const PrintEngine* engine = nullptr;
+    qint64 sent = 0;
+
+    QPainter& beginPage(const QSizeF&) override
+    {
+        if (painter.isActive())
+            painter.end();
+        painter.begin(&picture);
+        ++sent;
+        pages << QString();
+        return painter;
+    }
+    void endRange() override { ++ranges; }
+    void endJob() override
+    {
+        if (painter.isActive())
+            painter.end();
+        ++jobs;
+    }
+};
+
+// pdftotext of a file, pages apart by form feeds; empty when poppler is missing.
+inline QString pdfText(const QString& pdf, int first = 0, int last = 0)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QString();
+    QStringList arguments{QStringLiteral("-layout")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    arguments << pdf << QStringLiteral("-");
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A field of pdfinfo ("Pages", "Page size"); empty when poppler is missing.
+inline QString pdfInfo(const QString& pdf, const QString& field)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(tool, {pdf});
+    process.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(field + u':'))
+            return line.mid(field.size() + 1).trimmed();
+    return QString();
+}
+
+inline bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+} // namespace PrintFixture

@@ -1,0 +1,481 @@
+#include "BrowserFixture.h"
+#include "ExportFixture.h"
+#include "PrintFixture.h"
+#include "print/FormatForm.h"
+#include "print/PreviewArea.h"
+#include "print/PreviewForm.h"
+#include "print/PrintCommands.h"
+#include "print/PrintOptions.h"
+#include "print/PrintSetupForm.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace ExportFixture;
+using namespace PrintFixture;
+
+// The four File > Print commands, the print settings dialog, the format
+// dialog, the preview window with its print options and the two-sided card
+// printing, driven by their controls.
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+
+    // The window on a cookbook of three chapters.
+    struct Window : BrowserFixture {
+        Window()
+        {
+            writeBook(env, QStringLiteral("open.qcb"),
+                      {{"Breakfast", "Pancakes", "Grandma", "4", "2 eggs\r\nMix.", "Good"},
+                       {"Breakfast", "Toast", {}, {}, "Bread", {}},
+                       {"Soups", "Pea Soup", {}, {}, "Peas", {}},
+                       {"Desserts", "Pie", {}, {}, "Bake", {}}});
+            open(env.path(QStringLiteral("open.qcb")));
+            env.prompts.clear();
+        }
+        PrintCommands& commands() { return window.printCommands(); }
+        PrintSetupForm& setup() { return commands().printSetupForm(); }
+        PreviewForm* preview() { return window.findChild<PreviewForm*>("PreviewForm"); }
+
+        // File > Print > Recipe File, then Print Preview.
+        PreviewForm& showPreview(QAction* item = nullptr)
+        {
+            (item ? item : window.FileMenuPrintRF)->trigger();
+            setup().PreviewCommand->click();
+            QCoreApplication::processEvents();
+            PreviewForm* shown = preview();
+            [&] { QVERIFY(shown && shown->isVisible()); }();
+            return *shown;
+        }
+    };
+
+    // Runs what on the modal dialog that click opens.
+    template <class Dialog>
+    static void onModal(QAbstractButton* button, const std::function<void(Dialog&)>& what)
+    {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                what(*dialog);
+                ran = true;
+            }
+        });
+        poll.start();
+        button->click();
+        poll.stop();
+        QVERIFY2(ran, "the dialog did not come up");
+    }
+
+private Q_SLOTS:
+    void anEmptyStoreShowsTheDefaults()
+    {
+        Window w;
+        w.window.FileMenuPrintRF->trigger();
+        PrintSetupForm& form = w.setup();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Print "));
+        QVERIFY(form.KeepTogetherCheck->isChecked());
+        QVERIFY(form.PageNumCheck->isChecked());
+        QVERIFY(form.ChapterCheck->isChecked());
+        QVERIFY(!form.IndexCheck->isChecked());
+        QVERIFY(form.LargeIndexOption->isChecked());
+        for (QCheckBox* box :
+             {form.RecipeCheck, form.TitleCheck, form.SourceCheck, form.DateCheck, form.NotesCheck})
+            QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+        QVERIFY(!form.ServingsCheck->isChecked());
+        QCOMPARE(form.TitleFontLabel->text(), QStringLiteral("Title Font"));
+        QCOMPARE(form.TitleFontLabel->font().pointSizeF(), 14.0);
+        QVERIFY(form.TitleFontLabel->font().bold());
+        QCOMPARE(form.TitleFontLabel->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(form.RecipeFontLabel->font().pointSizeF(), 12.0);
+        QVERIFY(!form.RecipeFontLabel->font().bold());
+        // The samples are centred in their boxes.
+        const QLabel* label = form.TitleFontLabel;
+        QCOMPARE(label->x(), (form.TitleFontPicture->width() - label->width()) / 2);
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void theCardControlsFollowTheCommand_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("recipe file") << "FileMenuPrintRF" << false;
+        QTest::newRow("chapter") << "FileMenuPrintCh" << false;
+        QTest::newRow("recipe") << "FileMenuPrintRecipe" << true;
+        QTest::newRow("search results") << "FileMenuPrintSR" << false;
+    }
+    void theCardControlsFollowTheCommand()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, enabled);
+        Window w;
+        w.env.settings->save("PrintOptions", "Print To Index Card", "1");
+        w.env.context->SearchSQL = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
+        QAction* action = w.window.findChild<QAction*>(item);
+        action->setEnabled(true);
+        // Opened first by another command, so the enabled state is the command's own.
+        w.window.FileMenuPrintRecipe->trigger();
+        action->trigger();
+        PrintSetupForm& form = w.setup();
+        for (QWidget* card :
+             std::initializer_list<QWidget*>{form.IndexCheck, form.SmallIndexOption,
+                                             form.LargeIndexOption, form.BigIndexOption})
+            QCOMPARE(card->isEnabled(), enabled);
+        QVERIFY(form.IndexCheck->isChecked());
+        QCOMPARE(form.choices().indexCardMode(), enabled);
+    }
+
+    void choosingACardSizeTicksTheCardBox()
+    {
+        Window w;
+        w.window.FileMenuPrintRecipe->trigger();
+        PrintSetupForm& form = w.setup();
+        QVERIFY(!form.IndexCheck->isChecked());
+        form.BigIndexOption->click();
+        QVERIFY(form.IndexCheck->isChecked());
+        QCOMPARE(form.choices().card, PrintChoices::BigCard);
+    }
+
+    void quickPrintStoresNothingAndOffersAPdf()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        Window w;
+        w.window.FileMenuPrintRF->trigger();
+        w.setup().ServingsCheck->setChecked(true);
+        const QString pdf = w.env.path(QStringLiteral("quick.pdf"));
+        w.env.prompts.answerSave(pdf);
+        w.setup().PrintCommand->click();
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("3"));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Servings: 4")));
+        QCOMPARE(w.env.settings->get("Print Fields", "Servings", "none"), QStringLiteral("none"));
+        QCOMPARE(w.env.settings->get("PrintOptions", "Keep Together", "none"),
+                 QStringLiteral("none"));
+        // The preview window was made for the layout but is not shown.
+        QVERIFY(w.preview() && !w.preview()->isVisible());
+        QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("save"));
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void printPreviewStoresAndShowsThePages()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        QCOMPARE(w.env.settings->get("Print Fields", "Servings", ""), QStringLiteral("0"));
+        QCOMPARE(w.env.settings->get("Print Fields", "Recipe", ""), QStringLiteral("1"));
+        QCOMPARE(w.env.settings->get("PrintOptions", "4 x 6 Option", ""), QStringLiteral("True"));
+        QCOMPARE(w.env.settings->get("PrintOptions", "3 x 5 Option", ""), QStringLiteral("False"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+        QVERIFY(preview.NextPageCommand->isEnabled());
+        QVERIFY(!preview.PreviousPageCommand->isEnabled());
+        preview.NextPageCommand->click();
+        preview.NextPageCommand->click();
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 3 of 3"));
+        QVERIFY(!preview.NextPageCommand->isEnabled());
+        QVERIFY(preview.PreviousPageCommand->isEnabled());
+        preview.PreviousPageCommand->click();
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 2 of 3"));
+        QCOMPARE(texts(preview.engine(), 1).front(), QStringLiteral("Pea Soup"));
+        // The shown page carries dark text on its white paper.
+        const QImage shown = preview.findChild<QWidget*>("PreviewPage")->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128;
+        QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void aOnePageDocumentHasNoPageButtons()
+    {
+        Window w;
+        w.pickChapter(QStringLiteral("Soups"));
+        PreviewForm& preview = w.showPreview(w.window.FileMenuPrintCh);
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 1"));
+        QVERIFY(!preview.NextPageCommand->isEnabled());
+        QVERIFY(!preview.PreviousPageCommand->isEnabled());
+    }
+
+    void zoomMovesThroughFourSteps()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        QList<int> seen;
+        for (int i = 0; i < 3; ++i) {
+            preview.ZoomInCommand->click();
+            seen << preview.PreviewZoom;
+        }
+        for (int i = 0; i < 4; ++i) {
+            preview.ZoomOutCommand->click();
+            seen << preview.PreviewZoom;
+        }
+        QCOMPARE(seen.mid(2), (QList<int>{200, 100, 50, 25, 25}));
+        QCOMPARE(preview.engine().ZoomPercent, 25);
+        // The page is drawn at the zoom: a quarter of its size in pixels.
+        QWidget* page = preview.findChild<QWidget*>("PreviewPage");
+        const double expected = preview.engine().PageWidthTwips() * page->logicalDpiX() / 1440 / 4;
+        QVERIFY(qAbs(page->width() - expected) <= 1);
+    }
+
+    void aMarginThatIsNoNumberIsReportedAndPagesStillShow()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        w.env.prompts.answerMessage(Prompts::Yes);
+        onModal<FormatForm>(preview.Command1, [](FormatForm& form) {
+            QCOMPARE(form.LeftText->text(), QStringLiteral("500"));
+            QCOMPARE(form.ColumnsText->text(), QStringLiteral("2"));
+            form.LeftText->setText(QStringLiteral("abc"));
+            form.Command1->click();
+        });
+        QCOMPARE(w.env.settings->get("Margins", "Left", ""), QStringLiteral("abc"));
+        const QStringList messages = w.env.prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("Module: PreviewForm.RefreshCB")));
+        QCOMPARE(preview.engine().LeftMargin(), 500.0);
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+    }
+
+    void formatCancelStoresNothing()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        onModal<FormatForm>(preview.Command1, [](FormatForm& form) {
+            form.ColumnsText->setText(QStringLiteral("3"));
+            form.Command2->click();
+        });
+        QCOMPARE(w.env.settings->get("Format", "Columns", "none"), QStringLiteral("none"));
+        QCOMPARE(preview.engine().ColumnCount(), 2);
+    }
+
+    void printOptionsPrintTheRangeInCopies_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<QStringList>("pages"); // the first recipe of each printed page
+        QTest::newRow("2 to 3, twice") << "2"
+                                       << "3"
+                                       << "2" << QStringList{"Pea Soup", "Pie", "Pea Soup", "Pie"};
+        QTest::newRow("3 to 1 prints 1") << "3"
+                                         << "1"
+                                         << "1" << QStringList{"Pancakes"};
+        QTest::newRow("0 to 20, copies x") << "0"
+                                           << "20"
+                                           << "x" << QStringList{"Pancakes", "Pea Soup", "Pie"};
+    }
+    void printOptionsPrintTheRangeInCopies()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, copies);
+        QFETCH(QStringList, pages);
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        const QString pdf = w.env.path(QStringLiteral("range.pdf"));
+        w.env.prompts.answerSave(pdf);
+        onModal<PrintOptions>(preview.PrintCommand, [&](PrintOptions& options) {
+            QVERIFY(options.AllOption->isChecked());
+            QCOMPARE(options.LastPage->text(), QStringLiteral("3"));
+            options.FirstPage->setText(first);
+            QVERIFY(options.SomeOption->isChecked());
+            options.LastPage->setText(last);
+            options.NumCopies->setText(copies);
+            options.OKCommand->click();
+        });
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(pages.size()));
+        for (int page = 0; page < pages.size(); ++page)
+            QVERIFY2(pdfText(pdf, page + 1, page + 1).contains(pages[page]),
+                     qPrintable(pages[page]));
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+        // Shown again, the dialog offers all pages, and the copies typed last.
+        w.env.prompts.answerSave(w.env.path(QStringLiteral("again.pdf")));
+        onModal<PrintOptions>(preview.PrintCommand, [&](PrintOptions& options) {
+            QVERIFY(options.AllOption->isChecked());
+            QCOMPARE(options.FirstPage->text(), QStringLiteral("1"));
+            QCOMPARE(options.NumCopies->text(), copies == "x" ? QStringLiteral("1") : copies);
+            options.CancelCommand->click();
+        });
+    }
+
+    void theNumberOfCopiesIsKeptForTheRun()
+    {
+        Window w;
+        w.env.prompts.answerSave(w.env.path(QStringLiteral("first.pdf")));
+        onModal<PrintOptions>(w.showPreview().PrintCommand, [](PrintOptions& options) {
+            options.NumCopies->setText(QStringLiteral("2"));
+            options.CancelCommand->click();
+        });
+        w.preview()->Command2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w.preview());
+        w.env.prompts.answerSave(w.env.path(QStringLiteral("second.pdf")));
+        onModal<PrintOptions>(w.showPreview().PrintCommand, [](PrintOptions& options) {
+            QCOMPARE(options.NumCopies->text(), QStringLiteral("2"));
+            options.CancelCommand->click();
+        });
+        QVERIFY(!QFile::exists(w.env.path(QStringLiteral("second.pdf"))));
+    }
+
+    void indexCardsPrintSideBySide_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("3 x 5") << "SmallIndexOption"
+                               << "3 x 5"
+                               << "360 x 216 pts";
+        QTest::newRow("4 x 6") << "LargeIndexOption"
+                               << "4 x 6"
+                               << "432 x 288 pts";
+        QTest::newRow("5 x 8") << "BigIndexOption"
+                               << "5 x 8"
+                               << "576 x 360 pts";
+    }
+    void indexCardsPrintSideBySide()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, word);
+        QFETCH(QString, pageSize);
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        Window w;
+        // A recipe long enough for both faces of a card.
+        w.pickChapter(QStringLiteral("Breakfast"));
+        w.pickRecipe(QStringLiteral("Toast"));
+        w.env.settings->save("Format", "Columns", "1");
+        w.window.findChild<QPlainTextEdit*>("RecipeText")
+            ->setPlainText(QStringLiteral("A line of bread.\n").repeated(30));
+        w.window.FileMenuPrintRecipe->trigger();
+        QPrinter& printer = w.commands().printer();
+        const QPageSize paperBefore = printer.pageLayout().pageSize();
+        w.setup().findChild<QRadioButton*>(option)->click();
+        w.setup().PreviewCommand->click();
+        QCoreApplication::processEvents();
+        PreviewForm& preview = *w.preview();
+        const qint64 sides = preview.engine().DocumentPageCount();
+        QVERIFY(sides >= 2);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+        const QString pdf = w.env.path(QStringLiteral("cards.pdf"));
+        w.env.prompts.answerSave(pdf);
+        for (qint64 side = 0; side < sides; ++side)
+            w.env.prompts.answerMessage(Prompts::Ok);
+        preview.PrintCommand->click();
+        const QStringList messages = w.env.prompts.messages();
+        const QString of = QStringLiteral(" of ") + QString::number(sides);
+        QCOMPARE(messages.size(), int(sides));
+        QVERIFY(messages[0].startsWith(QStringLiteral("When the printer is ready to print side 1") +
+                                       of + QStringLiteral(", feed the ") + word +
+                                       QStringLiteral(" index card number 1")));
+        QVERIFY(messages[0].contains(QStringLiteral("so the front side")));
+        QVERIFY(messages[1].contains(QStringLiteral("side 2") + of));
+        QVERIFY(messages[1].contains(QStringLiteral("card number 1 into")));
+        QVERIFY(messages[1].contains(QStringLiteral("so the back side")));
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(sides));
+        QCOMPARE(pdfInfo(pdf, "Page size").section(u'(', 0, 0).trimmed(), pageSize);
+        QVERIFY(pdfText(pdf, 2, 2).contains(QStringLiteral("Toast")));
+
+        // Close puts the printer back as it was.
+        QPointer<PreviewForm> closing = &preview;
+        preview.Command2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closing);
+        QCOMPARE(printer.pageLayout().pageSize(), paperBefore);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void closingAPreviewOutsideCardModeChangesNoPrinterSetting()
+    {
+        Window w;
+        QPrinter& printer = w.commands().printer();
+        const QPageLayout before = printer.pageLayout();
+        PreviewForm& preview = w.showPreview();
+        preview.Command2->click();
+        QCOMPARE(printer.pageLayout().pageSize(), before.pageSize());
+        QCOMPARE(printer.pageLayout().orientation(), before.orientation());
+    }
+
+    void saveAsPdfWritesEveryPage()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        const QString pdf = w.env.path(QStringLiteral("saved.pdf"));
+        w.env.prompts.answerSave(pdf);
+        preview.SavePdfCommand->click();
+        QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("3"));
+        QCOMPARE(w.env.prompts.shown().back().title, QStringLiteral("Save as PDF"));
+        w.env.prompts.cancelSave();
+        preview.SavePdfCommand->click();
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void helpOpensThePreviewTopic()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        preview.HelpCommand->click();
+        const ScriptedPrompts::Shown& help = w.env.prompts.shown().back();
+        QCOMPARE(help.kind, QStringLiteral("help"));
+        QCOMPARE(help.style, int(Prompts::ShowTopic));
+        QCOMPARE(help.text, QStringLiteral("7"));
+    }
+
+    void fontCommandsStoreTheChosenFont()
+    {
+        Window w;
+        w.window.FileMenuPrintRF->trigger();
+        w.env.prompts.cancelFont();
+        w.setup().TitleFontCommand->click();
+        QCOMPARE(w.env.settings->get("Title Font", "Name", "none"), QStringLiteral("none"));
+        w.env.prompts.answerFont({"Times New Roman", 10.5, false, true, false, false});
+        w.setup().RecipeFontCommand->click();
+        QCOMPARE(w.env.settings->get("Normal Font", "Name", ""), QStringLiteral("Times New Roman"));
+        QCOMPARE(w.env.settings->get("Normal Font", "Size", ""), QStringLiteral("10.5"));
+        QCOMPARE(w.env.settings->get("Normal Font", "Italic", ""), QStringLiteral("True"));
+        QCOMPARE(w.env.settings->get("Normal Font", "Bold", ""), QStringLiteral("False"));
+        QCOMPARE(w.setup().RecipeFontLabel->font().pointSizeF(), 10.5);
+        QVERIFY(w.setup().RecipeFontLabel->font().italic());
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void cancellingPrinterSetupShowsNothing()
+    {
+        Window w;
+        w.env.prompts.answerPrinterSetup(false);
+        w.window.FileMenuPrintSet->trigger();
+        QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("printer"));
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    void anEmptySelectionIsReportedTwice()
+    {
+        Window w;
+        w.env.context->SearchSQL = QStringLiteral("SELECT * FROM Recipes WHERE RecipeID = 99");
+        w.window.FileMenuPrintSR->setEnabled(true);
+        w.env.prompts.answerMessage(Prompts::Yes);
+        w.window.FileMenuPrintSR->trigger();
+        QVERIFY(w.setup().isVisible());
+        w.env.prompts.answerMessage(Prompts::Yes);
+        w.setup().PreviewCommand->click();
+        QCoreApplication::processEvents();
+        const QStringList messages = w.env.prompts.messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].contains(QStringLiteral("Module: ViewCookbook.FileMenuPrintSR_Click")));
+        QVERIFY(messages[0].contains(QStringLiteral("Error Number: 3021")));
+        QVERIFY(messages.last().contains(QStringLiteral("Module: PreviewForm.ShowRecipes")));
+    }
+};
+
+QTEST_MAIN(TestPrintWindow)
+#include "tst_printwindow.moc"
