@@ -1,0 +1,29 @@
+#include "store/foreign/SourceDatabase.h"
+
+#include "store/Database.h"
+#include "store/Workspace.h"
+#include "store/foreign/JetCopy.h"
+
+SourceDatabase::SourceDatabase(const AppContext& context, const QString& path)
+{
+    QString file = path;
+    if (JetCopy::isJetFile(path)) {
+        copy_ = std::make_unique<JetCopy>(context, path);
+        file = copy_->path();
+    }
+    database_ = Workspace().openDatabase(file, /*readOnly=*/true);
+}
+
+SourceDatabase::~SourceDatabase()
+{
+    database_.reset();
+    copy_.reset();
+}
+
+void SourceDatabase::close()
+{
+    if (database_)
+        database_->close();
+    database_.reset();
+    copy_.reset();
+}
