@@ -28,7 +28,7 @@ bool CookbookFileReader::read()
         return false;
     if (!step([&] {
             Database& source = this->source().database();
-            CookbookSchema::requireCookbook(source);
+            CookbookSchema::requireCookbook(source, sourcePath());
             sourceChapters_ = source.openRecordset(QStringLiteral("Chapters"));
             sourceRecipes_ = source.openRecordset(QStringLiteral("Recipes"));
         }))

@@ -57,6 +57,7 @@ protected:
     static QString rowPlace(const std::unique_ptr<Recordset>& table, const char* key);
     void showMessage(const QString& text);
     void countRecipe() { ++recipes_; }
+    const QString& sourcePath() const { return sourcePath_; }
 
     AppContext& context_;
     ImportSink& sink_;

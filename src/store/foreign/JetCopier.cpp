@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -88,6 +89,19 @@ using GText = std::unique_ptr<char, GFree>;
 MdbColumn* columnAt(MdbTableDef* table, unsigned int i)
 {
     return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+}
+
+// A single-precision number as the double of its shortest decimal text
+// (0.1f stays 0.1, not 0.100000001490116), so that it reads as it was typed.
+double singleValue(float value)
+{
+    char text[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    return std::strtod(text, nullptr);
 }
 
 std::string declaredType(MdbHandle* mdb, const MdbColumn* column)
@@ -278,7 +292,9 @@ private:
         case MDB_COMPLEX:
             sqlite3_bind_int64(insert, parameter, std::int32_t(mdb_get_int32(page, start)));
             return;
-        case MDB_FLOAT: sqlite3_bind_double(insert, parameter, mdb_get_single(page, start)); return;
+        case MDB_FLOAT:
+            sqlite3_bind_double(insert, parameter, singleValue(mdb_get_single(page, start)));
+            return;
         case MDB_DOUBLE:
             sqlite3_bind_double(insert, parameter, mdb_get_double(page, start));
             return;
@@ -426,6 +442,9 @@ void copyInto(const std::string& source, sqlite3* out)
         throw Failure("cannot read the list of tables");
 
     execute(out, "BEGIN");
+    // Written also when there are no user tables, so the copy is never an
+    // empty file (which SQLite would take for a database all the same).
+    execute(out, "PRAGMA user_version = 1");
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (!mdb_is_user_table(entry))
