@@ -8,14 +8,17 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
+#include "import/CookbookConversion.h"
 #include "store/BackupCopy.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
+#include "store/foreign/JetCopy.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -130,12 +133,32 @@ void CookbookCommands::OpenCB()
                 BackupCopy::take(context_.CookbookPath, context_.programFolder.backupFile());
         }))
         return;
-    guard.run([&] { openDatabase(); });
+    guard.run([&] {
+        if (JetCopy::isJetFile(context_.CookbookPath))
+            offerConversion();
+        else
+            openDatabase();
+    });
     guard.run([&] {
         if (!context_.CookbookPath.isEmpty())
             OpenCookbook();
     });
     guard.run([&] { MousePointer::set(MousePointer::Default); });
+}
+
+void CookbookCommands::offerConversion()
+{
+    const QString original = context_.CookbookPath;
+    context_.CookbookPath.clear();
+    const QString target = CookbookConversion::targetBeside(original);
+    const int answer = context_.prompts.messageBox(
+        QStringLiteral("%1 is an Access/Jet database, as cookbooks of the earlier Windows version "
+                       "of the program are. Do you want to convert it into a new cookbook file, "
+                       "%2? The file itself stays as it is.")
+            .arg(QDir::toNativeSeparators(original), QDir::toNativeSeparators(target)),
+        Prompts::YesNo, Prompts::applicationTitle());
+    if (answer == Prompts::Yes)
+        CookbookConversion::convert(context_, original, target);
 }
 
 void CookbookCommands::OpenCookbook()

@@ -25,6 +25,10 @@ public:
 private:
     // OpenDB on CookbookPath; a file that does not open empties CookbookPath.
     void openDatabase();
+    // CookbookPath is an Access/Jet file: asks whether to convert it into a
+    // new cookbook beside it and, on Yes, converts it and makes the new file
+    // the open cookbook (CookbookPath). The chosen file is never written.
+    void offerConversion();
 
     ViewCookbook& window_;
     AppContext& context_;
