@@ -45,62 +45,38 @@ bool CookbookFileReader::read()
 
 bool CookbookFileReader::mapChapters()
 {
-    // Moving to the last row first makes the row count exact; an empty
-    // table fails both moves, each reported by itself.
-    if (!step([&] { require(sourceChapters_).moveLast(); }) ||
-        !step([&] { require(sourceChapters_).moveFirst(); }))
-        return false;
-    if (!sourceChapters_)
-        return true;
-    Recordset& chapters = *sourceChapters_;
-    const qint64 count = chapters.recordCount();
-    for (qint64 i = 0; i < count && !chapters.eof(); ++i) {
-        const auto place = [&] { return rowPlace(sourceChapters_, "ChapterID"); };
-        if (!step(
-                [&] {
-                    const qint32 sourceID = chapters.field(QStringLiteral("ChapterID")).toInt();
-                    const QString name = chapters.field(QStringLiteral("Chapter")).toString();
-                    chapterMap_.insert(sourceID, sink_.chapterFor(name));
-                },
-                place))
-            return false;
-        if (!step([&] { chapters.moveNext(); }, place))
-            return false;
-    }
-    return true;
+    const auto place = [&] { return rowPlace(sourceChapters_, "ChapterID"); };
+    return walkRows(sourceChapters_, place, [&](Recordset& chapters, qint64, qint64) {
+        return step(
+            [&] {
+                const qint32 sourceID = chapters.field(QStringLiteral("ChapterID")).toInt();
+                const QString name = chapters.field(QStringLiteral("Chapter")).toString();
+                chapterMap_.insert(sourceID, sink_.chapterFor(name));
+            },
+            place);
+    });
 }
 
 bool CookbookFileReader::copyRecipes()
 {
-    if (!step([&] { require(sourceRecipes_).moveLast(); }) ||
-        !step([&] { require(sourceRecipes_).moveFirst(); }))
-        return false;
-    if (!sourceRecipes_)
-        return true;
-    Recordset& recipes = *sourceRecipes_;
-    const qint64 count = recipes.recordCount();
-    for (qint64 i = 0; i < count && !recipes.eof(); ++i) {
+    const auto place = [&] { return rowPlace(sourceRecipes_, "RecipeID"); };
+    return walkRows(sourceRecipes_, place, [&](Recordset& recipes, qint64 i, qint64 count) {
         progress_.progress(100.0 * double(float(i) / float(count)));
-        const auto place = [&] { return rowPlace(sourceRecipes_, "RecipeID"); };
-        if (!step(
-                [&] {
-                    CopiedRecipe row;
-                    row.RecipeName = recipes.field(QStringLiteral("RecipeName"));
-                    row.Source = recipes.field(QStringLiteral("Source"));
-                    row.Servings = recipes.field(QStringLiteral("Servings"));
-                    row.Recipe = recipes.field(QStringLiteral("Recipe"));
-                    row.Notes = recipes.field(QStringLiteral("Notes"));
-                    const QVariant sourceChapter = recipes.field(QStringLiteral("ChapterID"));
-                    if (!sourceChapter.isNull() && chapterMap_.contains(sourceChapter.toInt()))
-                        row.ChapterID = chapterMap_.value(sourceChapter.toInt());
-                    row.DateModified = today_;
-                    sink_.addCopiedRecipe(row);
-                    countRecipe();
-                },
-                place))
-            return false;
-        if (!step([&] { recipes.moveNext(); }, place))
-            return false;
-    }
-    return true;
+        return step(
+            [&] {
+                CopiedRecipe row;
+                row.RecipeName = recipes.field(QStringLiteral("RecipeName"));
+                row.Source = recipes.field(QStringLiteral("Source"));
+                row.Servings = recipes.field(QStringLiteral("Servings"));
+                row.Recipe = recipes.field(QStringLiteral("Recipe"));
+                row.Notes = recipes.field(QStringLiteral("Notes"));
+                const QVariant sourceChapter = recipes.field(QStringLiteral("ChapterID"));
+                if (!sourceChapter.isNull() && chapterMap_.contains(sourceChapter.toInt()))
+                    row.ChapterID = chapterMap_.value(sourceChapter.toInt());
+                row.DateModified = today_;
+                sink_.addCopiedRecipe(row);
+                countRecipe();
+            },
+            place);
+    });
 }

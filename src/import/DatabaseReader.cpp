@@ -60,6 +60,25 @@ SourceDatabase& DatabaseReader::source() const
     return *source_;
 }
 
+bool DatabaseReader::walkRows(
+    const std::unique_ptr<Recordset>& table, const std::function<QString()>& place,
+    const std::function<bool(Recordset& rows, qint64 i, qint64 count)>& eachRow)
+{
+    // Moving to the last row first makes the row count exact.
+    if (!step([&] { require(table).moveLast(); }, place) ||
+        !step([&] { require(table).moveFirst(); }, place))
+        return false;
+    if (!table)
+        return true;
+    Recordset& rows = *table;
+    const qint64 count = rows.recordCount();
+    for (qint64 i = 0; i < count && !rows.eof(); ++i) {
+        if (!eachRow(rows, i, count) || !step([&] { rows.moveNext(); }, place))
+            return false;
+    }
+    return true;
+}
+
 Recordset& DatabaseReader::require(const std::unique_ptr<Recordset>& table) const
 {
     if (!table)
@@ -70,6 +89,8 @@ Recordset& DatabaseReader::require(const std::unique_ptr<Recordset>& table) cons
 
 QString DatabaseReader::rowPlace(const std::unique_ptr<Recordset>& table, const char* key)
 {
+    if (!table)
+        return QString();
     try {
         return QStringLiteral("%1 %2 %3")
             .arg(table->tableInfo().name, QLatin1String(key),

@@ -51,6 +51,13 @@ protected:
     void closeSource();
     // The open source database; 3420 when it did not open.
     SourceDatabase& source() const;
+    // Walks every row of table as the readers do: a move to the last and then
+    // to the first row (each a step of its own, so an empty table fails both,
+    // each reported), then per row eachRow(rows, i, count) and a step to the
+    // next row. eachRow returns false when the import is to end, as does
+    // walkRows. place names the current row in failure descriptions.
+    bool walkRows(const std::unique_ptr<Recordset>& table, const std::function<QString()>& place,
+                  const std::function<bool(Recordset& rows, qint64 i, qint64 count)>& eachRow);
     // A recordset that opened; 3420 when its step failed and the user went on.
     Recordset& require(const std::unique_ptr<Recordset>& table) const;
     // "<table> <key> <value>" of the current row, for failure descriptions.

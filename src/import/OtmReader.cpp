@@ -91,75 +91,52 @@ bool OtmReader::openTables()
 
 bool OtmReader::mapChapters()
 {
-    if (!step([&] { require(cookbooks_).moveLast(); }) ||
-        !step([&] { require(cookbooks_).moveFirst(); }))
-        return false;
-    if (!cookbooks_)
-        return true;
-    Recordset& cookbooks = *cookbooks_;
-    const qint64 count = cookbooks.recordCount();
-    for (qint64 i = 0; i < count && !cookbooks.eof(); ++i) {
-        const auto place = [&] { return rowPlace(cookbooks_, "COOKBOOK"); };
-        if (!step(
-                [&] {
-                    const qint32 key = cookbooks.field(QStringLiteral("COOKBOOK")).toInt();
-                    const QString title = text(cookbooks.field(QStringLiteral("Title")));
-                    chapterMap_.insert(key, sink_.chapterFor(title));
-                },
-                place))
-            return false;
-        if (!step([&] { cookbooks.moveNext(); }, place))
-            return false;
-    }
-    return true;
+    const auto place = [&] { return rowPlace(cookbooks_, "COOKBOOK"); };
+    return walkRows(cookbooks_, place, [&](Recordset& cookbooks, qint64, qint64) {
+        return step(
+            [&] {
+                const qint32 key = cookbooks.field(QStringLiteral("COOKBOOK")).toInt();
+                const QString title = text(cookbooks.field(QStringLiteral("Title")));
+                chapterMap_.insert(key, sink_.chapterFor(title));
+            },
+            place);
+    });
 }
 
 bool OtmReader::copyRecipes()
 {
-    if (!step([&] { require(recipes_).moveLast(); }) ||
-        !step([&] { require(recipes_).moveFirst(); }))
-        return false;
-    if (!recipes_)
-        return true;
-    Recordset& recipes = *recipes_;
-    const qint64 count = recipes.recordCount();
-    for (qint64 i = 0; i < count && !recipes.eof(); ++i) {
+    const auto place = [&] { return rowPlace(recipes_, "Recipe"); };
+    return walkRows(recipes_, place, [&](Recordset& recipes, qint64 i, qint64 count) {
         progress_.progress(100.0 * double(float(i) / float(count)));
-        const auto place = [&] { return rowPlace(recipes_, "Recipe"); };
         QString body;
-        if (!appendIngredients(body))
-            return false;
-        if (!step([&] { body += text(recipes.field(QStringLiteral("Directions"))); }, place))
-            return false;
-        if (!step(
-                [&] {
-                    CopiedRecipe row;
-                    row.RecipeName = recipes.field(QStringLiteral("Title"));
-                    row.Recipe = body;
-                    row.Source = recipes.field(QStringLiteral("Source"));
-                    const QVariant servings = recipes.field(QStringLiteral("Servings"));
-                    if (!servings.isNull())
-                        row.Servings = servings.toString();
-                    row.Notes = text(recipes.field(QStringLiteral("SUBTITLE"))) + CrLf +
-                                text(recipes.field(QStringLiteral("INTRO")));
-                    const QVariant cookbook = recipes.field(QStringLiteral("COOKBOOK"));
-                    if (!cookbook.isNull() && chapterMap_.contains(cookbook.toInt()))
-                        row.ChapterID = chapterMap_.value(cookbook.toInt());
-                    row.DateModified = today_;
-                    sink_.addCopiedRecipe(row);
-                    countRecipe();
-                },
-                place))
-            return false;
-        if (!step([&] { recipes.moveNext(); }, place))
-            return false;
-    }
-    return true;
+        return appendIngredients(body) &&
+               step([&] { body += text(recipes.field(QStringLiteral("Directions"))); }, place) &&
+               step([&] { storeRecipe(recipes, body); }, place);
+    });
+}
+
+void OtmReader::storeRecipe(const Recordset& recipe, const QString& body)
+{
+    CopiedRecipe row;
+    row.RecipeName = recipe.field(QStringLiteral("Title"));
+    row.Recipe = body;
+    row.Source = recipe.field(QStringLiteral("Source"));
+    const QVariant servings = recipe.field(QStringLiteral("Servings"));
+    if (!servings.isNull())
+        row.Servings = servings.toString();
+    row.Notes = text(recipe.field(QStringLiteral("SUBTITLE"))) + CrLf +
+                text(recipe.field(QStringLiteral("INTRO")));
+    const QVariant cookbook = recipe.field(QStringLiteral("COOKBOOK"));
+    if (!cookbook.isNull() && chapterMap_.contains(cookbook.toInt()))
+        row.ChapterID = chapterMap_.value(cookbook.toInt());
+    row.DateModified = today_;
+    sink_.addCopiedRecipe(row);
+    countRecipe();
 }
 
 bool OtmReader::appendIngredients(QString& body)
 {
-    const auto recipePlace = [&] { return rowPlace(recipes_, "Recipe"); };
+    const auto place = [&] { return rowPlace(recipes_, "Recipe"); };
     quantities_.reset();
     if (!step(
             [&] {
@@ -167,23 +144,12 @@ bool OtmReader::appendIngredients(QString& body)
                 quantities_ = source().database().openRecordset(
                     QStringLiteral("SELECT * FROM QUANTITY WHERE RECIPE = ") + quotedValue(key));
             },
-            recipePlace))
+            place))
         return false;
     // A recipe without quantity rows fails both moves, each reported.
-    if (!step([&] { require(quantities_).moveLast(); }, recipePlace) ||
-        !step([&] { require(quantities_).moveFirst(); }, recipePlace))
-        return false;
-    if (!quantities_)
-        return true;
-    Recordset& quantities = *quantities_;
-    const qint64 count = quantities.recordCount();
-    for (qint64 i = 0; i < count && !quantities.eof(); ++i) {
-        if (!step([&] { body += ingredientLine(quantities); }, recipePlace))
-            return false;
-        if (!step([&] { quantities.moveNext(); }, recipePlace))
-            return false;
-    }
-    return true;
+    return walkRows(quantities_, place, [&](Recordset& quantity, qint64, qint64) {
+        return step([&] { body += ingredientLine(quantity); }, place);
+    });
 }
 
 QString OtmReader::ingredientLine(const Recordset& quantity)

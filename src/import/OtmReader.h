@@ -39,6 +39,7 @@ private:
     bool copyRecipes();
     // The ingredient lines of the current recipe; false when the import is to end.
     bool appendIngredients(QString& body);
+    void storeRecipe(const Recordset& recipe, const QString& body);
     QString ingredientLine(const Recordset& quantity);
     QString unitPart(const QVariant& unit);
 

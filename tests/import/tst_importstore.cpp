@@ -50,15 +50,6 @@ class TestImportStore : public QObject {
 private:
     static const QString Done;
 
-    static bool isReport(const QString& text) { return text.startsWith(QLatin1String("ERROR!")); }
-
-    // The number a report shows.
-    static QString reportedNumber(const QString& text)
-    {
-        const qsizetype at = text.indexOf(QLatin1String("Error Number: "));
-        return at < 0 ? QString() : text.mid(at + 14).section(u'\n', 0, 0).trimmed();
-    }
-
 private Q_SLOTS:
     void targetChapterRule_data()
     {

@@ -18,13 +18,6 @@ class TestOtmImport : public QObject {
 private:
     static const QString Done;
 
-    static bool isReport(const QString& text) { return text.startsWith(QLatin1String("ERROR!")); }
-    static QString reportedNumber(const QString& text)
-    {
-        const qsizetype at = text.indexOf(QLatin1String("Error Number: "));
-        return at < 0 ? QString() : text.mid(at + 14).section(u'\n', 0, 0).trimmed();
-    }
-
     // Imports source into the open cookbook of env; progress is recorded.
     static ImportResult import(TestEnvironment& env, const QString& source,
                                RecordingProgress* progress = nullptr)
