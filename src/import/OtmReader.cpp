@@ -180,9 +180,10 @@ QString OtmReader::unitPart(const QVariant& unit)
 {
     if (!unitsRead_) {
         // The unit rows are few: read them once, keeping the first row of
-        // each code as a search from the first row would find it.
-        unitsRead_ = true;
+        // each code as a search from the first row would find it. Without
+        // them every line fails, as each search would.
         Recordset& units = require(units_);
+        unitsRead_ = true;
         if (units.recordCount() > 0) {
             for (units.moveFirst(); !units.eof(); units.moveNext()) {
                 const QString code = text(units.field(QStringLiteral("Item"))).toCaseFolded();
