@@ -82,8 +82,7 @@ void requireCookbook(const Database& database, const QString& shownName)
                               QStringLiteral("Unrecognized database format '%1'. The file is not "
                                              "a cookbook: it has no table '%2' with the fields "
                                              "of a cookbook.")
-                                  .arg(shownName.isEmpty() ? database.name() : shownName,
-                                       table));
+                                  .arg(shownName.isEmpty() ? database.name() : shownName, table));
     }
 }
 
