@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Workspace.h"
+#include "store/foreign/JetCopier.h"
 #include "store/foreign/JetCopy.h"
 #include "store/foreign/SourceDatabase.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 // The Access/Jet reader quelbo-jetcopy and JetCopy, which runs it as a child
@@ -381,6 +383,30 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(out), outputExists);
         if (outputExists)
             QCOMPARE(hashOf(out), QCryptographicHash::hash("mine", QCryptographicHash::Sha256));
+    }
+
+    void datesFromTheStoredNumber_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("day zero") << 0.0 << "1899-12-30 00:00:00";
+        QTest::newRow("noon of the next day") << 1.5 << "1899-12-31 12:00:00";
+        QTest::newRow("before day zero, the time counts forward") << -1.25 << "1899-12-29 06:00:00";
+        QTest::newRow("noon of day zero written negative") << -0.5 << "1899-12-30 12:00:00";
+        QTest::newRow("2000") << 36526.0 << "2000-01-01 00:00:00";
+        QTest::newRow("rounded up to the next midnight") << 0.9999999 << "1899-12-31 00:00:00";
+        QTest::newRow("first day Jet stores") << -657434.0 << "0100-01-01 00:00:00";
+        QTest::newRow("last second Jet stores")
+            << 2958465.0 + 86399.0 / 86400.0 << "9999-12-31 23:59:59";
+        QTest::newRow("after 9999") << 2958466.0 << "";
+        QTest::newRow("before 100") << -657435.0 << "";
+        QTest::newRow("not a number") << std::nan("") << "";
+    }
+    void datesFromTheStoredNumber()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(JetCopier::dateText(stored)), text);
     }
 
     void firstBytesTellAJetFile()
