@@ -53,7 +53,10 @@ int TableInfo::indexOf(const QString& fieldName) const
 
 QString TableInfo::indexField(const QString& indexName) const
 {
-    if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0)
+    // PrimaryKey is the declared primary key; a table without one may still
+    // have an index of that name.
+    if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0 &&
+        !primaryKey.isEmpty())
         return primaryKey;
     const auto named = indexes.constFind(indexName.toLower());
     if (named != indexes.constEnd())

@@ -213,6 +213,39 @@ private Q_SLOTS:
         QCOMPARE(readBack(book).recipes.at(0).Recipe.toString(), "Pour.");
     }
 
+    // A source whose tables declare no primary key but have indexes named
+    // PrimaryKey is sought on those.
+    void primaryKeyAsANamedIndex()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        {
+            SqliteConnection db(source, SqliteConnection::Create);
+            for (const char* sql :
+                 {"CREATE TABLE COOKBOOK (COOKBOOK INTEGER, Title TEXT)",
+                  "CREATE TABLE Recipe (Recipe INTEGER, Title TEXT, Directions TEXT, Source TEXT, "
+                  "Servings TEXT, SUBTITLE TEXT, INTRO TEXT, COOKBOOK INTEGER)",
+                  "CREATE INDEX PrimaryKey ON Recipe (Recipe)",
+                  "CREATE TABLE INGREDNT (INGREDNT INTEGER, Name TEXT)",
+                  "CREATE INDEX \"INGREDNT.PrimaryKey\" ON INGREDNT (INGREDNT)",
+                  "CREATE TABLE MISC (TYPE TEXT, Item INTEGER, String TEXT)",
+                  "CREATE TABLE QUANTITY (RECIPE INTEGER, Unit INTEGER, Type TEXT, Item INTEGER, "
+                  "MIN_QTY NUMERIC, MAX_QTY NUMERIC, Preparatn TEXT)",
+                  "INSERT INTO COOKBOOK VALUES (1, 'Sides')",
+                  "INSERT INTO Recipe VALUES (4, 'Rice', 'Simmer.', NULL, '2', '', '', 1)",
+                  "INSERT INTO INGREDNT VALUES (9, 'rice')",
+                  "INSERT INTO MISC VALUES ('U', 3, 'cup')",
+                  "INSERT INTO QUANTITY VALUES (4, 3, 'I', 9, 1.5, 1.5, 'rinsed')"})
+                db.exec(QString::fromLatin1(sql));
+        }
+        env.prompts.answerMessage(1);
+        QCOMPARE(import(env, source).outcome, ImportResult::Completed);
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.recipes.at(0).Recipe.toString(), "1.5 cup rice rinsed\r\nSimmer.");
+        QCOMPARE(stored.recipes.at(0).Servings.toString(), "2");
+    }
+
     void missingTable_data()
     {
         QTest::addColumn<QString>("table");
