@@ -1,5 +1,7 @@
 #include "import/OtmReader.h"
 
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
 #include "store/Database.h"
@@ -13,15 +15,6 @@ const QString CrLf = QStringLiteral("\r\n");
 QString text(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();
-}
-
-// A value of the query dialect: between quotes, a quote doubled, so that the
-// key is matched as it stands, an apostrophe included.
-QString quotedValue(const QString& value)
-{
-    QString copy = value;
-    return QLatin1Char('\'') + copy.replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
 }
 
 } // namespace
@@ -46,7 +39,6 @@ QString OtmReader::quantityText(const QVariant& value)
 
 void OtmReader::closeTables()
 {
-    quantities_.reset();
     units_.reset();
     recipeKeys_.reset();
     ingredients_.reset();
@@ -59,6 +51,8 @@ bool OtmReader::read()
     chapterMap_.clear();
     unitTexts_.clear();
     unitsRead_ = false;
+    quantities_.clear();
+    quantitiesRead_ = false;
     if (!openSource() || !openTables())
         return false;
     progress_.started();
@@ -134,44 +128,85 @@ void OtmReader::storeRecipe(const Recordset& recipe, const QString& body)
     countRecipe();
 }
 
+QString OtmReader::recipeKey(const QVariant& value)
+{
+    // Matched as text, as the engine compares text: without regard to case.
+    return value.toString().toCaseFolded();
+}
+
+void OtmReader::readQuantities()
+{
+    if (quantitiesRead_)
+        return;
+    // One pass over QUANTITY, keeping each recipe's rows in the order the
+    // file returns them, instead of a search of the whole table per recipe.
+    const QStringList fields = {"RECIPE",  "Unit",    "Type",     "Item",
+                                "MIN_QTY", "MAX_QTY", "Preparatn"};
+    std::unique_ptr<Recordset> rows =
+        source().database().openRecordset(QStringLiteral("QUANTITY"), Recordset::Dynaset, fields);
+    QHash<QString, QList<Quantity>> byRecipe;
+    if (rows->recordCount() > 0) {
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+            Quantity row;
+            row.unit = rows->field(QStringLiteral("Unit"));
+            row.type = rows->field(QStringLiteral("Type"));
+            row.item = rows->field(QStringLiteral("Item"));
+            row.least = rows->field(QStringLiteral("MIN_QTY"));
+            row.most = rows->field(QStringLiteral("MAX_QTY"));
+            row.preparation = rows->field(QStringLiteral("Preparatn"));
+            byRecipe[recipeKey(rows->field(QStringLiteral("RECIPE")))].append(row);
+        }
+    }
+    quantities_ = std::move(byRecipe);
+    quantitiesRead_ = true;
+}
+
 bool OtmReader::appendIngredients(QString& body)
 {
     const auto place = [&] { return rowPlace(recipes_, "Recipe"); };
-    quantities_.reset();
+    QList<Quantity> rows;
     if (!step(
             [&] {
-                const QString key = require(recipes_).field(QStringLiteral("Recipe")).toString();
-                quantities_ = source().database().openRecordset(
-                    QStringLiteral("SELECT * FROM QUANTITY WHERE RECIPE = ") + quotedValue(key));
+                readQuantities();
+                rows =
+                    quantities_.value(recipeKey(require(recipes_).field(QStringLiteral("Recipe"))));
             },
             place))
         return false;
-    // A recipe without quantity rows fails both moves, each reported.
-    return walkRows(quantities_, place, [&](Recordset& quantity, qint64, qint64) {
-        return step([&] { body += ingredientLine(quantity); }, place);
-    });
+    // The moves to the last and the first of the recipe's rows: without
+    // rows each fails by itself, as on a recordset of none.
+    const auto move = [&] {
+        if (rows.isEmpty())
+            throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+    };
+    if (!step(move, place) || !step(move, place))
+        return false;
+    for (const Quantity& row : std::as_const(rows)) {
+        if (!step([&] { body += ingredientLine(row); }, place))
+            return false;
+    }
+    return true;
 }
 
-QString OtmReader::ingredientLine(const Recordset& quantity)
+QString OtmReader::ingredientLine(const Quantity& quantity)
 {
-    const QString preparation = text(quantity.field(QStringLiteral("Preparatn")));
+    const QString preparation = text(quantity.preparation);
     // Type "I" points into INGREDNT; any other type, or none, into Recipe.
-    const bool ingredient = text(quantity.field(QStringLiteral("Type"))) == QLatin1String("I");
+    const bool ingredient = text(quantity.type) == QLatin1String("I");
     Recordset& table = require(ingredient ? ingredients_ : recipeKeys_);
-    table.seek(QStringLiteral("="), quantity.field(QStringLiteral("Item")));
+    table.seek(QStringLiteral("="), quantity.item);
     if (table.noMatch())
         return QLatin1Char(' ') + preparation + CrLf;
 
-    const QVariant least = quantity.field(QStringLiteral("MIN_QTY"));
-    const QVariant most = quantity.field(QStringLiteral("MAX_QTY"));
     QString line;
-    if (!least.isNull() && !most.isNull() && least == most) {
-        if (most.toDouble() > 0)
-            line = quantityText(most) + QLatin1Char(' ');
+    if (!quantity.least.isNull() && !quantity.most.isNull() && quantity.least == quantity.most) {
+        if (quantity.most.toDouble() > 0)
+            line = quantityText(quantity.most) + QLatin1Char(' ');
     } else {
-        line = quantityText(least) + QStringLiteral(" to ") + quantityText(most) + QLatin1Char(' ');
+        line = quantityText(quantity.least) + QStringLiteral(" to ") + quantityText(quantity.most) +
+               QLatin1Char(' ');
     }
-    line += unitPart(quantity.field(QStringLiteral("Unit")));
+    line += unitPart(quantity.unit);
     line += text(table.field(ingredient ? QStringLiteral("Name") : QStringLiteral("Title")));
     return line + QLatin1Char(' ') + preparation + CrLf;
 }

@@ -37,10 +37,17 @@ private:
     bool openTables();
     bool mapChapters();
     bool copyRecipes();
+    // One QUANTITY row, the fields the reader uses.
+    struct Quantity {
+        QVariant unit, type, item, least, most, preparation;
+    };
+
     // The ingredient lines of the current recipe; false when the import is to end.
     bool appendIngredients(QString& body);
+    void readQuantities();
+    static QString recipeKey(const QVariant& value);
     void storeRecipe(const Recordset& recipe, const QString& body);
-    QString ingredientLine(const Recordset& quantity);
+    QString ingredientLine(const Quantity& quantity);
     QString unitPart(const QVariant& unit);
 
     std::unique_ptr<Recordset> cookbooks_;   // COOKBOOK, dynaset
@@ -48,7 +55,9 @@ private:
     std::unique_ptr<Recordset> ingredients_; // INGREDNT, table view on PrimaryKey
     std::unique_ptr<Recordset> recipeKeys_;  // Recipe, table view on PrimaryKey
     std::unique_ptr<Recordset> units_;       // MISC rows of TYPE 'U'
-    std::unique_ptr<Recordset> quantities_;  // QUANTITY rows of the current recipe
+    // QUANTITY rows by recipe key (recipeKey), in file order; read once.
+    QHash<QString, QList<Quantity>> quantities_;
+    bool quantitiesRead_ = false;
     // Unit code (folded, as the engine compares text) -> the first unit
     // row's String; read once from the unit rows.
     QHash<QString, QString> unitTexts_;
