@@ -57,7 +57,7 @@ struct SqliteFinalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using SqliteHandle = std::unique_ptr<sqlite3, SqliteClose>;
-using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
+using StatementHandle = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 
 [[noreturn]] void sqliteFailure(sqlite3* db, const std::string& what)
 {
@@ -220,7 +220,7 @@ private:
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(out_, (sql + ")").c_str(), -1, &raw, nullptr) != SQLITE_OK)
             sqliteFailure(out_, "cannot write the copy");
-        SqliteStatement insert(raw);
+        StatementHandle insert(raw);
 
         mdb_rewind_table(table_.get());
         if (table_->num_rows == 0)
