@@ -1,7 +1,7 @@
 # quelbo_add_test(NAME name SOURCES a.cpp ... LIBS lib ...)
 # One QtTest executable, registered with CTest, run offscreen with a UTF-8 locale,
 # a fresh private home, settings, data and temporary folder, and the path of the
-# shared test data.
+# shared test data, with the tools' paths and the repository's own test data.
 set(QUELBO_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata/real" CACHE PATH
     "Folder of real files written by other programs")
 
@@ -12,8 +12,10 @@ function(quelbo_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     QUELBO_TESTDATA="${QUELBO_TESTDATA_DIR}"
     QUELBO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
-    QUELBO_BATCH_TOOL="$<TARGET_FILE:quelbo-batch>")
-  add_dependencies(${T_NAME} quelbo-batch)
+    QUELBO_BATCH_TOOL="$<TARGET_FILE:quelbo-batch>"
+    QUELBO_JETCOPY_TOOL="$<TARGET_FILE:quelbo-jetcopy>"
+    QUELBO_OWN_TESTDATA="${CMAKE_SOURCE_DIR}/tests/data")
+  add_dependencies(${T_NAME} quelbo-batch quelbo-jetcopy)
   add_test(NAME ${T_NAME}
            COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/run-test.sh
                    ${CMAKE_BINARY_DIR}/test-home/${T_NAME} $<TARGET_FILE:${T_NAME}>)

@@ -210,8 +210,8 @@ int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& ar
     }
     const auto type = typeName.isEmpty() ? ImportReaders::forFileName(rest.at(1))
                                          : ImportReaders::fromName(typeName);
-    if (!type || *type == ImportReaders::CookworksFile) {
-        usageError(QStringLiteral("import: give the source type with --type qcb, mxp or mmf"));
+    if (!type) {
+        usageError(QStringLiteral("import: give the source type with --type qcb, mxp, mmf or otm"));
         return BatchTool::WrongUsage;
     }
     const auto encoding = SourceEncodings::fromName(encodingName);

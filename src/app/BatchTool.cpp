@@ -22,13 +22,15 @@ BatchTool::BatchTool()
                         "table order, Null as null, texts exactly as stored."),
          BatchCommands::dump},
         {QStringLiteral("import"),
-         QStringLiteral("import BOOK SOURCE [--type qcb|mxp|mmf] [--encoding "
+         QStringLiteral("import BOOK SOURCE [--type qcb|mxp|mmf|otm] [--encoding "
                         "auto|utf-8|windows-1252|ibm437] [--remove-spaces] [--on-error "
                         "continue|stop]"),
          QStringLiteral("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
                         "does. The type comes from the last three letters of SOURCE unless "
                         "--type names it; --encoding overrides the character set found in a "
                         "text file; --remove-spaces reduces runs of spaces as the option does. "
+                        "The database types (qcb, otm) read SQLite and Access/Jet files alike, "
+                        "the latter through the quelbo-jetcopy helper. "
                         "A failure is reported and the import goes on (--on-error continue, the "
                         "default) or ends (stop). Prints the number of recipes and chapters "
                         "added."),

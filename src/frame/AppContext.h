@@ -35,6 +35,12 @@ public:
     // Query text of the last search; empty until the first search.
     QString SearchSQL;
 
+    // The Access/Jet reader that imports run as a child process: its
+    // program (empty: quelbo-jetcopy beside this program, else in the
+    // install folder's bin) and how long it may take before it is stopped.
+    QString jetReader;
+    int jetReaderTimeLimitMs = 30000;
+
     // The engine's workspace, the open cookbook and the main recordset (the
     // selection that copy, export and print walk). Declared in this order so
     // that the recordset goes before its database.

@@ -1,13 +1,9 @@
 #include "import/ImportReaders.h"
 
-#include "frame/AppContext.h"
-#include "frame/ErrorNumbers.h"
-#include "frame/Guard.h"
-#include "frame/QuelboError.h"
 #include "import/CookbookFileReader.h"
 #include "import/MasterCookReader.h"
 #include "import/MealMasterReader.h"
-#include "import/ProgressSink.h"
+#include "import/OtmReader.h"
 
 namespace ImportReaders {
 
@@ -38,15 +34,7 @@ ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink&
     case MealMasterFile: return MealMasterReader(context, sink, progress, options).run(sourcePath);
     case CookworksFile: break;
     }
-    // Cookworks and On the Menu files are Access files, read by a later version.
-    Guard guard(context.errorReport, QStringLiteral("ImportForm.ImportOTM"), Guard::ReportAndAsk);
-    guard.run([] {
-        throw QuelboError(ErrorNumbers::ForeignReaderFailed,
-                          QStringLiteral("Cookworks and On the Menu files cannot be imported by "
-                                         "this version of the program."));
-    });
-    progress.finished();
-    return ImportResult{ImportResult::Stopped, 0, true};
+    return OtmReader(context, sink, progress).run(sourcePath);
 }
 
 } // namespace ImportReaders

@@ -70,7 +70,7 @@ QStringList fieldNames(const QString& table)
     return {};
 }
 
-void requireCookbook(const Database& database)
+void requireCookbook(const Database& database, const QString& shownName)
 {
     const QStringList tables = database.tableNames();
     for (const char* table : {"Recipes", "Chapters"}) {
@@ -82,7 +82,7 @@ void requireCookbook(const Database& database)
                               QStringLiteral("Unrecognized database format '%1'. The file is not "
                                              "a cookbook: it has no table '%2' with the fields "
                                              "of a cookbook.")
-                                  .arg(database.name(), table));
+                                  .arg(shownName.isEmpty() ? database.name() : shownName, table));
     }
 }
 

@@ -20,8 +20,9 @@ bool refusesZeroLength(const QString& table, const QString& field);
 // The field names of a cookbook table, in their order.
 QStringList fieldNames(const QString& table);
 
-// Throws 3343 unless the database holds Recipes and Chapters with their fields.
-void requireCookbook(const Database& database);
+// Throws 3343 unless the database holds Recipes and Chapters with their fields;
+// the message names the file as shownName (default: the database's name).
+void requireCookbook(const Database& database, const QString& shownName = QString());
 
 // The program's major version number, written into the Version row.
 int versionNumber();

@@ -70,6 +70,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     const QString trimmed = source.trimmed();
     const bool isQuery = !state_->tables.contains(trimmed.toLower());
     TranslatedQuery query;
+    if (isQuery && !trimmed.contains(QLatin1Char(' ')))
+        table(trimmed); // one word names a table: 3078 when there is none
     if (isQuery) {
         if (type == Recordset::Table)
             throw QuelboError(ErrorNumbers::InvalidOperation,

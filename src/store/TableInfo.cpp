@@ -53,7 +53,10 @@ int TableInfo::indexOf(const QString& fieldName) const
 
 QString TableInfo::indexField(const QString& indexName) const
 {
-    if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0)
+    // PrimaryKey is the declared primary key; a table without one may still
+    // have an index of that name.
+    if (indexName.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0 &&
+        !primaryKey.isEmpty())
         return primaryKey;
     const auto named = indexes.constFind(indexName.toLower());
     if (named != indexes.constEnd())
@@ -97,8 +100,15 @@ TableInfo TableInfo::read(const SqliteConnection& connection, const QString& tab
         const QString indexName = indexList.text(1);
         SqliteStatement indexColumns =
             connection.prepare(QStringLiteral("PRAGMA index_info(") + quoted(indexName) + u')');
+        // SQLite index names are global; the copy of an Access/Jet file
+        // names its indexes "<table>.<index>", and the table knows them by
+        // their own name.
+        const QString prefix = table + QLatin1Char('.');
+        const QString ownName = indexName.startsWith(prefix, Qt::CaseInsensitive)
+                                    ? indexName.mid(prefix.size())
+                                    : indexName;
         if (indexColumns.step())
-            info.indexes.insert(indexName.toLower(), indexColumns.text(2));
+            info.indexes.insert(ownName.toLower(), indexColumns.text(2));
     }
     return info;
 }

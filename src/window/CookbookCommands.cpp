@@ -9,15 +9,18 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
+#include "import/CookbookConversion.h"
 #include "store/BackupCopy.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/foreign/JetCopy.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -149,8 +152,7 @@ void CookbookCommands::OpenCB()
     });
     if (!guard.run([&] {
             int filterIndex = 1;
-            chosen = context_.prompts.openFile(fileFilter(), filterIndex,
-                                               context_.dialogFolder());
+            chosen = context_.prompts.openFile(fileFilter(), filterIndex, context_.dialogFolder());
         }))
         return;
     if (chosen.isEmpty())
@@ -161,8 +163,13 @@ void CookbookCommands::OpenCB()
                 BackupCopy::take(chosen, context_.programFolder.backupFile());
         }))
         return;
+    QString toOpen = chosen;
+    guard.run([&] {
+        if (JetCopy::isJetFile(chosen))
+            toOpen = offerConversion(chosen);
+    });
     bool opened = false;
-    guard.run([&] { opened = openDatabase(chosen); });
+    guard.run([&] { opened = !toOpen.isEmpty() && openDatabase(toOpen); });
     guard.run([&] {
         if (opened)
             OpenCookbook();
@@ -191,4 +198,18 @@ void CookbookCommands::OpenCookbook()
     guard.run([&] { window_.ViewCommand->hide(); });
     guard.run([&] { lists.FillChapterComboListAndFields(); });
     guard.run([&] { window_.ChapterCombo->show(); });
+}
+
+QString CookbookCommands::offerConversion(const QString& chosen)
+{
+    QString target = CookbookConversion::targetBeside(chosen);
+    const int answer = context_.prompts.messageBox(
+        QStringLiteral("%1 is an Access/Jet database, as cookbooks of the earlier Windows version "
+                       "of the program are. Do you want to convert it into a new cookbook file, "
+                       "%2? The file itself stays as it is.")
+            .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target)),
+        Prompts::YesNo, Prompts::applicationTitle());
+    if (answer != Prompts::Yes || !CookbookConversion::convert(context_, chosen, target))
+        return QString();
+    return target;
 }

@@ -28,6 +28,10 @@ private:
     // with every recordset on it; a file that does not open leaves that one
     // open as it was (CookbookPath too). False when path did not open.
     bool openDatabase(const QString& path);
+    // chosen is an Access/Jet file: asks whether to convert it into a new
+    // cookbook beside it and, on Yes, converts it there (the chosen file is
+    // never written). Returns the converted cookbook, empty when there is none.
+    QString offerConversion(const QString& chosen);
 
     ViewCookbook& window_;
     AppContext& context_;

@@ -37,6 +37,17 @@ public:
     int finishes = 0;
 };
 
+// Whether a message is a failure report, and the number it shows.
+inline bool isReport(const QString& text)
+{
+    return text.startsWith(QLatin1String("ERROR!"));
+}
+inline QString reportedNumber(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1String("Error Number: "));
+    return at < 0 ? QString() : text.mid(at + 14).section(u'\n', 0, 0).trimmed();
+}
+
 inline QString fixture(const QString& name)
 {
     return QStringLiteral(QUELBO_FIXTURES) + QLatin1Char('/') + name;

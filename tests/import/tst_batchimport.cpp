@@ -1,4 +1,5 @@
 #include "CookbookFixture.h"
+#include "OtmFixture.h"
 #include "TestEnvironment.h"
 
 #include <QProcess>
@@ -128,6 +129,85 @@ private Q_SLOTS:
         const QByteArray before = fileBytes(book);
         QCOMPARE(batch(arguments).exitCode, 2);
         QCOMPARE(fileBytes(book), before);
+    }
+
+    void cookworksFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("by its ending") << "MENU.OTM" << QStringList{};
+        QTest::newRow("named by --type") << "menu.db" << QStringList{"--type", "otm"};
+    }
+    void cookworksFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const QString source = env.path(name);
+        OtmSource(source)
+            .cookbook(7, "Breads")
+            .ingredient(1, "flour")
+            .misc("U", "C", "cups")
+            .recipe(1, "Bread", "Knead.", 7, "Plain", "Daily")
+            .quantity(1, "C", "I", 1, 3, 3, "");
+        const Outcome run = batch(QStringList{QStringLiteral("import"), book, source} + options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(run.out.startsWith(QLatin1String("1 recipes and 1 chapters added.")));
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), QStringList{"Bread"});
+        QCOMPARE(stored.recipes.first().chapter, QStringLiteral("Breads"));
+        QCOMPARE(stored.recipes.first().Recipe.toString(),
+                 QStringLiteral("3 cups flour \r\nKnead."));
+        QCOMPARE(stored.recipes.first().Notes.toString(), QStringLiteral("Plain\r\nDaily"));
+    }
+
+    // Damaged Access files through the whole tool: a reported failure and
+    // exit 1, never a signal, and the cookbook as it was.
+    void damagedJetFiles_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("amount");
+        for (const char* type : {"qcb", "otm"}) {
+            for (const int size : {100, 3000, 9000, 30000})
+                QTest::addRow("%s, cut to %d bytes", type, size) << type << "cut" << size;
+            for (const int every : {7, 61, 4093})
+                QTest::addRow("%s, every %dth byte changed", type, every)
+                    << type << "flip" << every;
+        }
+    }
+    void damagedJetFiles()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, how);
+        QFETCH(int, amount);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        QFile whole(QStringLiteral(QUELBO_OWN_TESTDATA "/jet/testV1997.mdb"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        if (how == QLatin1String("cut"))
+            bytes.truncate(amount);
+        else
+            for (qsizetype i = 2048 + amount / 2; i < bytes.size(); i += amount)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+        const QString source = env.path(QStringLiteral("damaged.mdb"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const QString before = batch({QStringLiteral("dump"), book}).out;
+
+        QProcess process;
+        process.start(QStringLiteral(QUELBO_BATCH_TOOL),
+                      {QStringLiteral("import"), book, source, QStringLiteral("--type"), type});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("ERROR!"));
+        QCOMPARE(batch({QStringLiteral("dump"), book}).out, before);
+        QCOMPARE(fileBytes(source), bytes);
     }
 
     void notACookbookLeavesBothFiles()

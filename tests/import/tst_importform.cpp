@@ -1,4 +1,5 @@
 #include "CookbookFixture.h"
+#include "OtmFixture.h"
 #include "TestEnvironment.h"
 #include "import/ImportForm.h"
 
@@ -166,6 +167,34 @@ private Q_SLOTS:
                      QStringLiteral("Destination: /elsewhere/other.qcb"));
         });
         QCOMPARE(ended.count(), 2);
+    }
+
+    // Transfer with "Cookworks or On the Menu (.otm)" runs ImportOTM.
+    void importsCookworksFile()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("MENU.OTM"));
+        OtmSource(source)
+            .cookbook(1, "Soups")
+            .ingredient(1, "leeks")
+            .recipe(1, "Leek soup", "Boil.")
+            .quantity(1, QVariant(), "I", 1, 2, 2, "sliced");
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 3);
+            click(form, "OKCommand");
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QVERIFY(control<QLabel>(form, "PercentLabel")->isHidden());
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), QStringList{"Leek soup"});
+        QCOMPARE(stored.recipes.at(0).chapter, QStringLiteral("Soups"));
+        QCOMPARE(stored.recipes.at(0).Recipe.toString(), QStringLiteral("2 leeks sliced\r\nBoil."));
     }
 
     // The type chosen by hand wins over the extension.

@@ -1,5 +1,6 @@
 #include "CookbookFixture.h"
 #include "ImportTestSinks.h"
+#include "OtmFixture.h"
 #include "TestEnvironment.h"
 #include "import/CookbookFileReader.h"
 #include "import/MasterCookReader.h"
@@ -52,15 +53,6 @@ class TestImportStore : public QObject {
 
 private:
     static const QString Done;
-
-    static bool isReport(const QString& text) { return text.startsWith(QLatin1String("ERROR!")); }
-
-    // The number a report shows.
-    static QString reportedNumber(const QString& text)
-    {
-        const qsizetype at = text.indexOf(QLatin1String("Error Number: "));
-        return at < 0 ? QString() : text.mid(at + 14).section(u'\n', 0, 0).trimmed();
-    }
 
 private Q_SLOTS:
     void targetChapterRule_data()
@@ -292,6 +284,65 @@ private Q_SLOTS:
         QCOMPARE(stored.recipes.at(1).Recipe, QVariant(QString()));
         QVERIFY(!stored.recipes.at(1).Recipe.isNull());
         QVERIFY(stored.recipes.at(2).ChapterID.isNull());
+    }
+
+    // A cookbook of the earlier program is an Access/Jet file: told by its
+    // first bytes, read through the Jet reader's copy, the file untouched.
+    void jetCookbook()
+    {
+        TestEnvironment env;
+        const QString prepared = create(env, QStringLiteral("prepared.qcb"));
+        {
+            std::unique_ptr<Database> source = Workspace().openDatabase(prepared);
+            const qint32 pies = addChapter(*source, QStringLiteral("Pies"));
+            auto recipes = source->openRecordset(QStringLiteral("Recipes"));
+            recipes->addNew();
+            recipes->setField(QStringLiteral("RecipeName"), QStringLiteral("Pecan pie"));
+            recipes->setField(QStringLiteral("ChapterID"), pies);
+            recipes->setField(QStringLiteral("Recipe"), QStringLiteral("Pecans\r\nBake."));
+            recipes->update();
+            source->close();
+        }
+        const QString sourcePath = env.path(QStringLiteral("OLDBOOK.QCB"));
+        FakeJet::writeJetLookalike(sourcePath);
+        const QByteArray before = fileBytes(sourcePath);
+        env.context->jetReader =
+            FakeJet::readerCopying(env.path(QStringLiteral("reader.sh")), prepared);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
+                 ImportResult::Completed);
+        sink.finish();
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), QStringList{"Pecan pie"});
+        QCOMPARE(stored.recipes.first().chapter, QStringLiteral("Pies"));
+        QCOMPARE(stored.recipes.first().Recipe.toString(), QStringLiteral("Pecans\r\nBake."));
+        QCOMPARE(fileBytes(sourcePath), before);
+        QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("quelbo-jet-*")}, QDir::Dirs),
+                 QStringList());
+    }
+
+    // An Access file that is no cookbook: 3343 names the source, not the copy.
+    void jetFileThatIsNoCookbook()
+    {
+        TestEnvironment env;
+        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString sourcePath = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/delColTestV2000.mdb");
+        env.prompts.answerMessage(Prompts::No);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
+                 ImportResult::Stopped);
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(reportedNumber(messages.first()), QStringLiteral("3343"));
+        QVERIFY2(messages.first().contains(QLatin1String("Unrecognized database format '") +
+                                           QDir::toNativeSeparators(sourcePath) + u'\''),
+                 qPrintable(messages.first()));
+        QVERIFY(readBack(book).recipes.isEmpty());
     }
 
     void cookbookIntoItself()

@@ -1,0 +1,134 @@
+#include "import/DatabaseReader.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "import/ImportSink.h"
+#include "import/ProgressSink.h"
+#include "store/Recordset.h"
+#include "store/foreign/SourceDatabase.h"
+
+#include <QDir>
+
+DatabaseReader::DatabaseReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                               QString location)
+    : context_(context), sink_(sink), progress_(progress), location_(std::move(location))
+{
+}
+
+DatabaseReader::~DatabaseReader() = default;
+
+ImportResult DatabaseReader::run(const QString& sourcePath)
+{
+    Guard guard(context_.errorReport, location_, Guard::ReportAndAsk);
+    guard_ = &guard;
+    sourcePath_ = sourcePath;
+    recipes_ = 0;
+    finished_ = false;
+    // Asked once: the clock's time zone is looked up on disk at every asking.
+    today_ = QDate::currentDate();
+    const bool completed = read();
+    closeSource();
+    guard_ = nullptr;
+    return ImportResult{completed ? ImportResult::Completed : ImportResult::Stopped, recipes_,
+                        guard.failed()};
+}
+
+bool DatabaseReader::openSource()
+{
+    // A source that does not open (missing, not a database, a named pipe)
+    // has been reported; the later steps would only report its absence.
+    return step([&] { source_ = std::make_unique<SourceDatabase>(context_, sourcePath_); }) &&
+           source_;
+}
+
+void DatabaseReader::closeSource()
+{
+    closeTables();
+    if (source_)
+        guard_->run([&] { source_->close(); });
+    source_.reset();
+    if (!finished_)
+        progress_.finished();
+    finished_ = true;
+}
+
+SourceDatabase& DatabaseReader::source() const
+{
+    if (!source_)
+        throw QuelboError(ErrorNumbers::ObjectClosed,
+                          QStringLiteral("The source file is not open."));
+    return *source_;
+}
+
+bool DatabaseReader::walkRows(
+    const std::unique_ptr<Recordset>& table, const std::function<QString()>& place,
+    const std::function<bool(Recordset& rows, qint64 i, qint64 count)>& eachRow)
+{
+    // Moving to the last row first makes the row count exact.
+    if (!step([&] { require(table).moveLast(); }, place) ||
+        !step([&] { require(table).moveFirst(); }, place))
+        return false;
+    if (!table)
+        return true;
+    Recordset& rows = *table;
+    const qint64 count = rows.recordCount();
+    for (qint64 i = 0; i < count && !rows.eof(); ++i) {
+        if (!eachRow(rows, i, count) || !step([&] { rows.moveNext(); }, place))
+            return false;
+    }
+    return true;
+}
+
+Recordset& DatabaseReader::require(const std::unique_ptr<Recordset>& table) const
+{
+    if (!table)
+        throw QuelboError(ErrorNumbers::ObjectClosed,
+                          QStringLiteral("The tables of the source file are not open."));
+    return *table;
+}
+
+QString DatabaseReader::rowPlace(const std::unique_ptr<Recordset>& table, const char* key)
+{
+    if (!table)
+        return QString();
+    try {
+        return QStringLiteral("%1 %2 %3")
+            .arg(table->tableInfo().name, QLatin1String(key),
+                 table->field(QLatin1String(key)).toString());
+    } catch (const QuelboError&) {
+        return QString();
+    }
+}
+
+bool DatabaseReader::step(const std::function<void()>& action,
+                          const std::function<QString()>& place)
+{
+    return guard_->run([&] {
+        // Where it happened: the source file and the source row.
+        const auto where = [&](const QString& description) {
+            QString text = QDir::toNativeSeparators(sourcePath_);
+            const QString row = place ? place() : QString();
+            if (!row.isEmpty())
+                text += QStringLiteral(", ") + row;
+            return QStringLiteral("%1 (%2)").arg(description, text);
+        };
+        try {
+            action();
+        } catch (const QuelboError& e) {
+            sink_.beforeQuestion();
+            throw QuelboError(e.number(), where(e.description()));
+        } catch (const std::exception& e) {
+            sink_.beforeQuestion();
+            throw QuelboError(ErrorNumbers::Unexpected, where(QString::fromUtf8(e.what())));
+        }
+    });
+}
+
+void DatabaseReader::showMessage(const QString& text)
+{
+    sink_.beforeQuestion();
+    context_.prompts.messageBox(text, Prompts::OkOnly, Prompts::applicationTitle());
+}

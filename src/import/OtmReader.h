@@ -1,0 +1,67 @@
+#pragma once
+
+#include "import/DatabaseReader.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <memory>
+
+// Copies the recipes of a Cookworks or On the Menu file (.otm) into the open
+// cookbook (ImportOTM). Such a file is an Access/Jet database, read through
+// the Jet reader's copy; the same tables in an SQLite file are read as they
+// stand. The source is never written.
+//
+// Each source cookbook (COOKBOOK) becomes the chapter of its Title. Each
+// recipe's body is one line per QUANTITY row, in the order the file returns
+// them: quantity, unit text, the name of the ingredient (INGREDNT) or of the
+// recipe used as one (Recipe, both sought on their PrimaryKey index), one
+// space, the preparation and CR LF; then the directions. Notes are SUBTITLE,
+// CR LF, INTRO. Nothing is trimmed or cleaned up.
+//
+//   OtmReader reader(context, sink, progress);
+//   const ImportResult result = reader.run(sourcePath);
+class OtmReader : public DatabaseReader {
+public:
+    OtmReader(AppContext& context, ImportSink& sink, ProgressSink& progress);
+    ~OtmReader() override;
+
+    // The text of a stored quantity: a number in its ordinary text form,
+    // nothing for Null.
+    static QString quantityText(const QVariant& value);
+
+private:
+    bool read() override;
+    void closeTables() override;
+    bool openTables();
+    bool mapChapters();
+    bool copyRecipes();
+    // One QUANTITY row, the fields the reader uses.
+    struct Quantity {
+        QVariant unit, type, item, least, most, preparation;
+    };
+
+    // The ingredient lines of the current recipe; false when the import is to end.
+    bool appendIngredients(QString& body);
+    void readQuantities();
+    static QString recipeKey(const QVariant& value);
+    void storeRecipe(const Recordset& recipe, const QString& body);
+    QString ingredientLine(const Quantity& quantity);
+    QString unitPart(const QVariant& unit);
+
+    std::unique_ptr<Recordset> cookbooks_;   // COOKBOOK, dynaset
+    std::unique_ptr<Recordset> recipes_;     // Recipe, dynaset
+    std::unique_ptr<Recordset> ingredients_; // INGREDNT, table view on PrimaryKey
+    std::unique_ptr<Recordset> recipeKeys_;  // Recipe, table view on PrimaryKey
+    std::unique_ptr<Recordset> units_;       // MISC rows of TYPE 'U'
+    // QUANTITY rows by recipe key (recipeKey), in file order; read once.
+    QHash<QString, QList<Quantity>> quantities_;
+    bool quantitiesRead_ = false;
+    // Unit code (folded, as the engine compares text) -> the first unit
+    // row's String; read once from the unit rows.
+    QHash<QString, QString> unitTexts_;
+    bool unitsRead_ = false;
+    // COOKBOOK key -> ChapterID in the open cookbook.
+    QHash<qint32, qint32> chapterMap_;
+};

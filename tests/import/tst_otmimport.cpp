@@ -1,0 +1,369 @@
+#include "CookbookFixture.h"
+#include "ImportTestSinks.h"
+#include "OtmFixture.h"
+#include "TestEnvironment.h"
+#include "import/ImportReaders.h"
+#include "import/OtmReader.h"
+#include "import/StoreImportSink.h"
+
+#include <QTest>
+
+using namespace CookbookFixture;
+
+// Cookworks / On the Menu import (ImportOTM) from sources built in SQLite,
+// stored in a real cookbook and read back from disk.
+class TestOtmImport : public QObject {
+    Q_OBJECT
+
+private:
+    static const QString Done;
+
+    // Imports source into the open cookbook of env; progress is recorded.
+    static ImportResult import(TestEnvironment& env, const QString& source,
+                               RecordingProgress* progress = nullptr)
+    {
+        RecordingProgress own;
+        StoreImportSink sink(env.context->database.get());
+        const ImportResult result =
+            ImportReaders::run(ImportReaders::CookworksFile, *env.context, sink,
+                               progress ? *progress : own, {}, source);
+        sink.finish();
+        return result;
+    }
+
+    static const StoredRecipe& recipeNamed(const Stored& stored, const QString& name)
+    {
+        for (const StoredRecipe& recipe : stored.recipes)
+            if (recipe.RecipeName.toString() == name)
+                return recipe;
+        qFatal("no such recipe");
+    }
+
+private Q_SLOTS:
+    void ingredientLines_data()
+    {
+        QTest::addColumn<QVariant>("unit");
+        QTest::addColumn<QVariant>("type");
+        QTest::addColumn<QVariant>("item");
+        QTest::addColumn<QVariant>("least");
+        QTest::addColumn<QVariant>("most");
+        QTest::addColumn<QVariant>("preparation");
+        QTest::addColumn<QString>("line");
+        const QVariant none;
+        QTest::newRow("2 cup flour sifted")
+            << QVariant("C") << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(2)
+            << QVariant("sifted") << "2 cup flour sifted\r\n";
+        QTest::newRow("range without unit")
+            << none << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(3)
+            << QVariant("sifted") << "2 to 3 flour sifted\r\n";
+        QTest::newRow("zero quantity")
+            << QVariant("C") << QVariant("I") << QVariant(1) << QVariant(0) << QVariant(0)
+            << QVariant("sifted") << "cup flour sifted\r\n";
+        QTest::newRow("fraction") << QVariant("C") << QVariant("I") << QVariant(1) << QVariant(0.5)
+                                  << QVariant(0.5) << QVariant("") << "0.5 cup flour \r\n";
+        QTest::newRow("one bound unset")
+            << QVariant("C") << QVariant("I") << QVariant(1) << none << QVariant(2)
+            << QVariant("sifted") << " to 2 cup flour sifted\r\n";
+        QTest::newRow("blank unit text")
+            << QVariant("B") << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(2)
+            << QVariant("sifted") << "2 flour sifted\r\n";
+        QTest::newRow("unknown unit code")
+            << QVariant("X") << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(2)
+            << QVariant("sifted") << "2 flour sifted\r\n";
+        QTest::newRow("empty preparation keeps its space")
+            << QVariant("C") << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(2)
+            << QVariant("") << "2 cup flour \r\n";
+        QTest::newRow("unset preparation")
+            << QVariant("C") << QVariant("I") << QVariant(1) << QVariant(2) << QVariant(2) << none
+            << "2 cup flour \r\n";
+        QTest::newRow("no such ingredient")
+            << QVariant("C") << QVariant("I") << QVariant(99) << QVariant(2) << QVariant(2)
+            << QVariant("sifted") << " sifted\r\n";
+        QTest::newRow("a recipe used as an ingredient")
+            << QVariant("C") << QVariant("R") << QVariant(2) << QVariant(1) << QVariant(1)
+            << QVariant("baked") << "1 cup Pie crust baked\r\n";
+        QTest::newRow("no type means a recipe")
+            << none << none << QVariant(2) << QVariant(1) << QVariant(1) << QVariant("")
+            << "1 Pie crust \r\n";
+        QTest::newRow("lower-case i is no ingredient")
+            << none << QVariant("i") << QVariant(1) << QVariant(1) << QVariant(1) << QVariant("")
+            << "1 Apple pie \r\n";
+    }
+    void ingredientLines()
+    {
+        QFETCH(QVariant, unit);
+        QFETCH(QVariant, type);
+        QFETCH(QVariant, item);
+        QFETCH(QVariant, least);
+        QFETCH(QVariant, most);
+        QFETCH(QVariant, preparation);
+        QFETCH(QString, line);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        OtmSource(source)
+            .cookbook(1, "Desserts")
+            .ingredient(1, "flour")
+            .misc("C", "C", "category") // not a unit row
+            .misc("U", "C", "cup")
+            .misc("U", "C", "mug") // the first row of a code counts
+            .misc("U", "B", "   ")
+            .recipe(1, "Apple pie", "Mix.")
+            .recipe(2, "Pie crust", "Roll.")
+            .quantity(1, unit, type, item, least, most, preparation)
+            .quantity(2, "C", "I", 1, 1, 1, "");
+        env.prompts.answerMessage(1);
+        const ImportResult result = import(env, source);
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        const Stored stored = readBack(book);
+        QCOMPARE(recipeNamed(stored, "Apple pie").Recipe.toString(), line + "Mix.");
+        QCOMPARE(recipeNamed(stored, "Pie crust").Recipe.toString(), "1 cup flour \r\nRoll.");
+    }
+
+    void fieldsAndChapters()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const qint32 soups = addChapter(*env.context->database, QStringLiteral("soups"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        OtmSource(source)
+            .cookbook(1, "Desserts")
+            .cookbook(2, "Soups")
+            .cookbook(3, "Desserts")
+            .ingredient(1, "water")
+            .misc("U", "L", "litre")
+            .recipe(1, "  Tart  ", "Bake.\r\n", 3, "Sweet", "From grandma", "Book", 4)
+            .recipe(2, "Broth", "Boil.", 2, QVariant(), QVariant(), QVariant(), 2.5)
+            .recipe(3, "Lost", "Wait.", 9, QVariant(""), QVariant(""))
+            .quantity(1, "L", "I", 1, 1, 1, "cold")
+            .quantity(1, "L", "I", 1, 2, 2, "hot")
+            .quantity(2, "L", "I", 1, 1, 1, "")
+            .quantity(3, "L", "I", 1, 1, 1, "");
+        env.prompts.answerMessage(1);
+        RecordingProgress progress;
+        QCOMPARE(import(env, source, &progress).outcome, ImportResult::Completed);
+        // The fraction is a 4-byte float, as the label shows it.
+        QCOMPARE(progress.percents,
+                 QList<double>({0.0, 100.0 * double(1.0f / 3.0f), 100.0 * double(2.0f / 3.0f)}));
+        QCOMPARE(progress.finishes, 1);
+
+        const Stored stored = readBack(book);
+        // Desserts once for two source cookbooks; Soups files into soups.
+        QCOMPARE(stored.chapters.values(), QStringList({"soups", "Desserts"}));
+        const StoredRecipe& tart = recipeNamed(stored, "  Tart  ");
+        QCOMPARE(tart.chapter, "Desserts");
+        QCOMPARE(tart.Recipe.toString(), "1 litre water cold\r\n2 litre water hot\r\nBake.\r\n");
+        QCOMPARE(tart.Notes.toString(), "Sweet\r\nFrom grandma");
+        QCOMPARE(tart.Source.toString(), "Book");
+        QCOMPARE(tart.Servings.toString(), "4");
+        QCOMPARE(tart.DateModified.toDate(), QDate::currentDate());
+        const StoredRecipe& broth = recipeNamed(stored, "Broth");
+        QCOMPARE(broth.ChapterID.toInt(), soups);
+        QCOMPARE(broth.Notes.toString(), "\r\n");
+        QCOMPARE(broth.Servings.toString(), "2.5");
+        QVERIFY(broth.Source.isNull());
+        const StoredRecipe& lost = recipeNamed(stored, "Lost");
+        QVERIFY(lost.ChapterID.isNull());
+        QCOMPARE(lost.Notes.toString(), "\r\n");
+    }
+
+    // Keys are matched as text, an apostrophe included.
+    void textKeys()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        OtmSource(source, /*textKeys=*/true)
+            .cookbook(1, "Mains")
+            .ingredient(1, "potatoes")
+            .recipe("O'Brien", "Potatoes O'Brien", "Fry.")
+            .recipe("x' OR '1'='1", "Other", "Stir.")
+            .quantity("O'Brien", QVariant(), "I", 1, 3, 3, "diced")
+            .quantity("x' OR '1'='1", QVariant(), "I", 1, 1, 1, "");
+        env.prompts.answerMessage(1);
+        QCOMPARE(import(env, source).outcome, ImportResult::Completed);
+        const Stored stored = readBack(book);
+        QCOMPARE(recipeNamed(stored, "Potatoes O'Brien").Recipe.toString(),
+                 "3 potatoes diced\r\nFry.");
+        QCOMPARE(recipeNamed(stored, "Other").Recipe.toString(), "1 potatoes \r\nStir.");
+    }
+
+    // Both moves over missing quantity rows are reported; going on stores
+    // the directions alone.
+    void recipeWithoutQuantities()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        OtmSource(source).cookbook(1, "Drinks").recipe(1, "Water", "Pour.");
+        env.prompts.answerMessage(6);
+        env.prompts.answerMessage(6);
+        env.prompts.answerMessage(1);
+        const ImportResult result = import(env, source);
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(reportedNumber(shown.at(0)), "3021");
+        QVERIFY(shown.at(0).contains(QLatin1String("Module: ImportForm.ImportOTM")));
+        QVERIFY2(shown.at(0).contains(QLatin1String("menu.otm, Recipe Recipe 1)")),
+                 qPrintable(shown.at(0)));
+        QCOMPARE(reportedNumber(shown.at(1)), "3021");
+        QCOMPARE(shown.at(2), Done);
+        QCOMPARE(readBack(book).recipes.at(0).Recipe.toString(), "Pour.");
+    }
+
+    // A source whose tables declare no primary key but have indexes named
+    // PrimaryKey is sought on those.
+    void primaryKeyAsANamedIndex()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        {
+            SqliteConnection db(source, SqliteConnection::Create);
+            for (const char* sql :
+                 {"CREATE TABLE COOKBOOK (COOKBOOK INTEGER, Title TEXT)",
+                  "CREATE TABLE Recipe (Recipe INTEGER, Title TEXT, Directions TEXT, Source TEXT, "
+                  "Servings TEXT, SUBTITLE TEXT, INTRO TEXT, COOKBOOK INTEGER)",
+                  "CREATE INDEX PrimaryKey ON Recipe (Recipe)",
+                  "CREATE TABLE INGREDNT (INGREDNT INTEGER, Name TEXT)",
+                  "CREATE INDEX \"INGREDNT.PrimaryKey\" ON INGREDNT (INGREDNT)",
+                  "CREATE TABLE MISC (TYPE TEXT, Item INTEGER, String TEXT)",
+                  "CREATE TABLE QUANTITY (RECIPE INTEGER, Unit INTEGER, Type TEXT, Item INTEGER, "
+                  "MIN_QTY NUMERIC, MAX_QTY NUMERIC, Preparatn TEXT)",
+                  "INSERT INTO COOKBOOK VALUES (1, 'Sides')",
+                  "INSERT INTO Recipe VALUES (4, 'Rice', 'Simmer.', NULL, '2', '', '', 1)",
+                  "INSERT INTO INGREDNT VALUES (9, 'rice')",
+                  "INSERT INTO MISC VALUES ('U', 3, 'cup')",
+                  "INSERT INTO QUANTITY VALUES (4, 3, 'I', 9, 1.5, 1.5, 'rinsed')"})
+                db.exec(QString::fromLatin1(sql));
+        }
+        env.prompts.answerMessage(1);
+        QCOMPARE(import(env, source).outcome, ImportResult::Completed);
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.recipes.at(0).Recipe.toString(), "1.5 cup rice rinsed\r\nSimmer.");
+        QCOMPARE(stored.recipes.at(0).Servings.toString(), "2");
+    }
+
+    void missingTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("COOKBOOK") << "COOKBOOK";
+        QTest::newRow("INGREDNT") << "INGREDNT";
+        QTest::newRow("MISC") << "MISC";
+        QTest::newRow("QUANTITY") << "QUANTITY";
+    }
+    void missingTable()
+    {
+        QFETCH(QString, table);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        {
+            OtmSource otm(source, false, {table});
+            if (table != QLatin1String("COOKBOOK"))
+                otm.cookbook(1, "Drinks");
+            otm.recipe(1, "Tea", "Steep.");
+        }
+        env.prompts.answerMessage(7); // No: the import ends
+        const ImportResult result = import(env, source);
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(isReport(shown.first()));
+        QCOMPARE(reportedNumber(shown.first()), "3078");
+        QVERIFY2(shown.first().contains(QStringLiteral("'%1'").arg(table)),
+                 qPrintable(shown.first()));
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    // The same reading code takes a source through the Jet reader when the
+    // file begins as an Access/Jet file, whatever its name.
+    void jetSourceGoesThroughTheReader()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString prepared = env.path(QStringLiteral("prepared.sqlite"));
+        OtmSource(prepared)
+            .cookbook(1, "Salads")
+            .ingredient(1, "lettuce")
+            .recipe(1, "Green salad", "Toss.")
+            .quantity(1, QVariant(), "I", 1, 1, 1, "torn");
+        const QString source = env.path(QStringLiteral("menu.dat"));
+        FakeJet::writeJetLookalike(source);
+        const QByteArray before = fileBytes(source);
+        env.context->jetReader =
+            FakeJet::readerCopying(env.path(QStringLiteral("reader.sh")), prepared);
+        env.prompts.answerMessage(1);
+        QCOMPARE(import(env, source).outcome, ImportResult::Completed);
+        QCOMPARE(readBack(book).recipes.at(0).Recipe.toString(), "1 lettuce torn\r\nToss.");
+        QCOMPARE(fileBytes(source), before);
+    }
+
+    // A real Access file of another kind: the first missing table is
+    // reported, naming the source, and the cookbook stays as it was.
+    void jetFileOfAnotherKind()
+    {
+        const QString jet = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/testV1997.mdb");
+        TestEnvironment env;
+        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        env.prompts.answerMessage(7);
+        QCOMPARE(import(env, jet).outcome, ImportResult::Stopped);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(reportedNumber(shown.first()), "3078");
+        QVERIFY2(shown.first().contains(QLatin1String("'COOKBOOK'")) &&
+                     shown.first().contains(QLatin1String("testV1997.mdb)")),
+                 qPrintable(shown.first()));
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    // A damaged Access file is one ordinary report; nothing is stored.
+    void damagedJetFile()
+    {
+        TestEnvironment env;
+        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("cut.otm"));
+        QFile whole(QStringLiteral(QUELBO_OWN_TESTDATA "/jet/testV1997.mdb"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(source);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(3000));
+        cut.close();
+        env.prompts.answerMessage(7);
+        QCOMPARE(import(env, source).outcome, ImportResult::Stopped);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(reportedNumber(shown.first()), "31001");
+        QVERIFY2(shown.first().contains(QLatin1String("cut.otm is damaged or is not an "
+                                                      "Access/Jet file (the file is cut short)")),
+                 qPrintable(shown.first()));
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    void quantityText_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << QVariant(2.0) << "2";
+        QTest::newRow("half") << QVariant(0.5) << "0.5";
+        QTest::newRow("third") << QVariant(1.0 / 3) << "0.333333333333333";
+        QTest::newRow("integer") << QVariant(12) << "12";
+        QTest::newRow("text") << QVariant("1/2") << "1/2";
+        QTest::newRow("unset") << QVariant() << "";
+    }
+    void quantityText()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(OtmReader::quantityText(value), text);
+    }
+};
+
+const QString TestOtmImport::Done = QStringLiteral("Import completed successfully.");
+
+QTEST_GUILESS_MAIN(TestOtmImport)
+#include "tst_otmimport.moc"
