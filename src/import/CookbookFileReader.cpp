@@ -74,7 +74,8 @@ ImportResult CookbookFileReader::run(const QString& sourcePath)
     if (!step([&] { sink_.open(); }))
         return stop();
     progress_.started();
-    if (!mapChapters() || !copyRecipes())
+    // The last rows are committed first: a failed commit is no success.
+    if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return stop();
     closeSource();
     showMessage(QStringLiteral("Import completed successfully."));
@@ -183,7 +184,7 @@ bool CookbookFileReader::step(const std::function<void()>& action,
             sink_.beforeQuestion();
             throw QuelboError(ErrorNumbers::Unexpected, where(QString::fromUtf8(e.what())));
         }
-    });
+    }) && !sink_.stopped();
 }
 
 void CookbookFileReader::showMessage(const QString& text)

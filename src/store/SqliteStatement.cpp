@@ -96,6 +96,13 @@ void SqliteStatement::bindInt64(int position, qint64 value)
         SqliteConnection::raise(db_, rc);
 }
 
+void SqliteStatement::bindColumn(int position, const SqliteStatement& from, int column)
+{
+    const int rc = sqlite3_bind_value(stmt_, position, sqlite3_column_value(from.stmt_, column));
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db_, rc);
+}
+
 void SqliteStatement::bindAll(const QVariantList& values)
 {
     for (int i = 0; i < values.size(); ++i)

@@ -29,6 +29,9 @@ public:
     void bind(int position, const QVariant& value);
     void bindInt64(int position, qint64 value);
     void bindAll(const QVariantList& values);
+    // Binds the stored value of a column of another statement's current row
+    // as it stands (SQLite copies it), without converting it on the way.
+    void bindColumn(int position, const SqliteStatement& from, int column);
 
     // Runs one step: true while a row is available.
     bool step();

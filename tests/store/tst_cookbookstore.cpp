@@ -347,8 +347,7 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         auto db = newCookbook(env, QStringLiteral("lookup.qcb"));
-        auto chapters = db->openRecordset(QStringLiteral("Chapters"));
-        ChapterLookup lookup(*chapters);
+        ChapterLookup lookup(*db);
         const qint32 grandma = lookup.findOrAdd(QStringLiteral("Grandma's"));
         QVERIFY(grandma > 0);
         QCOMPARE(lookup.findOrAdd(QStringLiteral("GRANDMA'S")), grandma);
