@@ -56,8 +56,9 @@ template <class Step> void StoreImportSink::committing(Step&& step)
         step();
     } catch (const QuelboError& e) {
         // SQLite undoes a whole batch on some failures (a full disk, no
-        // memory): what it held is gone, and so are its chapters.
-        if (batch_ && !database_->inTransaction())
+        // memory): what it held is gone, and so are its chapters. A full
+        // disk refuses every row after it too.
+        if (batch_ && (!database_->inTransaction() || e.number() == ErrorNumbers::DiskFull))
             stop(e);
         throw;
     }
