@@ -2,6 +2,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/EventPacer.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@
 
 namespace {
 
-// The percentage label of the dialog, repainted once per recipe.
+// The percentage label of the dialog, repainted every EventPacer interval.
 class PercentProgress : public ProgressSink {
 public:
     explicit PercentProgress(QLabel& label) : label_(label) {}
@@ -31,9 +31,11 @@ public:
     void started() override { label_.show(); }
     void progress(double percent) override
     {
+        if (!pacer_.due())
+            return;
         label_.setText(ProgressSink::text(percent));
         // Only painting: clicks and keys wait until the import is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        EventPacer::runEvents(QEventLoop::ExcludeUserInputEvents);
     }
     void finished() override
     {
@@ -43,6 +45,7 @@ public:
 
 private:
     QLabel& label_;
+    EventPacer pacer_;
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
