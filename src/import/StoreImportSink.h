@@ -37,7 +37,9 @@ class StoreImportSink : public ImportSink {
 public:
     // database is the open cookbook, or null when none is open: every step
     // then fails with 3420.
-    explicit StoreImportSink(Database* database, qint64 rowsPerCommit = 1000);
+    // Each commit waits for the disk: 10,000 rows (about 10 MB) keep that
+    // wait small against the reading, as for the cookbook export.
+    explicit StoreImportSink(Database* database, qint64 rowsPerCommit = 10000);
     ~StoreImportSink() override;
     StoreImportSink(const StoreImportSink&) = delete;
     StoreImportSink& operator=(const StoreImportSink&) = delete;
