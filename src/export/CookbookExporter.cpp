@@ -63,6 +63,37 @@ private:
     QSet<Bookmark> committed_;
 };
 
+// The copy reads the open cookbook inside one read transaction: one lock
+// for all its rows, and the pages it read stay cached between them.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const SqliteConnection& connection)
+        : connection_(connection), began_(!connection.inTransaction())
+    {
+        if (began_)
+            connection_.exec(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction() { end(); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    void end()
+    {
+        if (!began_)
+            return;
+        began_ = false;
+        try {
+            connection_.exec(QStringLiteral("COMMIT"));
+        } catch (const QuelboError&) {
+            // Nothing was written: ending a read cannot lose anything.
+        }
+    }
+
+private:
+    const SqliteConnection& connection_;
+    bool began_;
+};
+
 // Every chapter's name by its ChapterID, read in one pass.
 QHash<qint64, QString> chapterNames(Database& cookbook)
 {
@@ -117,8 +148,11 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     QHash<qint64, qint64> targetChapterOf;
     SqliteStatement readRow;
     SqliteStatement insertRow;
+    std::unique_ptr<ReadTransaction> reading;
     StoredRecipes stored;
     const auto end = [&](Result::Outcome outcome) {
+        readRow = SqliteStatement();
+        reading.reset();
         insertRow = SqliteStatement();
         batch.reset();
         targetChapters.reset();
@@ -165,6 +199,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                 "INSERT INTO Recipes (RecipeName, Recipe, Source, Servings, Notes, ChapterID, "
                 "DateModified) VALUES (?, ?, ?, ?, ?, ?, ?)"));
             sourceChapterNames = chapterNames(context_.cookbook());
+            reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
         }))
         return end(Result::Stopped);
     if (!insertRow.isValid() || !readRow.isValid())
@@ -221,6 +256,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             return end(Result::Stopped);
     }
     readRow = SqliteStatement();
+    reading.reset();
     if (!guard.run([&] {
             stored.commit([&] { batch->finish(); });
             batch.reset();
