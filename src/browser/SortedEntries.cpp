@@ -70,7 +70,8 @@ const std::array<unsigned char, 128>& englishAsciiRanks(const QCollator& collato
 bool rankKey(const QString& text, const std::array<unsigned char, 128>& ranks, std::string& key)
 {
     thread_local std::string folded;
-    if (!TextFold::foldToAscii(text.toUtf8().toStdString(), folded))
+    const QByteArray utf8 = text.toUtf8();
+    if (!TextFold::foldToAscii(std::string_view(utf8.constData(), size_t(utf8.size())), folded))
         return false;
     key.clear();
     for (const char c : folded)
