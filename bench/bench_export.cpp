@@ -113,8 +113,10 @@ qint64 textFloor(const QString& book, const QString& out)
 
 // The same rows appended in SQL to an empty cookbook, chapters matched by
 // name (without regard to case) through a temporary index of the target's
-// names, in one transaction.
-const char* cookbookFloorScript = R"(ATTACH '%1' AS target;
+// names, in one transaction, with the foreign key checked as the program's
+// connections check it.
+const char* cookbookFloorScript = R"(PRAGMA foreign_keys = ON;
+ATTACH '%1' AS target;
 BEGIN;
 CREATE TEMP TABLE names (name TEXT PRIMARY KEY COLLATE NOCASE, id INTEGER);
 INSERT OR IGNORE INTO names SELECT Chapter, ChapterID FROM target.Chapters ORDER BY ChapterID;
@@ -185,25 +187,26 @@ int main(int argc, char** argv)
             CookbookGenerator::generate(book, CookbookGenerator::Shape());
         }
         const int runs = 3;
-        const double text = bestOf(runs, [&] { textExport(book, scratch.path(), textOut); });
-        const double cookbook =
-            bestOf(runs, [&] { cookbookExport(book, scratch.path(), bookOut); });
-        std::printf("export whole cookbook to a text file:      %9.1f ms (%lld bytes)\n", text,
-                    QFileInfo(textOut).size());
-        std::printf("export whole cookbook to a new cookbook:   %9.1f ms\n", cookbook);
-
+        struct Timed {
+            double wall = 0;
+            double cpu = 0;
+        };
+        const auto timed = [&](auto&& run) {
+            Timed t;
+            t.wall = bestOf(runs, run, &t.cpu);
+            return t;
+        };
+        const Timed text = timed([&] { textExport(book, scratch.path(), textOut); });
+        const Timed cookbook = timed([&] { cookbookExport(book, scratch.path(), bookOut); });
         qint64 characters = 0;
-        const double clipboard =
-            bestOf(runs, [&] { clipboardCopy(book, scratch.path(), characters); });
-        std::printf("copy whole cookbook to the clipboard:      %9.1f ms (%lld characters)\n",
-                    clipboard, static_cast<long long>(characters));
+        const Timed clipboard = timed([&] { clipboardCopy(book, scratch.path(), characters); });
 
         // The floors, in this process as the exports are.
         const QString floorText = scratch.filePath(QStringLiteral("floor.txt"));
-        const double textFloorMs = bestOf(runs, [&] { textFloor(book, floorText); });
+        const Timed textFloorTime = timed([&] { textFloor(book, floorText); });
         // The floor's target is an empty cookbook made beforehand, outside the time.
         const QString floorBook = scratch.filePath(QStringLiteral("floor.qcb"));
-        double cookbookFloorMs = 1e99;
+        Timed cookbookFloorTime{1e99, 0};
         for (int i = 0; i < runs; ++i) {
             QFile::remove(floorBook);
             Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
@@ -211,16 +214,30 @@ int main(int argc, char** argv)
             AppContext context(settings, prompts, ProgramFolder(scratch.path()));
             QString name = floorBook;
             CookbookFiles(context).CreateDB(name);
-            cookbookFloorMs =
-                std::min(cookbookFloorMs, bestOf(1, [&] { cookbookFloor(book, floorBook); }));
+            double cpu = 0;
+            const double wall = bestOf(
+                1, [&] { cookbookFloor(book, floorBook); }, &cpu);
+            if (wall < cookbookFloorTime.wall)
+                cookbookFloorTime = {wall, cpu};
         }
-        std::printf("SELECT in the text layout to a file:       %9.1f ms (%lld bytes)\n",
-                    textFloorMs, QFileInfo(floorText).size());
-        std::printf("ATTACH + INSERT ... SELECT (floor):        %9.1f ms\n", cookbookFloorMs);
-        std::printf("ratio text export / floor:                 %9.2f\n", text / textFloorMs);
-        std::printf("ratio clipboard copy / text floor:         %9.2f\n", clipboard / textFloorMs);
-        std::printf("ratio cookbook export / floor:             %9.2f\n",
-                    cookbook / cookbookFloorMs);
+        const auto line = [](const char* what, const Timed& t) {
+            std::printf("%-44s %9.1f ms wall %9.1f ms processor\n", what, t.wall, t.cpu);
+        };
+        const auto ratio = [](const char* what, const Timed& ours, const Timed& floor) {
+            std::printf("%-44s %9.2f wall     %9.2f processor\n", what, ours.wall / floor.wall,
+                        ours.cpu / floor.cpu);
+        };
+        std::printf("%s: text file %lld bytes, floor's %lld bytes, clipboard %lld characters\n",
+                    qPrintable(book), QFileInfo(textOut).size(), QFileInfo(floorText).size(),
+                    static_cast<long long>(characters));
+        line("export whole cookbook to a text file", text);
+        line("copy whole cookbook to the clipboard", clipboard);
+        line("SELECT in the text layout to a file (floor)", textFloorTime);
+        line("export whole cookbook to a new cookbook", cookbook);
+        line("ATTACH + INSERT ... SELECT (floor)", cookbookFloorTime);
+        ratio("ratio text export / floor", text, textFloorTime);
+        ratio("ratio clipboard copy / text floor", clipboard, textFloorTime);
+        ratio("ratio cookbook export / floor", cookbook, cookbookFloorTime);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "%d %s\n", e.number(), e.what());
         return 1;

@@ -30,7 +30,9 @@ public:
     void bindInt64(int position, qint64 value);
     void bindAll(const QVariantList& values);
     // Binds the stored value of a column of another statement's current row
-    // as it stands (SQLite copies it), without converting it on the way.
+    // as it stands, without converting it on the way. A text or blob is bound
+    // where it is: from must stay on that row (not stepped, reset or
+    // destroyed) until this statement has run.
     void bindColumn(int position, const SqliteStatement& from, int column);
 
     // Runs one step: true while a row is available.
