@@ -286,10 +286,9 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                     deletions =
                         std::make_unique<BatchedTransaction>(context_.cookbook(), RowsPerCommit);
                     selection.moveFirst();
-                }) ||
-                !deletions)
+                }))
                 return end(Result::Stopped);
-            for (qint64 number = 1; number <= count; ++number) {
+            for (qint64 number = 1; deletions && number <= count; ++number) {
                 const bool goOn = guard.run([&] {
                     try {
                         // The bookmark needs no read of the row, which each
@@ -307,7 +306,8 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                 if (!goOn || !guard.run([&] { selection.moveNext(); }))
                     return end(Result::Stopped);
             }
-            guard.run([&] { deletions->finish(); });
+            if (deletions)
+                guard.run([&] { deletions->finish(); });
         }
     }
     target->close();
