@@ -161,10 +161,17 @@ void StoreImportSink::stop(const QuelboError& cause)
     if (batchIsStored())
         batchCommitted();
     if (database_->isOpen() && database_->inTransaction()) {
+        // The rows SQLite still holds are whole: they are kept when a commit
+        // can still be made (a cookbook that may not grow), else undone.
         try {
-            database_->rollback();
+            database_->commitTrans();
+            batchCommitted();
         } catch (const QuelboError&) {
-            // Nothing of the batch is counted either way.
+            try {
+                database_->rollback();
+            } catch (const QuelboError&) {
+                // Nothing of the batch is counted either way.
+            }
         }
     }
     batch_.reset();
