@@ -163,6 +163,18 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         result.exported = stored.count();
         return result;
     };
+    // A failed commit may have undone chapters added in its batch: no
+    // chapter ID known before it is used after it.
+    const auto commit = [&](auto&& how) {
+        try {
+            stored.commit(how);
+        } catch (const QuelboError&) {
+            targetChapterOf.clear();
+            if (targetChapters)
+                targetChapters->forget();
+            throw;
+        }
+    };
     // Before every question the rows stored so far are committed.
     const auto commitFirst = [&](auto&& step) {
         return guard.run([&] {
@@ -170,7 +182,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                 step();
             } catch (const QuelboError&) {
                 if (batch)
-                    guard.run([&] { stored.commit([&] { batch->beforeQuestion(); }); });
+                    guard.run([&] { commit([&] { batch->beforeQuestion(); }); });
                 throw;
             }
         });
@@ -224,6 +236,9 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             // A recipe without a chapter (Null, or one that names no
             // chapter) is copied without one.
             qint64 chapter = -1;
+            // Each batch sees the chapters another program added to the target before it.
+            if (batch->storedRows() % RowsPerCommit == 0)
+                targetChapters->refresh();
             if (!readRow.isNull(5)) {
                 const qint64 sourceChapter = readRow.int64(5);
                 auto known = targetChapterOf.constFind(sourceChapter);
@@ -246,7 +261,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             readRow.reset();
             stored.stored(selection.bookmark());
             if ((batch->storedRows() + 1) % RowsPerCommit == 0)
-                stored.commit([&] { batch->rowStored(); });
+                commit([&] { batch->rowStored(); });
             else
                 batch->rowStored();
         });
@@ -258,7 +273,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     readRow = SqliteStatement();
     reading.reset();
     if (!guard.run([&] {
-            stored.commit([&] { batch->finish(); });
+            commit([&] { batch->finish(); });
             batch.reset();
         }))
         return end(Result::Stopped);
