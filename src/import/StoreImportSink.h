@@ -24,8 +24,9 @@ class Recordset;
 // is thrown as the engine's failure and not stored.
 //
 // A commit that fails, or a failure after which SQLite has rolled the batch
-// back (a full disk), ends the import: the sink rolls back what is left of
-// the batch, forgets every chapter ID it knew, counts only what is stored,
+// back (a full disk), ends the import: the sink commits what SQLite still
+// holds when it can (else rolls it back), forgets every chapter ID it knew,
+// counts only what is stored,
 // throws one failure that says so, and then reports stopped(). Chapters are
 // looked up again at the start of each batch, so that another program
 // importing into the same cookbook meanwhile adds no chapter twice.
