@@ -10,10 +10,18 @@ const char* const Words[] = {"butter", "sugar",  "flour",   "onion",  "garlic", 
                              "tomato", "cheese", "chicken", "carrot", "celery", "lemon"};
 const char* const Units[] = {"c", "tb", "ts", "lb", "oz", "ea"};
 
-QString chapterName(int n)
+// Categories texts as real files have them: one to three categories,
+// distinct as texts, some accented.
+QString chapterName(qint64 n)
 {
-    static const char* const Kinds[] = {"Soups", "Desserts", "Main dish", "Breads", "Salads"};
-    return QStringLiteral("%1, Grandma's %2").arg(QLatin1String(Kinds[n % 5])).arg(n);
+    static const char* const Kinds[] = {"Soups", "Desserts", "Main dish",  "Breads", "Salads",
+                                        "Crème", "Poultry",  "Vegetables", "Cakes",  "Sauces"};
+    QString name = QLatin1String(Kinds[n % 10]);
+    if (n >= 10)
+        name += QStringLiteral(", ") + QLatin1String(Kinds[(n / 10) % 10]);
+    if (n >= 100)
+        name += QStringLiteral(", Grandma's %1").arg(n / 100);
+    return name;
 }
 
 } // namespace
@@ -37,9 +45,10 @@ bool MealMasterGenerator::write(const QString& path, qint64 count,
     QByteArray out;
     for (qint64 i = 0; i < count; ++i) {
         Row row;
-        const int chapter = int(i % ChapterCount);
+        // Recipes of one categories text come in runs, as in real files.
+        const qint64 chapter = (i / 3) % chapters_;
         row.chapter = chapterName(chapter);
-        row.chapterNumber = chapter + 1;
+        row.chapterNumber = qint32(chapter + 1);
         row.title = QStringLiteral("Crème brûlée à la %1 no. %2")
                         .arg(QLatin1String(Words[i % 12]))
                         .arg(i + 1);

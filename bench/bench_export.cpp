@@ -1,5 +1,7 @@
 #include "BenchTiming.h"
 #include "CookbookGenerator.h"
+#include "export/ClipboardCopy.h"
+#include "export/ClipboardSink.h"
 #include "export/CookbookExporter.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
@@ -10,16 +12,16 @@
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
 #include "store/CookbookFiles.h"
+#include "store/SqliteConnection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
@@ -78,44 +80,101 @@ void cookbookExport(const QString& book, const QString& scratch, const QString& 
     });
 }
 
-// The same text written by the sqlite3 command: one SELECT in the text
-// file's layout into .output.
-const char* textFloorScript = R"(.mode list
-.separator "" ""
-.output %1
-SELECT '%2' || char(13,10) || RecipeName || char(13,10) || char(13,10)
+// The same text written from one SELECT in the text file's layout, each
+// row's bytes straight to the file.
+const char* textFloorQuery = R"(
+SELECT ?1 || char(13,10) || RecipeName || char(13,10) || char(13,10)
  || CASE WHEN trim(coalesce(Source, ''), ' ') <> '' THEN 'Source: ' || Source ELSE '' END
  || CASE WHEN trim(coalesce(Servings, ''), ' ') <> '' THEN char(13,10) || 'Servings: ' || Servings ELSE '' END
  || char(13,10) || char(13,10) || coalesce(Recipe, '')
  || CASE WHEN trim(coalesce(Notes, ''), ' ') <> '' AND Notes <> char(13,10)
          THEN char(13,10) || 'Notes: ' || Notes ELSE '' END
  || char(13,10) || char(13,10)
-FROM Recipes ORDER BY ChapterID, RecipeID;
-)";
+FROM Recipes ORDER BY ChapterID, RecipeID)";
 
-// The same rows appended by the sqlite3 command to an empty cookbook.
-const char* cookbookFloorScript = R"(ATTACH '%1' AS target;
-BEGIN;
-INSERT INTO target.Chapters (Chapter) SELECT Chapter FROM Chapters ORDER BY ChapterID;
-INSERT INTO target.Recipes (RecipeName, Source, ChapterID, Servings, Recipe, Notes, DateModified)
- SELECT RecipeName, Source, ChapterID, Servings, Recipe, Notes, date('now') FROM Recipes
- ORDER BY ChapterID, RecipeID;
-COMMIT;
-)";
-
-bool sqlite(const QString& tool, const QString& book, const QString& script)
+qint64 textFloor(const QString& book, const QString& out)
 {
-    QProcess process;
-    process.start(tool, {book});
-    process.write(script.toUtf8());
-    process.closeWriteChannel();
-    return process.waitForFinished(600000) && process.exitCode() == 0 &&
-           process.readAllStandardError().isEmpty();
+    SqliteConnection db(book, SqliteConnection::ReadOnly);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db.handle(), textFloorQuery, -1, &rows, nullptr);
+    const QByteArray separator = Separator.toUtf8();
+    sqlite3_bind_text(rows, 1, separator.constData(), int(separator.size()), SQLITE_STATIC);
+    std::FILE* file = std::fopen(QFile::encodeName(out).constData(), "wb");
+    if (!file || !rows)
+        throw QuelboError(1, QStringLiteral("cannot write ") + out);
+    qint64 count = 0;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        std::fwrite(sqlite3_column_text(rows, 0), 1, size_t(sqlite3_column_bytes(rows, 0)), file);
+        ++count;
+    }
+    sqlite3_finalize(rows);
+    std::fclose(file);
+    return count;
+}
+
+// The same rows appended in SQL to an empty cookbook, chapters matched by
+// name (without regard to case) through a temporary index of the target's
+// names, in one transaction, with the foreign key checked as the program's
+// connections check it.
+const char* cookbookFloorScript = R"(PRAGMA foreign_keys = ON;
+ATTACH '%1' AS target;
+BEGIN;
+CREATE TEMP TABLE names (name TEXT PRIMARY KEY COLLATE NOCASE, id INTEGER);
+INSERT OR IGNORE INTO names SELECT Chapter, ChapterID FROM target.Chapters ORDER BY ChapterID;
+INSERT INTO target.Chapters (Chapter)
+ SELECT Chapter FROM main.Chapters WHERE Chapter NOT IN (SELECT name FROM names) ORDER BY ChapterID;
+INSERT OR IGNORE INTO names SELECT Chapter, ChapterID FROM target.Chapters ORDER BY ChapterID;
+INSERT INTO target.Recipes (RecipeName, Source, ChapterID, Servings, Recipe, Notes, DateModified)
+ SELECT r.RecipeName, r.Source, n.id, r.Servings, r.Recipe, r.Notes, date('now')
+ FROM main.Recipes r LEFT JOIN main.Chapters c ON c.ChapterID = r.ChapterID
+ LEFT JOIN names n ON n.name = c.Chapter
+ ORDER BY r.ChapterID, r.RecipeID;
+COMMIT;
+DROP TABLE names;
+DETACH target;
+)";
+
+void cookbookFloor(const QString& book, const QString& target)
+{
+    SqliteConnection db(book, SqliteConnection::ReadWrite);
+    const QString script = QString::fromLatin1(cookbookFloorScript).arg(target);
+    for (const QString& statement : script.split(u';', Qt::SkipEmptyParts))
+        if (!statement.trimmed().isEmpty())
+            db.exec(statement);
+}
+
+// Holds the clipboard's parts as a clipboard would.
+class HeldText : public ClipboardSink {
+public:
+    qint64 characters = 0;
+    void clear() override { text_.clear(); }
+    void setText(const QString& text) override
+    {
+        text_ = text;
+        characters += text.size();
+    }
+
+private:
+    QString text_;
+};
+
+void clipboardCopy(const QString& book, const QString& scratch, qint64& characters)
+{
+    exportWholeBook(book, scratch, [&](AppContext& context) {
+        ExportPreferences preferences;
+        preferences.SepText = Separator;
+        ExportProgress progress;
+        HeldText clipboard;
+        ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
+            .CopyToClipboard(*context.mainRecordset);
+        characters = clipboard.characters;
+    });
 }
 
 } // namespace
 
 // bench_export [FILE]: FILE (default bench-100k.qcb) is generated when missing.
+// gen_cookbook makes the other shape: bench-100k-30k.qcb 100000 30000.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -129,49 +188,57 @@ int main(int argc, char** argv)
             CookbookGenerator::generate(book, CookbookGenerator::Shape());
         }
         const int runs = 3;
-        const double text = bestOf(runs, [&] { textExport(book, scratch.path(), textOut); });
-        const double cookbook =
-            bestOf(runs, [&] { cookbookExport(book, scratch.path(), bookOut); });
-        std::printf("export whole cookbook to a text file:      %9.1f ms (%lld bytes)\n", text,
-                    QFileInfo(textOut).size());
-        std::printf("export whole cookbook to a new cookbook:   %9.1f ms\n", cookbook);
+        struct Timed {
+            double wall = 0;
+            double cpu = 0;
+        };
+        const auto timed = [&](auto&& run) {
+            Timed t;
+            t.wall = bestOf(runs, run, &t.cpu);
+            return t;
+        };
+        const Timed text = timed([&] { textExport(book, scratch.path(), textOut); });
+        const Timed cookbook = timed([&] { cookbookExport(book, scratch.path(), bookOut); });
+        qint64 characters = 0;
+        const Timed clipboard = timed([&] { clipboardCopy(book, scratch.path(), characters); });
 
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-        if (tool.isEmpty()) {
-            std::printf("sqlite3 not found: no floor to compare with\n");
-            return 0;
-        }
+        // The floors, in this process as the exports are.
         const QString floorText = scratch.filePath(QStringLiteral("floor.txt"));
-        bool ok = true;
-        const double textFloor = bestOf(runs, [&] {
-            ok = ok &&
-                 sqlite(tool, book, QString::fromLatin1(textFloorScript).arg(floorText, Separator));
-        });
+        const Timed textFloorTime = timed([&] { textFloor(book, floorText); });
         // The floor's target is an empty cookbook made beforehand, outside the time.
         const QString floorBook = scratch.filePath(QStringLiteral("floor.qcb"));
-        double cookbookFloor = 1e99;
-        for (int i = 0; i < runs && ok; ++i) {
+        Timed cookbookFloorTime{1e99, 0};
+        for (int i = 0; i < runs; ++i) {
             QFile::remove(floorBook);
             Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
             QuietPrompts prompts;
             AppContext context(settings, prompts, ProgramFolder(scratch.path()));
             QString name = floorBook;
             CookbookFiles(context).CreateDB(name);
-            cookbookFloor = std::min(
-                cookbookFloor, bestOf(1, [&] {
-                    ok = ok && sqlite(tool, book,
-                                      QString::fromLatin1(cookbookFloorScript).arg(floorBook));
-                }));
+            double cpu = 0;
+            const double wall = bestOf(
+                1, [&] { cookbookFloor(book, floorBook); }, &cpu);
+            if (wall < cookbookFloorTime.wall)
+                cookbookFloorTime = {wall, cpu};
         }
-        if (!ok) {
-            std::fprintf(stderr, "sqlite3 failed on %s\n", qPrintable(book));
-            return 1;
-        }
-        std::printf("sqlite3 SELECT into .output (floor):       %9.1f ms (%lld bytes)\n", textFloor,
-                    QFileInfo(floorText).size());
-        std::printf("sqlite3 ATTACH + INSERT ... SELECT (floor): %8.1f ms\n", cookbookFloor);
-        std::printf("ratio text export / floor:                 %9.2f\n", text / textFloor);
-        std::printf("ratio cookbook export / floor:             %9.2f\n", cookbook / cookbookFloor);
+        const auto line = [](const char* what, const Timed& t) {
+            std::printf("%-44s %9.1f ms wall %9.1f ms processor\n", what, t.wall, t.cpu);
+        };
+        const auto ratio = [](const char* what, const Timed& ours, const Timed& floor) {
+            std::printf("%-44s %9.2f wall     %9.2f processor\n", what, ours.wall / floor.wall,
+                        ours.cpu / floor.cpu);
+        };
+        std::printf("%s: text file %lld bytes, floor's %lld bytes, clipboard %lld characters\n",
+                    qPrintable(book), QFileInfo(textOut).size(), QFileInfo(floorText).size(),
+                    static_cast<long long>(characters));
+        line("export whole cookbook to a text file", text);
+        line("copy whole cookbook to the clipboard", clipboard);
+        line("SELECT in the text layout to a file (floor)", textFloorTime);
+        line("export whole cookbook to a new cookbook", cookbook);
+        line("ATTACH + INSERT ... SELECT (floor)", cookbookFloorTime);
+        ratio("ratio text export / floor", text, textFloorTime);
+        ratio("ratio clipboard copy / text floor", clipboard, textFloorTime);
+        ratio("ratio cookbook export / floor", cookbook, cookbookFloorTime);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "%d %s\n", e.number(), e.what());
         return 1;

@@ -4,6 +4,7 @@
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
 #include "store/Workspace.h"
 
 #include "frame/AppContext.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
@@ -99,6 +101,25 @@ bool sqliteFloor(const QString& tool, const QString& path, qint32 chapter)
            !sqlite.readAllStandardOutput().isEmpty();
 }
 
+// The same reads in this process, as the window's are: the rows stepped and
+// their texts taken, nothing shown.
+qint64 inProcessFloor(const QString& path, qint32 chapter)
+{
+    SqliteConnection db(path, SqliteConnection::ReadOnly);
+    qint64 checksum = 0;
+    for (const char* sql : {"SELECT ChapterID, Chapter FROM Chapters",
+                            "SELECT RecipeID, RecipeName FROM Recipes WHERE ChapterID = ?"}) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(db.handle(), sql, -1, &rows, nullptr);
+        sqlite3_bind_int(rows, 1, chapter);
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            checksum += sqlite3_column_int(rows, 0) + sqlite3_column_bytes(rows, 1) +
+                        (sqlite3_column_text(rows, 1) ? 1 : 0);
+        sqlite3_finalize(rows);
+    }
+    return checksum;
+}
+
 } // namespace
 
 // bench_open_fill [FILE]: FILE is made with 100,000 recipes (10,000 in
@@ -134,9 +155,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "sqlite3 failed on %s\n", qPrintable(path));
             return 1;
         }
+        const double inProcess = bestOf(5, [&] { inProcessFloor(path, chapter); });
         std::printf("sqlite3 the same reads (floor):                 %8.2f ms\n", floor);
+        std::printf("the same reads in this process (libsqlite3):    %8.2f ms\n", inProcess);
         std::printf("ratio store / floor:                            %8.2f\n", store / floor);
         std::printf("ratio window / floor:                           %8.2f\n", window / floor);
+        std::printf("ratio window / in-process reads:                %8.2f\n", window / inProcess);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "%d %s\n", e.number(), e.what());
         return 1;

@@ -253,7 +253,8 @@ int query(AppContext& context, BatchPrompts& prompts, const QStringList& args)
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Query"), Guard::ReportAndAsk);
     guard.run([&] {
         std::unique_ptr<Recordset> rows = context.database->openRecordset(args.at(1));
-        forEachRow(*rows, [&] { print(BatchJson::row(*rows) + '\n'); });
+        BatchJson::Writer out(stdout);
+        forEachRow(*rows, [&] { out.line(*rows); });
     });
     return outcome(prompts, guard);
 }

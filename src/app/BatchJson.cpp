@@ -7,46 +7,66 @@
 
 namespace BatchJson {
 
-QByteArray string(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-    return out.toUtf8();
-}
-
 namespace {
 
-QByteArray value(const QVariant& v)
+constexpr qsizetype BlockSize = 1 << 20;
+
+// The text as a JSON string: quotes, backslashes and control characters
+// escaped, everything else as its UTF-8 bytes.
+void appendString(QByteArray& out, const QString& text)
 {
-    if (v.isNull())
-        return "null";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    const char* from = utf8.constData();
+    const char* const end = from + utf8.size();
+    const char* run = from;
+    for (const char* at = from; at < end; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(run, at - run);
+        run = at + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            static constexpr char Hex[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 15]};
+            out.append(escaped, sizeof escaped);
+        }
+        }
+    }
+    out.append(run, end - run);
+    out += '"';
+}
+
+void appendValue(QByteArray& out, const QVariant& v)
+{
+    if (v.isNull()) {
+        out += "null";
+        return;
+    }
     switch (v.typeId()) {
-    case QMetaType::Bool: return v.toBool() ? "true" : "false";
+    case QMetaType::Bool: out += v.toBool() ? "true" : "false"; break;
     case QMetaType::Int:
-    case QMetaType::LongLong: return QByteArray::number(v.toLongLong());
-    case QMetaType::Double: return QByteArray::number(v.toDouble(), 'g', 17);
-    case QMetaType::QDate: return string(v.toDate().toString(Qt::ISODate));
-    default: return string(v.toString());
+    case QMetaType::LongLong: out += QByteArray::number(v.toLongLong()); break;
+    case QMetaType::Double: out += QByteArray::number(v.toDouble(), 'g', 17); break;
+    case QMetaType::QDate: appendString(out, v.toDate().toString(Qt::ISODate)); break;
+    default: appendString(out, v.toString());
     }
 }
 
 } // namespace
+
+QByteArray string(const QString& text)
+{
+    QByteArray out;
+    appendString(out, text);
+    return out;
+}
 
 QByteArray row(const Recordset& rows)
 {
@@ -56,9 +76,52 @@ QByteArray row(const Recordset& rows)
         if (!first)
             out += ',';
         first = false;
-        out += string(name) + ':' + value(rows.field(name));
+        appendString(out, name);
+        out += ':';
+        appendValue(out, rows.field(name));
     }
     return out + '}';
+}
+
+Writer::Writer(std::FILE* file) : file_(file)
+{
+    buffer_.reserve(BlockSize + BlockSize / 4);
+}
+
+Writer::~Writer()
+{
+    flush();
+}
+
+void Writer::line(const Recordset& rows)
+{
+    if (fieldsOf_ != &rows) {
+        fieldsOf_ = &rows;
+        names_ = rows.fieldNames();
+        keys_.clear();
+        for (const QString& name : names_) {
+            QByteArray key;
+            appendString(key, name);
+            keys_.push_back(key + ':');
+        }
+    }
+    buffer_ += '{';
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        if (i > 0)
+            buffer_ += ',';
+        buffer_ += keys_[size_t(i)];
+        appendValue(buffer_, rows.field(names_.at(i)));
+    }
+    buffer_ += "}\n";
+    if (buffer_.size() >= BlockSize)
+        flush();
+}
+
+void Writer::flush()
+{
+    if (!buffer_.isEmpty())
+        std::fwrite(buffer_.constData(), 1, size_t(buffer_.size()), file_);
+    buffer_.resize(0); // the capacity stays
 }
 
 } // namespace BatchJson

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <vector>
 
 class Recordset;
 
@@ -11,5 +14,30 @@ namespace BatchJson {
 
 QByteArray string(const QString& text);
 QByteArray row(const Recordset& rows);
+
+// Rows written to a file through one buffer: each row is escaped straight
+// into it, and the buffer goes out in blocks of about a megabyte.
+//
+//   BatchJson::Writer out(stdout);
+//   for (...) out.line(*rows);
+class Writer {
+public:
+    explicit Writer(std::FILE* file);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The current row as one object, then a line feed.
+    void line(const Recordset& rows);
+    void flush();
+
+private:
+    std::FILE* file_;
+    QByteArray buffer_;
+    // The fields of the recordset last written and their JSON keys with the colon.
+    const Recordset* fieldsOf_ = nullptr;
+    QStringList names_;
+    std::vector<QByteArray> keys_;
+};
 
 } // namespace BatchJson

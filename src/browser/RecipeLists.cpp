@@ -87,8 +87,8 @@ void RecipeLists::FillChapterCombo()
     if (!guard.run([&] {
             if (!state_.ChapterRecordset)
                 throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
-            entries.read(*state_.ChapterRecordset, QStringLiteral("Chapter"),
-                         QStringLiteral("ChapterID"));
+            entries.read(*state_.ChapterRecordset, ChapterComboFields.at(0),
+                         ChapterComboFields.at(1));
         }))
         return;
     guard.run([&] {
@@ -97,6 +97,9 @@ void RecipeLists::FillChapterCombo()
     });
     guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
 }
+
+const QStringList RecipeLists::ChapterComboFields = {QStringLiteral("Chapter"),
+                                                     QStringLiteral("ChapterID")};
 
 void RecipeLists::FillRecipeList()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
 
     // "SELECT * FROM Recipes WHERE ChapterID = n"
     static QString chapterQuery(qint32 chapterId);
+    // The fields the chapter combo reads of every chapter: ChapterRecordset
+    // reads them together with its keys.
+    static const QStringList ChapterComboFields;
 
 private:
     bool inSearchResultsView() const;

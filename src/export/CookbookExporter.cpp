@@ -1,6 +1,5 @@
 #include "export/CookbookExporter.h"
 
-#include "export/ChapterNames.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "frame/AppContext.h"
@@ -14,6 +13,7 @@
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
 #include "store/Workspace.h"
 
 #include <QDate>
@@ -63,11 +63,61 @@ private:
     QSet<Bookmark> committed_;
 };
 
+// The copy reads the open cookbook inside one read transaction: one lock
+// for all its rows, and the pages it read stay cached between them.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const SqliteConnection& connection)
+        : connection_(connection), began_(!connection.inTransaction())
+    {
+        if (began_)
+            connection_.exec(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction() { end(); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    void end()
+    {
+        if (!began_)
+            return;
+        began_ = false;
+        try {
+            connection_.exec(QStringLiteral("COMMIT"));
+        } catch (const QuelboError&) {
+            // Nothing was written: ending a read cannot lose anything.
+        }
+    }
+
+private:
+    const SqliteConnection& connection_;
+    bool began_;
+};
+
+// Every chapter's name by its ChapterID, read in one pass.
+QHash<qint64, QString> chapterNames(Database& cookbook)
+{
+    QHash<qint64, QString> names;
+    SqliteStatement rows =
+        cookbook.connection().prepare(QStringLiteral("SELECT ChapterID, Chapter FROM Chapters"));
+    while (rows.step())
+        names.insert(rows.int64(0), rows.text(1));
+    return names;
+}
+
 } // namespace
 
 CookbookExporter::CookbookExporter(AppContext& context, ExportProgress& progress)
     : context_(context), progress_(progress)
 {
+}
+
+QString CookbookExporter::readOnlyMessage(const QString& cookbookPath)
+{
+    return QStringLiteral("The exported recipes were not deleted from ") +
+           QDir::toNativeSeparators(cookbookPath) +
+           QStringLiteral(": the cookbook is read-only (opened from a file that cannot be "
+                          "written).");
 }
 
 QString CookbookExporter::deleteQuestion(const QString& cookbookPath, const QString& targetPath)
@@ -90,14 +140,21 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
 
     Workspace workspace;
     std::unique_ptr<Database> target;
-    std::unique_ptr<Recordset> targetChapters;
-    std::unique_ptr<Recordset> targetRecipes;
-    std::unique_ptr<ChapterNames> sourceChapters;
+    std::unique_ptr<ChapterLookup> targetChapters;
     std::unique_ptr<BatchedTransaction> batch;
+    // The source's chapter names by ChapterID, and the target chapter of
+    // each source chapter met so far (-1: the recipe goes without one).
+    QHash<qint64, QString> sourceChapterNames;
+    QHash<qint64, qint64> targetChapterOf;
+    SqliteStatement readRow;
+    SqliteStatement insertRow;
+    std::unique_ptr<ReadTransaction> reading;
     StoredRecipes stored;
     const auto end = [&](Result::Outcome outcome) {
+        readRow = SqliteStatement();
+        reading.reset();
+        insertRow = SqliteStatement();
         batch.reset();
-        targetRecipes.reset();
         targetChapters.reset();
         if (target)
             target->close();
@@ -106,6 +163,18 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         result.exported = stored.count();
         return result;
     };
+    // A failed commit may have undone chapters added in its batch: no
+    // chapter ID known before it is used after it.
+    const auto commit = [&](auto&& how) {
+        try {
+            stored.commit(how);
+        } catch (const QuelboError&) {
+            targetChapterOf.clear();
+            if (targetChapters)
+                targetChapters->forget();
+            throw;
+        }
+    };
     // Before every question the rows stored so far are committed.
     const auto commitFirst = [&](auto&& step) {
         return guard.run([&] {
@@ -113,7 +182,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                 step();
             } catch (const QuelboError&) {
                 if (batch)
-                    guard.run([&] { stored.commit([&] { batch->beforeQuestion(); }); });
+                    guard.run([&] { commit([&] { batch->beforeQuestion(); }); });
                 throw;
             }
         });
@@ -133,18 +202,21 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     if (!target)
         return end(opened ? Result::Unusable : Result::Stopped);
     if (!guard.run([&] {
-            targetChapters = target->openRecordset(QStringLiteral("Chapters"));
-            targetRecipes = target->openRecordset(QStringLiteral("Recipes"));
-            sourceChapters = std::make_unique<ChapterNames>(context_.cookbook());
+            targetChapters = std::make_unique<ChapterLookup>(*target);
+            // The stored values of each row are copied as they stand.
+            readRow = context_.cookbook().connection().prepare(
+                QStringLiteral("SELECT RecipeName, Recipe, Source, Servings, Notes, ChapterID "
+                               "FROM Recipes WHERE RecipeID = ?"));
+            insertRow = target->connection().prepare(QStringLiteral(
+                "INSERT INTO Recipes (RecipeName, Recipe, Source, Servings, Notes, ChapterID, "
+                "DateModified) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            sourceChapterNames = chapterNames(context_.cookbook());
+            reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
         }))
         return end(Result::Stopped);
-    if (!targetRecipes || !sourceChapters)
+    if (!insertRow.isValid() || !readRow.isValid())
         return end(Result::Unusable);
     progress_.started();
-    guard.run([&] {
-        targetChapters->moveLast();
-        targetChapters->moveFirst();
-    });
     guard.run([&] {
         selection.moveLast();
         selection.moveFirst();
@@ -152,41 +224,44 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     if (!guard.run([&] { batch = std::make_unique<BatchedTransaction>(*target, RowsPerCommit); }))
         return end(Result::Stopped);
 
-    ChapterLookup lookup(*targetChapters);
-    QHash<qint32, qint32> targetChapterOf; // source ChapterID -> target ChapterID
-    const QDate today = QDate::currentDate();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
     const qint64 count = selection.recordCount();
     for (qint64 number = 1; number <= count; ++number) {
         progress_.recipe(number, count);
         const bool goOn = commitFirst([&] {
-            const qint32 sourceChapter = selection.field(QStringLiteral("ChapterID")).toInt();
-            auto known = targetChapterOf.constFind(sourceChapter);
-            if (known == targetChapterOf.constEnd()) {
-                const QString name = sourceChapters->nameOf(sourceChapter);
-                try {
-                    known = targetChapterOf.insert(sourceChapter, lookup.findOrAdd(name));
-                } catch (const QuelboError&) {
-                    if (targetChapters->editing())
-                        targetChapters->cancelUpdate();
-                    throw;
+            readRow.reset();
+            readRow.bindInt64(1, selection.bookmark());
+            if (!readRow.step())
+                throw QuelboError::of(ErrorNumbers::NoCurrentRecord); // deleted meanwhile
+            // A recipe without a chapter (Null, or one that names no
+            // chapter) is copied without one.
+            qint64 chapter = -1;
+            // Each batch sees the chapters another program added to the target before it.
+            if (batch->storedRows() % RowsPerCommit == 0)
+                targetChapters->refresh();
+            if (!readRow.isNull(5)) {
+                const qint64 sourceChapter = readRow.int64(5);
+                auto known = targetChapterOf.constFind(sourceChapter);
+                if (known == targetChapterOf.constEnd()) {
+                    const auto name = sourceChapterNames.constFind(sourceChapter);
+                    known = targetChapterOf.insert(sourceChapter,
+                                                   name == sourceChapterNames.constEnd()
+                                                       ? -1
+                                                       : targetChapters->findOrAdd(*name));
                 }
+                chapter = *known;
             }
-            try {
-                targetRecipes->addNew();
-                for (const char* field : {"RecipeName", "Recipe", "Source", "Servings", "Notes"})
-                    targetRecipes->setField(QLatin1String(field),
-                                            selection.field(QLatin1String(field)));
-                targetRecipes->setField(QStringLiteral("ChapterID"), *known);
-                targetRecipes->setField(QStringLiteral("DateModified"), today);
-                targetRecipes->update();
-            } catch (const QuelboError&) {
-                if (targetRecipes->editing())
-                    targetRecipes->cancelUpdate();
-                throw;
-            }
+            insertRow.reset();
+            for (int field = 0; field < 5; ++field)
+                insertRow.bindColumn(field + 1, readRow, field);
+            if (chapter >= 0)
+                insertRow.bindInt64(6, chapter);
+            insertRow.bind(7, today);
+            insertRow.run();
+            readRow.reset();
             stored.stored(selection.bookmark());
             if ((batch->storedRows() + 1) % RowsPerCommit == 0)
-                stored.commit([&] { batch->rowStored(); });
+                commit([&] { batch->rowStored(); });
             else
                 batch->rowStored();
         });
@@ -195,14 +270,23 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         if (!guard.run([&] { selection.moveNext(); }))
             return end(Result::Stopped);
     }
+    readRow = SqliteStatement();
+    reading.reset();
     if (!guard.run([&] {
-            stored.commit([&] { batch->finish(); });
+            commit([&] { batch->finish(); });
             batch.reset();
         }))
         return end(Result::Stopped);
 
-    // Only recipes whose copy is stored in the target are deleted.
-    if (options.deleteRecipes && stored.count() > 0) {
+    // Only recipes whose copy is stored in the target are deleted, and only
+    // from a cookbook that can be written.
+    if (options.deleteRecipes && stored.count() > 0 && context_.cookbook().isReadOnly()) {
+        guard.run([&] {
+            context_.prompts.messageBox(readOnlyMessage(context_.CookbookPath),
+                                        Prompts::OkOnly + Prompts::Exclamation,
+                                        Prompts::applicationTitle());
+        });
+    } else if (options.deleteRecipes && stored.count() > 0) {
         int answer = Prompts::Yes;
         if (options.confirm)
             guard.run([&] {
@@ -212,9 +296,14 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             });
         if (answer == Prompts::Yes) {
             context_.CurrentRecipeID = -1;
-            BatchedTransaction deletions(context_.cookbook(), RowsPerCommit);
-            guard.run([&] { selection.moveFirst(); });
-            for (qint64 number = 1; number <= count; ++number) {
+            std::unique_ptr<BatchedTransaction> deletions;
+            if (!guard.run([&] {
+                    deletions =
+                        std::make_unique<BatchedTransaction>(context_.cookbook(), RowsPerCommit);
+                    selection.moveFirst();
+                }))
+                return end(Result::Stopped);
+            for (qint64 number = 1; deletions && number <= count; ++number) {
                 const bool goOn = guard.run([&] {
                     try {
                         // The bookmark needs no read of the row, which each
@@ -223,16 +312,17 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                             selection.deleteRow();
                             ++result.deleted;
                         }
-                        deletions.rowStored();
+                        deletions->rowStored();
                     } catch (const QuelboError&) {
-                        guard.run([&] { deletions.beforeQuestion(); });
+                        guard.run([&] { deletions->beforeQuestion(); });
                         throw;
                     }
                 });
                 if (!goOn || !guard.run([&] { selection.moveNext(); }))
                     return end(Result::Stopped);
             }
-            guard.run([&] { deletions.finish(); });
+            if (deletions)
+                guard.run([&] { deletions->finish(); });
         }
     }
     target->close();

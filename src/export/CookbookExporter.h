@@ -37,6 +37,8 @@ public:
     Result CreateQCBFile(const QString& targetPath, Recordset& selection, DeleteAfter options);
 
     static QString deleteQuestion(const QString& cookbookPath, const QString& targetPath);
+    // Said instead of deleting when the open cookbook cannot be written.
+    static QString readOnlyMessage(const QString& cookbookPath);
 
 private:
     AppContext& context_;

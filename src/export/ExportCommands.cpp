@@ -10,6 +10,7 @@
 #include "export/Selections.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/EventPacer.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "store/Recordset.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -28,10 +28,18 @@ public:
     void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-// The copy has no progress line; it lets pending window events run per recipe.
+// The copy has no progress line; it lets pending window events run every
+// EventPacer interval.
 class PendingEvents : public ExportProgress {
 public:
-    void recipe(qint64, qint64) override { QCoreApplication::processEvents(); }
+    void recipe(qint64, qint64) override
+    {
+        if (pacer_.due())
+            EventPacer::runEvents();
+    }
+
+private:
+    EventPacer pacer_;
 };
 
 } // namespace

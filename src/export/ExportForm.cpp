@@ -9,6 +9,7 @@
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/EventPacer.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -17,7 +18,6 @@
 #include "window/ViewCookbook.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,15 +25,18 @@
 namespace {
 using DesignedControls::place;
 
-// The progress of an export in ProcessingLabel, repainted once per recipe.
+// The progress of an export in ProcessingLabel, repainted every EventPacer
+// interval; the last recipe's text stays.
 class LabelProgress : public ExportProgress {
 public:
     explicit LabelProgress(QLabel* label) : label_(label) {}
     void started() override { label_->show(); }
     void recipe(qint64 number, qint64 count) override
     {
+        if (!pacer_.due() && number != count)
+            return;
         label_->setText(text(number, count));
-        QCoreApplication::processEvents();
+        EventPacer::runEvents();
     }
     void finished() override
     {
@@ -43,6 +46,7 @@ public:
 
 private:
     QLabel* label_;
+    EventPacer pacer_;
 };
 
 } // namespace

@@ -36,7 +36,8 @@ bool CookbookFileReader::read()
     if (!step([&] { sink_.open(); }))
         return false;
     progress_.started();
-    if (!mapChapters() || !copyRecipes())
+    // The last rows are committed first: a failed commit is no success.
+    if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
     closeSource();
     showMessage(QStringLiteral("Import completed successfully."));

@@ -124,7 +124,7 @@ bool DatabaseReader::step(const std::function<void()>& action,
             sink_.beforeQuestion();
             throw QuelboError(ErrorNumbers::Unexpected, where(QString::fromUtf8(e.what())));
         }
-    });
+    }) && !sink_.stopped();
 }
 
 void DatabaseReader::showMessage(const QString& text)

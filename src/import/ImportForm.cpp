@@ -2,6 +2,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/EventPacer.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -11,7 +12,6 @@
 #include "store/Database.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@
 
 namespace {
 
-// The percentage label of the dialog, repainted once per recipe.
+// The percentage label of the dialog, repainted every EventPacer interval.
 class PercentProgress : public ProgressSink {
 public:
     explicit PercentProgress(QLabel& label) : label_(label) {}
@@ -29,9 +29,11 @@ public:
     void started() override { label_.show(); }
     void progress(double percent) override
     {
+        if (!pacer_.due())
+            return;
         label_.setText(ProgressSink::text(percent));
         // The import holds the busy scope: clicks and keys meanwhile are dropped.
-        QCoreApplication::processEvents();
+        EventPacer::runEvents();
     }
     void finished() override
     {
@@ -41,6 +43,7 @@ public:
 
 private:
     QLabel& label_;
+    EventPacer pacer_;
 };
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)

@@ -52,4 +52,8 @@ public:
     // Called before every question or message the reader puts to the user,
     // so that a batching sink can commit what it holds first.
     virtual void beforeQuestion() {}
+
+    // The sink can store nothing more (a commit failed): the reader ends
+    // after reporting the failure that said so.
+    virtual bool stopped() const { return false; }
 };

@@ -56,7 +56,8 @@ bool OtmReader::read()
     if (!openSource() || !openTables())
         return false;
     progress_.started();
-    if (!mapChapters() || !copyRecipes())
+    // The last rows are committed first: a failed commit is no success.
+    if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
     showMessage(QStringLiteral("Import completed successfully."));
     closeSource();

@@ -6,9 +6,12 @@
 #include "store/ChapterLookup.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
+
+#include <QDir>
 
 StoreImportSink::StoreImportSink(Database* database, qint64 rowsPerCommit)
-    : database_(database), rowsPerCommit_(rowsPerCommit)
+    : database_(database), rowsPerCommit_(rowsPerCommit > 0 ? rowsPerCommit : 1)
 {
 }
 
@@ -27,36 +30,56 @@ void StoreImportSink::open()
     if (!database_ || !database_->isOpen())
         throw QuelboError(ErrorNumbers::ObjectClosed,
                           QStringLiteral("No cookbook is open to import into."));
-    if (batch_)
+    if (batch_ || stopped_)
         return;
-    auto chapters = database_->openRecordset(QStringLiteral("Chapters"));
     auto recipes = database_->openRecordset(QStringLiteral("Recipes"));
+    auto lookup = std::make_unique<ChapterLookup>(*database_);
     batch_ = std::make_unique<BatchedTransaction>(*database_, rowsPerCommit_);
-    chapters_ = std::move(chapters);
     recipes_ = std::move(recipes);
-    lookup_ = std::make_unique<ChapterLookup>(*chapters_);
+    lookup_ = std::move(lookup);
+    batchBegan_ = true;
 }
 
 void StoreImportSink::requireOpen()
 {
+    if (stopped_)
+        throw QuelboError(ErrorNumbers::StoreFailure,
+                          QStringLiteral("The import has stopped: nothing more is stored."));
     // A failed first step is tried again at each recipe, and reported again.
     if (!batch_)
         open();
 }
 
+template <class Step> void StoreImportSink::committing(Step&& step)
+{
+    try {
+        step();
+    } catch (const QuelboError& e) {
+        // SQLite undoes a whole batch on some failures (a full disk, no
+        // memory): what it held is gone, and so are its chapters. A full
+        // disk refuses every row after it too.
+        if (batch_ && (!database_->inTransaction() || e.number() == ErrorNumbers::DiskFull))
+            stop(e);
+        throw;
+    }
+}
+
 qint32 StoreImportSink::chapterFor(const QString& name)
 {
     requireOpen();
-    const auto it = known_.constFind(name);
-    if (it != known_.cend())
-        return *it;
-    qint32 id = lookup_->find(name);
-    if (id < 0) {
+    qint32 id = -1;
+    committing([&] {
+        // Inside the batch, so that what another program added before it is seen.
+        if (batchBegan_) {
+            lookup_->refresh();
+            batchBegan_ = false;
+        }
         id = lookup_->findOrAdd(name);
-        batch_->rowStored();
-        ++chaptersAdded_;
-    }
-    known_.insert(name, id);
+        if (lookup_->added()) {
+            ++chaptersAdded_;
+            rowStored();
+        }
+    });
     return id;
 }
 
@@ -81,29 +104,111 @@ void StoreImportSink::storeRow(const QVariant& name, const QVariant& source,
                                const QVariant& notes, const QVariant& chapterID, const QDate& date)
 {
     requireOpen();
-    // A row refused half-way stays pending until addNew drops it here.
-    recipes_->addNew();
-    recipes_->setField(QStringLiteral("RecipeName"), name);
-    recipes_->setField(QStringLiteral("Recipe"), recipe);
-    recipes_->setField(QStringLiteral("Source"), source);
-    recipes_->setField(QStringLiteral("Servings"), servings);
-    recipes_->setField(QStringLiteral("Notes"), notes);
-    recipes_->setField(QStringLiteral("ChapterID"), chapterID);
-    recipes_->setField(QStringLiteral("DateModified"),
-                       date.isValid() ? QVariant(date) : QVariant());
-    recipes_->update();
-    batch_->rowStored();
-    ++recipesAdded_;
+    committing([&] {
+        // A row refused half-way stays pending until addNew drops it here.
+        recipes_->addNew();
+        recipes_->setField(QStringLiteral("RecipeName"), name);
+        recipes_->setField(QStringLiteral("Recipe"), recipe);
+        recipes_->setField(QStringLiteral("Source"), source);
+        recipes_->setField(QStringLiteral("Servings"), servings);
+        recipes_->setField(QStringLiteral("Notes"), notes);
+        recipes_->setField(QStringLiteral("ChapterID"), chapterID);
+        recipes_->setField(QStringLiteral("DateModified"),
+                           date.isValid() ? QVariant(date) : QVariant());
+        recipes_->update();
+        ++recipesAdded_;
+        rowStored();
+    });
+}
+
+void StoreImportSink::rowStored()
+{
+    try {
+        batch_->rowStored();
+    } catch (const QuelboError& e) {
+        stop(e);
+    }
+    if (batch_->storedRows() % rowsPerCommit_ == 0)
+        batchCommitted();
+}
+
+void StoreImportSink::batchCommitted()
+{
+    committedRecipes_ = recipesAdded_;
+    committedChapters_ = chaptersAdded_;
+    batchBegan_ = true;
+}
+
+bool StoreImportSink::batchIsStored() const
+{
+    // Outside a transaction the batch was either committed (and the next
+    // one did not begin) or undone by SQLite: its last recipe tells which.
+    if (!database_->isOpen() || database_->inTransaction() || recipesAdded_ == committedRecipes_)
+        return false;
+    try {
+        SqliteStatement row = database_->connection().prepare(
+            QStringLiteral("SELECT 1 FROM Recipes WHERE RecipeID = ?"));
+        row.bindInt64(1, recipes_->lastModified());
+        return row.step();
+    } catch (const QuelboError&) {
+        return false;
+    }
+}
+
+void StoreImportSink::stop(const QuelboError& cause)
+{
+    stopped_ = true;
+    if (batchIsStored())
+        batchCommitted();
+    if (database_->isOpen() && database_->inTransaction()) {
+        // The rows SQLite still holds are whole: they are kept when a commit
+        // can still be made (a cookbook that may not grow), else undone.
+        try {
+            database_->commitTrans();
+            batchCommitted();
+        } catch (const QuelboError&) {
+            try {
+                database_->rollback();
+            } catch (const QuelboError&) {
+                // Nothing of the batch is counted either way.
+            }
+        }
+    }
+    batch_.reset();
+    lookup_->forget();
+    recipesAdded_ = committedRecipes_;
+    chaptersAdded_ = committedChapters_;
+    throw QuelboError(
+        cause.number(),
+        QStringLiteral("%1 The import has stopped; %3 of its recipes are stored in %2, the "
+                       "rest were not stored.")
+            .arg(cause.description(), QDir::toNativeSeparators(database_->name()))
+            .arg(committedRecipes_));
 }
 
 void StoreImportSink::beforeQuestion()
 {
-    if (batch_ && database_->isOpen())
-        batch_->beforeQuestion();
+    if (!batch_ || !database_->isOpen())
+        return;
+    committing([&] {
+        try {
+            batch_->beforeQuestion();
+        } catch (const QuelboError& e) {
+            stop(e);
+        }
+        batchCommitted();
+    });
 }
 
 void StoreImportSink::finish()
 {
-    if (batch_ && database_->isOpen())
+    if (!batch_ || !database_->isOpen())
+        return;
+    try {
         batch_->finish();
+    } catch (const QuelboError& e) {
+        stop(e);
+    }
+    batchCommitted();
+    batch_.reset();
 }

@@ -72,6 +72,9 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
         if (!readRecipe())
             return end(ImportResult::Stopped);
     }
+    // The last rows are committed first: a failed commit is no success.
+    if (!step([&] { sink_.beforeQuestion(); }))
+        return end(ImportResult::Stopped);
     showMessage(QStringLiteral("Import completed successfully."));
     return end(ImportResult::Completed);
 }
@@ -95,7 +98,7 @@ bool TextRecipeReader::step(const std::function<void()>& action)
             sink_.beforeQuestion();
             throw QuelboError(ErrorNumbers::Unexpected, place(QString::fromUtf8(e.what())));
         }
-    });
+    }) && !sink_.stopped();
 }
 
 const QString& TextRecipeReader::readNext()

@@ -4,6 +4,7 @@
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/EventPacer.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
@@ -57,25 +58,25 @@ bool cameFromOwnWindow()
 } // namespace
 
 // The layout's progress in the window's caption; window events run at most
-// every 50 ms, without the user's input, so no command starts meanwhile.
+// every 50 ms. The layout holds the busy scope, so the user's input meanwhile
+// is dropped and no command starts.
 class PreviewForm::CaptionProgress : public LayoutProgress {
 public:
     explicit CaptionProgress(QWidget& window) : window_(window) {}
 
     void recipe(qint64 number, qint64 count) override
     {
-        if (clock_.isValid() && clock_.elapsed() < 50)
+        if (!pacer_.due())
             return;
         window_.setWindowTitle(QStringLiteral("Processing recipe ") + QString::number(number) +
                                QStringLiteral(" of ") + QString::number(count));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        clock_.start();
+        EventPacer::runEvents();
     }
-    void restart() { clock_.invalidate(); }
+    void restart() { pacer_ = EventPacer(); }
 
 private:
     QWidget& window_;
-    QElapsedTimer clock_;
+    EventPacer pacer_;
 };
 
 PreviewForm::PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent)

@@ -1,24 +1,98 @@
 #include "store/ChapterLookup.h"
 
+#include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
+#include "store/TextFold.h"
 
-ChapterLookup::ChapterLookup(Recordset& chapters) : chapters_(chapters) {}
+ChapterLookup::ChapterLookup(Database& database) : database_(database) {}
+
+ChapterLookup::~ChapterLookup() = default;
 
 qint32 ChapterLookup::find(const QString& name)
 {
-    chapters_.findFirstEqual(QStringLiteral("Chapter"), name);
-    if (chapters_.noMatch())
-        return -1;
-    return chapters_.field(QStringLiteral("ChapterID")).toInt();
+    if (!loaded_)
+        readAll();
+    return byFoldedName_.value(TextFold::fold(name), -1);
 }
 
 qint32 ChapterLookup::findOrAdd(const QString& name)
 {
+    added_ = false;
     const qint32 found = find(name);
     if (found >= 0)
         return found;
-    chapters_.addNew();
-    chapters_.setField(QStringLiteral("Chapter"), name);
-    chapters_.update();
-    return find(name);
+    if (!chapters_)
+        chapters_ = database_.openRecordset(QStringLiteral("Chapters"));
+    try {
+        chapters_->addNew();
+        chapters_->setField(QStringLiteral("Chapter"), name);
+        chapters_->update();
+    } catch (...) {
+        if (chapters_->editing())
+            chapters_->cancelUpdate();
+        throw;
+    }
+    const auto id = qint32(chapters_->lastModified());
+    remember(name, id);
+    added_ = true;
+    return id;
+}
+
+void ChapterLookup::refresh()
+{
+    if (!loaded_)
+        return;
+    const qint64 version = dataVersion();
+    if (version == dataVersion_)
+        return;
+    dataVersion_ = version;
+    // Others only append as a rule: the rows after the highest ID read are
+    // the new ones. A count that does not add up (a chapter deleted) reads
+    // the whole table again.
+    const SqliteConnection& connection = database_.connection();
+    SqliteStatement rows = connection.prepare(
+        QStringLiteral("SELECT ChapterID, Chapter FROM Chapters WHERE ChapterID > ? "
+                       "ORDER BY ChapterID"));
+    rows.bindInt64(1, highestID_);
+    while (rows.step())
+        remember(rows.text(1), qint32(rows.int64(0)));
+    SqliteStatement count = connection.prepare(QStringLiteral("SELECT count(*) FROM Chapters"));
+    if (!count.step() || count.int64(0) != rowsRead_)
+        readAll();
+}
+
+void ChapterLookup::forget()
+{
+    byFoldedName_.clear();
+    loaded_ = false;
+    rowsRead_ = 0;
+    highestID_ = 0;
+}
+
+void ChapterLookup::readAll()
+{
+    forget();
+    dataVersion_ = dataVersion();
+    SqliteStatement rows = database_.connection().prepare(
+        QStringLiteral("SELECT ChapterID, Chapter FROM Chapters ORDER BY ChapterID"));
+    while (rows.step())
+        remember(rows.text(1), qint32(rows.int64(0)));
+    loaded_ = true;
+}
+
+void ChapterLookup::remember(const QString& name, qint32 id)
+{
+    // Rows come in ChapterID order: the first chapter of a name stays.
+    const QString key = TextFold::fold(name);
+    if (!byFoldedName_.contains(key))
+        byFoldedName_.insert(key, id);
+    ++rowsRead_;
+    highestID_ = qMax(highestID_, id);
+}
+
+qint64 ChapterLookup::dataVersion() const
+{
+    SqliteStatement version = database_.connection().prepare(QStringLiteral("PRAGMA data_version"));
+    return version.step() ? version.int64(0) : 0;
 }

@@ -96,6 +96,27 @@ void SqliteStatement::bindInt64(int position, qint64 value)
         SqliteConnection::raise(db_, rc);
 }
 
+void SqliteStatement::bindColumn(int position, const SqliteStatement& from, int column)
+{
+    sqlite3_value* value = sqlite3_column_value(from.stmt_, column);
+    int rc = SQLITE_OK;
+    // Texts and blobs are bound where they stand in from's row, not copied.
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_TEXT:
+        rc = sqlite3_bind_text64(stmt_, position,
+                                 reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                 quint64(sqlite3_value_bytes(value)), SQLITE_STATIC, SQLITE_UTF8);
+        break;
+    case SQLITE_BLOB:
+        rc = sqlite3_bind_blob64(stmt_, position, sqlite3_value_blob(value),
+                                 quint64(sqlite3_value_bytes(value)), SQLITE_STATIC);
+        break;
+    default: rc = sqlite3_bind_value(stmt_, position, value);
+    }
+    if (rc != SQLITE_OK)
+        SqliteConnection::raise(db_, rc);
+}
+
 void SqliteStatement::bindAll(const QVariantList& values)
 {
     for (int i = 0; i < values.size(); ++i)

@@ -29,6 +29,11 @@ public:
     void bind(int position, const QVariant& value);
     void bindInt64(int position, qint64 value);
     void bindAll(const QVariantList& values);
+    // Binds the stored value of a column of another statement's current row
+    // as it stands, without converting it on the way. A text or blob is bound
+    // where it is: from must stay on that row (not stepped, reset or
+    // destroyed) until this statement has run.
+    void bindColumn(int position, const SqliteStatement& from, int column);
 
     // Runs one step: true while a row is available.
     bool step();

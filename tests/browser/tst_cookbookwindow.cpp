@@ -1,8 +1,11 @@
 #include "BrowserFixture.h"
 #include "browser/BrowserState.h"
+#include "browser/SortedEntries.h"
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
 
+#include <QCollator>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -187,6 +190,48 @@ private Q_SLOTS:
         QCOMPARE(f.window.SourceText->text(), QStringLiteral("Source of Apple loaf"));
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    // The lists are in the collator's order, whichever way it is reached:
+    // punctuation, digits, case and accents as the collator orders them, and
+    // names equal but for accents or case in a stable order.
+    void listsAreInTheCollatorsOrder_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        const QStringList latin = {
+            "Zoë's cake",  "zoe's cake", "Zoe's Cake", "a-b",     "a b",
+            "ab",          "a_b",        "A1",         "a10",     "a9",
+            "{x}",         "~x",         "x:y",        "x;y",     "Crème",
+            "Creme",       "crème",      "Émincés",    "émincés", "  lead",
+            "[a]",         "@home",      "#1",         "$5",      "50%",
+            "1/2 cup",     "Grandma's",  "GRANDMA'S",  "grandma", "",
+            "a\tb",        "Ça",         "ça",         "çà",      "Soups, Breads",
+            "Soups,Breads"};
+        QTest::newRow("ASCII and accented Latin") << latin;
+        QTest::newRow("with other letters") << latin + QStringList{"½ cup", "Smørrebrød", "Straße"};
+    }
+    void listsAreInTheCollatorsOrder()
+    {
+        QFETCH(QStringList, names);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList expected = names;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+            return collator.compare(a, b) < 0;
+        });
+        SortedEntries entries;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            entries.add(names.at(i), qint32(i));
+        QComboBox combo;
+        entries.fill(&combo);
+        QStringList filled;
+        for (int i = 0; i < combo.count(); ++i) {
+            filled << combo.itemText(i);
+            QCOMPARE(names.at(combo.itemData(i).toInt()), combo.itemText(i));
+        }
+        QCOMPARE(filled, expected);
+        QCOMPARE(combo.currentIndex(), 0);
     }
 
     void chaptersOfTheSameNameAreToldApartByTheirIds()

@@ -174,6 +174,58 @@ private Q_SLOTS:
         QCOMPARE(sourceNames(env), QStringList{"Leek"});
     }
 
+    // A recipe whose ChapterID is Null or names no chapter (a cookbook-file
+    // import makes such rows) is exported without a chapter, and counted.
+    void recipesWithoutAChapterAreExported()
+    {
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("open.qcb"), soupsAndBread());
+        {
+            SqliteConnection raw(env.path("open.qcb"), SqliteConnection::ReadWrite);
+            raw.exec("PRAGMA foreign_keys = OFF");
+            raw.exec("UPDATE Recipes SET ChapterID = NULL WHERE RecipeName = 'Leek'");
+            raw.exec("UPDATE Recipes SET ChapterID = 99 WHERE RecipeName = 'Rye'");
+        }
+        env.context->CookbookPath = env.path("open.qcb");
+        CookbookFiles(*env.context).OpenDB();
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, target, select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.exported, 3);
+        QCOMPARE(result.deleted, 3);
+        QCOMPARE(env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(column(target, "Chapters", "Chapter"), QStringList{"Soups"});
+        QCOMPARE(StoreFixture::sql(target, "SELECT RecipeName || ':' || coalesce(ChapterID, '-') "
+                                           "FROM Recipes ORDER BY RecipeID"),
+                 QStringList({"Leek:-", "Pea:1", "Rye:-"}));
+    }
+
+    // Delete after transfer from a cookbook that cannot be written: the
+    // recipes are exported, nothing is deleted and a message says why.
+    void deleteAfterFromAReadOnlyCookbook()
+    {
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("open.qcb"), soupsAndBread());
+        const QString book = env.path("open.qcb");
+        QVERIFY(QFile::setPermissions(book, QFileDevice::ReadOwner));
+        env.context->CookbookPath = book;
+        CookbookFiles(*env.context).OpenDB();
+        QVERIFY(env.context->database->isReadOnly());
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, target, select(env), {true, true});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.exported, 3);
+        QCOMPARE(result.deleted, 0);
+        QCOMPARE(env.prompts.messages(), QStringList({CookbookExporter::readOnlyMessage(book),
+                                                      "Export completed successfully."}));
+        QVERIFY(env.prompts.messages().constFirst().contains("read-only"));
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pea", "Leek", "Rye"}));
+    }
+
     void unusableTargets_data()
     {
         QTest::addColumn<QString>("kind");

@@ -9,6 +9,7 @@
 #include "store/SqliteConnection.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -204,6 +205,48 @@ private Q_SLOTS:
         QCOMPARE(stored.recipes.size(), 24);
         QCOMPARE(stored.recipes.last().RecipeName.toString(), QStringLiteral("Recipe 24"));
         QCOMPARE(stored.chapters.size(), 3);
+    }
+
+    // A full disk (here: a cookbook that may not grow) ends the import at
+    // its first failed write with one report; what is stored is whole, filed
+    // under the right chapters, and counted as it is.
+    void aFullDiskStopsTheImportWithWhatIsStored()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const SqliteConnection& connection = env.context->database->connection();
+        SqliteStatement pages = connection.prepare(QStringLiteral("PRAGMA page_count"));
+        QVERIFY(pages.step());
+        connection.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.int64(0) + 60));
+        QList<MealMasterRecipe> recipes;
+        for (int i = 1; i <= 400; ++i)
+            recipes << MealMasterRecipe{QStringLiteral("Recipe %1").arg(i),
+                                        QStringLiteral("Chapter %1").arg(i % 37),
+                                        QString(1500, u'x')};
+        const QString source = env.path(QStringLiteral("big.mmf"));
+        writeMealMaster(source, recipes);
+        env.prompts.answerMessage(Prompts::Yes); // go on: the import stops all the same
+        StoreImportSink sink(env.context->database.get(), /*rowsPerCommit=*/25);
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(*env.context, sink, progress).run(source);
+        sink.finish();
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3035"));
+        QVERIFY(env.prompts.messages().first().contains(QLatin1String("book.qcb")));
+        QVERIFY(sink.stopped());
+
+        const Stored stored = readBack(book);
+        QVERIFY(stored.recipes.size() > 0);
+        QVERIFY(stored.recipes.size() < recipes.size());
+        QCOMPARE(sink.recipesAdded(), stored.recipes.size());
+        QCOMPARE(sink.chaptersAdded(), stored.chapters.size());
+        QCOMPARE(QSet<QString>(stored.chapters.cbegin(), stored.chapters.cend()).size(),
+                 stored.chapters.size());
+        for (qsizetype i = 0; i < stored.recipes.size(); ++i) {
+            QCOMPARE(stored.recipes.at(i).RecipeName.toString(), recipes.at(i).title);
+            QCOMPARE(stored.recipes.at(i).chapter, recipes.at(i).categories);
+        }
     }
 
     void noCookbookOpenIsReported()

@@ -86,6 +86,33 @@ private Q_SLOTS:
         QVERIFY(lines.at(1).startsWith("{\"RecipeID\":1,\"RecipeName\":\"b\""));
     }
 
+    // The rows as they are stored: quotes, backslashes, control characters,
+    // accents, emoji and CR LF, byte for byte.
+    void queryWritesAwkwardTextsExactly()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("j.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Mom's \"best\" \\ soups"));
+        addRecipe(*db, soups,
+                  QStringLiteral("Crème ") + QChar(1) + QChar(31) + QChar(127) +
+                      QStringLiteral(" \U0001F372 ½"),
+                  QStringLiteral("line 1\r\ntab\tback\\slash \"q\""), QDate(2024, 2, 29),
+                  QStringLiteral(""));
+        addRecipe(*db, soups, QStringLiteral("Plain"));
+        db->close();
+        const Run run =
+            batch({"query", env.path(QStringLiteral("j.qcb")), "SELECT * FROM Recipes"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 QByteArray("{\"RecipeID\":1,\"RecipeName\":\"Cr\xc3\xa8me \\u0001\\u001f\x7f "
+                            "\xf0\x9f\x8d\xb2 \xc2\xbd\",\"Source\":\"\",\"ChapterID\":1,"
+                            "\"Servings\":null,\"Recipe\":\"line 1\\r\\ntab\\tback\\\\slash "
+                            "\\\"q\\\"\",\"Notes\":null,\"DateModified\":\"2024-02-29\"}\n"
+                            "{\"RecipeID\":2,\"RecipeName\":\"Plain\",\"Source\":null,"
+                            "\"ChapterID\":1,\"Servings\":null,\"Recipe\":null,\"Notes\":null,"
+                            "\"DateModified\":null}\n"));
+    }
+
     void failuresAndUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -16,21 +16,6 @@ using namespace StoreFixture;
 class TestCookbookStore : public QObject {
     Q_OBJECT
 
-    // One-column answers of raw SQL on the file, read with a plain connection.
-    static QStringList sql(const QString& path, const QString& query)
-    {
-        SqliteConnection raw(path, SqliteConnection::ReadOnly);
-        SqliteStatement statement = raw.prepare(query);
-        QStringList rows;
-        while (statement.step()) {
-            QStringList columns;
-            for (int i = 0; i < statement.columnCount(); ++i)
-                columns << (statement.isNull(i) ? QStringLiteral("NULL") : statement.text(i));
-            rows << columns.join(u'|');
-        }
-        return rows;
-    }
-
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -347,8 +332,7 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         auto db = newCookbook(env, QStringLiteral("lookup.qcb"));
-        auto chapters = db->openRecordset(QStringLiteral("Chapters"));
-        ChapterLookup lookup(*chapters);
+        ChapterLookup lookup(*db);
         const qint32 grandma = lookup.findOrAdd(QStringLiteral("Grandma's"));
         QVERIFY(grandma > 0);
         QCOMPARE(lookup.findOrAdd(QStringLiteral("GRANDMA'S")), grandma);
@@ -357,6 +341,37 @@ private Q_SLOTS:
         QVERIFY(quote != grandma);
         QCOMPARE(sql(db->name(), "SELECT Chapter FROM Chapters ORDER BY ChapterID"),
                  QStringList({"Grandma's", "x' OR '1'='1"}));
+    }
+
+    // Chapters another connection committed are seen after refresh(), so a
+    // second writer adds no chapter twice; forget() drops IDs that a
+    // rollback undid.
+    void chapterLookupSeesOtherWritersAndForgetsRolledBackChapters()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("two.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        ChapterLookup lookup(*db);
+        QCOMPARE(lookup.find(QStringLiteral("SOUPS")), soups);
+        QCOMPARE(lookup.find(QStringLiteral("Crème")), -1);
+        qint32 creme = 0;
+        {
+            auto other = Workspace().openDatabase(db->name());
+            creme = addChapter(*other, QStringLiteral("Crème"));
+        }
+        lookup.refresh();
+        QCOMPARE(lookup.findOrAdd(QStringLiteral("CREME")), creme);
+        QVERIFY(!lookup.added());
+
+        db->beginTrans();
+        QVERIFY(lookup.findOrAdd(QStringLiteral("Cakes")) > creme);
+        db->rollback();
+        lookup.forget();
+        QCOMPARE(lookup.find(QStringLiteral("Cakes")), -1);
+        lookup.findOrAdd(QStringLiteral("Cakes"));
+        QVERIFY(lookup.added());
+        QCOMPARE(sql(db->name(), "SELECT Chapter FROM Chapters ORDER BY ChapterID"),
+                 QStringList({"Soups", "Crème", "Cakes"}));
     }
 
     // Rows stored before a failure stay stored; nothing committed is undone.

@@ -498,12 +498,14 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         const QString mountPoint = env.path(QStringLiteral("small"));
-        if (!mountSmallFileSystem(mountPoint, 0, "size=400k"))
+        // Large enough for the first batch of an import, too small for all.
+        if (!mountSmallFileSystem(mountPoint, 0, "size=5m"))
             QSKIP("a small tmpfs cannot be mounted here (needs root)");
         const auto unmount = unmountAtEnd(mountPoint);
         const QString book = mountPoint + QStringLiteral("/full.qcb");
         QCOMPARE(BatchRun::run({"new", book}).exitCode, 0);
-        const QString source = mealMasterFile(env, QStringLiteral("many.mmf"), 3000);
+        constexpr int Count = 30000;
+        const QString source = mealMasterFile(env, QStringLiteral("many.mmf"), Count);
         const BatchRun::Result run =
             BatchRun::run({"import", book, source, "--type", "mmf", "--on-error", "stop"});
         QCOMPARE(run.exitCode, 1);
@@ -511,7 +513,9 @@ private Q_SLOTS:
         QVERIFY(!run.err.contains(QStringLiteral("System resource exceeded")));
         QCOMPARE(sqlite(book, "PRAGMA integrity_check"), QStringList{"ok"});
         const int stored = recipeCount(book);
-        QVERIFY(stored > 0 && stored < 3000);
+        QVERIFY2(stored > 0 && stored < Count, qPrintable(QString::number(stored)));
+        // The count reported is the count stored.
+        QVERIFY2(run.err.contains(QString::number(stored)), qPrintable(run.err.left(2000)));
     }
 
     // Two imports into one cookbook at once, with dumps meanwhile: the
@@ -542,10 +546,8 @@ private Q_SLOTS:
         QVERIFY(dumps > 0);
         QCOMPARE(recipeCount(book), 2 * Count);
         QCOMPARE(sqlite(book, "PRAGMA integrity_check"), QStringList{"ok"});
-        const QStringList chapters = sqlite(book, "SELECT Chapter FROM Chapters");
-        if (chapters.size() != 10)
-            QEXPECT_FAIL("", "chapter names looked up again inside the batch", Continue);
-        QCOMPARE(chapters.size(), 10);
+        // Chapters are looked up again in each batch: no name is doubled.
+        QCOMPARE(sqlite(book, "SELECT Chapter FROM Chapters").size(), 10);
     }
 
     // The counter of RecipeID has reached the highest Long: the row is

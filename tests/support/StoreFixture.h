@@ -5,6 +5,7 @@
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
 #include "store/Workspace.h"
 
 #include <QCryptographicHash>
@@ -56,6 +57,22 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Rows of raw SQL on the file, read with a plain connection: columns joined
+// by |, Null as NULL.
+inline QStringList sql(const QString& path, const QString& query)
+{
+    SqliteConnection raw(path, SqliteConnection::ReadOnly);
+    SqliteStatement statement = raw.prepare(query);
+    QStringList rows;
+    while (statement.step()) {
+        QStringList columns;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            columns << (statement.isNull(i) ? QStringLiteral("NULL") : statement.text(i));
+        rows << columns.join(u'|');
+    }
+    return rows;
 }
 
 // The number of a failure thrown by body; 0 when nothing was thrown.
