@@ -8,7 +8,7 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 
@@ -39,7 +39,7 @@ void storeRow(Recordset& row)
 }
 } // namespace
 
-ChapterCommands::ChapterCommands(ViewCookbook& window)
+ChapterCommands::ChapterCommands(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
     QObject::connect(window_.ChaptersMenuNew, &QAction::triggered, &window_,

@@ -2,7 +2,7 @@
 
 class AppContext;
 class ChapterListForm;
-class ViewCookbook;
+class CookbookWindow;
 struct BrowserState;
 
 // The Chapters menu (New, Delete, Change Name) and Recipes > Change Chapter.
@@ -10,7 +10,7 @@ struct BrowserState;
 // be refilled from it at once.
 class ChapterCommands {
 public:
-    explicit ChapterCommands(ViewCookbook& window);
+    explicit ChapterCommands(CookbookWindow& window);
     ~ChapterCommands();
 
     void ChaptersMenuNew_Click();
@@ -21,7 +21,7 @@ public:
     ChapterListForm& chapterListForm();
 
 private:
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
     ChapterListForm* chapterListForm_ = nullptr;

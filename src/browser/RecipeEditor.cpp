@@ -9,7 +9,7 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,7 +35,7 @@ void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 }
 } // namespace
 
-RecipeEditor::RecipeEditor(ViewCookbook& window)
+RecipeEditor::RecipeEditor(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
     // The single-line boxes take no more than their fields of Recipes hold.

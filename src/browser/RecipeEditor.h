@@ -3,7 +3,7 @@
 #include <QString>
 
 class AppContext;
-class ViewCookbook;
+class CookbookWindow;
 struct BrowserState;
 
 // The recipe shown in the five boxes of the main window: loading it, tracking
@@ -11,7 +11,7 @@ struct BrowserState;
 // Save, Undo and Delete.
 class RecipeEditor {
 public:
-    explicit RecipeEditor(ViewCookbook& window);
+    explicit RecipeEditor(CookbookWindow& window);
 
     // Acts on the one-shot FillMode: "AddNew" blanks the boxes for a new
     // recipe, "Edit" loads CurrentRecipeID.
@@ -35,7 +35,7 @@ private:
     void clearBoxes();
     bool removeSpacesOption() const;
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
 };

@@ -6,7 +6,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "store/Database.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -35,7 +35,7 @@ private:
 };
 } // namespace
 
-RecipeLists::RecipeLists(ViewCookbook& window)
+RecipeLists::RecipeLists(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
     QObject::connect(window_.ChapterCombo, &QComboBox::currentIndexChanged, &window_,

@@ -6,7 +6,7 @@
 
 class AppContext;
 class QObject;
-class ViewCookbook;
+class CookbookWindow;
 struct BrowserState;
 
 // The chapter combo and the recipe list of the main window: filling them from
@@ -15,7 +15,7 @@ struct BrowserState;
 // program runs the same handling as the user's selection.
 class RecipeLists {
 public:
-    explicit RecipeLists(ViewCookbook& window);
+    explicit RecipeLists(CookbookWindow& window);
     ~RecipeLists();
 
     void FillChapterCombo();
@@ -44,7 +44,7 @@ private:
     // changed recipe that could not be stored is not left).
     void showSelectionOfShownRecipe();
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
     quint64 chapterSelections_ = 0; // how often the chapter selection was handled

@@ -6,7 +6,7 @@
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -31,7 +31,7 @@ void replaceIn(QPlainTextEdit* box, const QString& find, const QString& replacem
 }
 } // namespace
 
-ReplaceForm::ReplaceForm(ViewCookbook& window) : QDialog(&window), window_(window)
+ReplaceForm::ReplaceForm(CookbookWindow& window) : QDialog(&window), window_(window)
 {
     setObjectName(QStringLiteral("ReplaceForm"));
     setWindowTitle(QStringLiteral("Replace"));

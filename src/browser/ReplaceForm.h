@@ -7,7 +7,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class ViewCookbook;
+class CookbookWindow;
 
 // "Replace": search and replace over the recipe body and the notes of the
 // main window. Modeless; closing only hides it, so its texts stay for the
@@ -22,7 +22,7 @@ class ReplaceForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ReplaceForm(ViewCookbook& window);
+    explicit ReplaceForm(CookbookWindow& window);
 
     // The marks for TAB, CR and LF, one character each, none of them a
     // character of the DOS code page that imported recipes may hold.
@@ -59,6 +59,6 @@ private:
         int start = 0;
         int length = 0;
     };
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     KeptSelection searchSelection_, replaceSelection_;
 };

@@ -6,7 +6,7 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -41,7 +41,7 @@ void clearSelection(QPlainTextEdit* box)
 }
 } // namespace
 
-TextCommands::TextCommands(ViewCookbook& window) : window_(window), context_(window.context())
+TextCommands::TextCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
     const std::pair<QAction*, void (TextCommands::*)()> commands[] = {
         {window_.EditMenuCut, &TextCommands::EditMenuCut_Click},

@@ -8,7 +8,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class ReplaceForm;
-class ViewCookbook;
+class CookbookWindow;
 
 // The Edit menu's text commands: Cut, Copy, Paste and Delete on the control
 // that has the focus, Replace over the recipe body and the notes, and Remove
@@ -20,7 +20,7 @@ class TextCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit TextCommands(ViewCookbook& window);
+    explicit TextCommands(CookbookWindow& window);
     ~TextCommands() override;
 
     void EditMenuCut_Click();
@@ -50,7 +50,7 @@ private:
     bool isEditMenuKey(const QKeyEvent& key) const;
     void removeLineFeedsIn(QPlainTextEdit* box);
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     ReplaceForm* replaceForm_ = nullptr;
 };

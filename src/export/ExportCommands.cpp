@@ -14,7 +14,7 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "store/Recordset.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-ExportCommands::ExportCommands(ViewCookbook& window) : window_(window), context_(window.context())
+ExportCommands::ExportCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
     const auto on = [&](QAction* item, void (ExportCommands::*handler)()) {
         QObject::connect(item, &QAction::triggered, &window_,

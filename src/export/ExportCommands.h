@@ -9,14 +9,14 @@ class AppContext;
 class ExportForm;
 class Guard;
 class PreferencesForm;
-class ViewCookbook;
+class CookbookWindow;
 
 // File > Preferences, the four File > Copy to Clipboard items and the four
 // File > Export items of the main window. Each copy or export opens the main
 // recordset on its selection, after storing a changed recipe.
 class ExportCommands {
 public:
-    explicit ExportCommands(ViewCookbook& window);
+    explicit ExportCommands(CookbookWindow& window);
 
     void FileMenuPref_Click();
     void FileMenuCCRF_Click();
@@ -45,7 +45,7 @@ private:
     void copy(const char* location, const std::function<QString()>& query);
     void exportSelection(const char* location, const std::function<QString()>& query);
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     PreferencesForm* preferencesForm_ = nullptr;
     ExportForm* exportForm_ = nullptr;

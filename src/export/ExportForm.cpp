@@ -15,7 +15,7 @@
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
 #include "store/CookbookFiles.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-ExportForm::ExportForm(ViewCookbook& window, ExportCommands& commands)
+ExportForm::ExportForm(CookbookWindow& window, ExportCommands& commands)
     : QDialog(&window), window_(window), context_(window.context()), commands_(commands)
 {
     setObjectName(QStringLiteral("ExportForm"));

@@ -8,7 +8,7 @@ class ExportCommands;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class ViewCookbook;
+class CookbookWindow;
 
 // "Export": chooses the kind of target (another cookbook or a text file) and
 // the file, and exports the main recordset there. Made once and only hidden,
@@ -17,7 +17,7 @@ class ExportForm : public QDialog {
     Q_OBJECT
 
 public:
-    ExportForm(ViewCookbook& window, ExportCommands& commands);
+    ExportForm(CookbookWindow& window, ExportCommands& commands);
 
     void OKCommand_Click();
     void CancelCommand_Click();
@@ -37,7 +37,7 @@ public:
     QLabel* ProcessingLabel = nullptr;
 
 private:
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     ExportCommands& commands_;
 };

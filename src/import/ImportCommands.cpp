@@ -7,12 +7,12 @@
 #include "frame/Guard.h"
 #include "import/ImportForm.h"
 #include "store/Database.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 
-ImportCommands::ImportCommands(ViewCookbook& window) : window_(window), context_(window.context())
+ImportCommands::ImportCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
     QObject::connect(window_.ImportMenu, &QAction::triggered, &window_,
                      [this] { ImportMenuClick(); });

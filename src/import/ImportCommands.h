@@ -2,19 +2,19 @@
 
 class AppContext;
 class ImportForm;
-class ViewCookbook;
+class CookbookWindow;
 
 // File > Import: the import dialog, made once and kept for the run, and the
 // refresh of the main window after the dialog closes, whatever happened in it.
 class ImportCommands {
 public:
-    explicit ImportCommands(ViewCookbook& window);
+    explicit ImportCommands(CookbookWindow& window);
 
     void ImportMenuClick();
     ImportForm& importForm();
 
 private:
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     ImportForm* importForm_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "print/PrintCommands.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "export/ExportCommands.h"
 #include "export/Selections.h"
@@ -12,14 +13,14 @@
 #include "print/PrintSetupForm.h"
 #include "print/PrinterTarget.h"
 #include "print/engine/PdfTarget.h"
-#include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-PrintCommands::PrintCommands(ViewCookbook& window) : window_(window), context_(window.context())
+PrintCommands::PrintCommands(CookbookWindow& window, ExportCommands& exports)
+    : window_(window), exports_(exports), context_(window.context())
 {
     const auto on = [&](QAction* item, void (PrintCommands::*handler)()) {
         QObject::connect(item, &QAction::triggered, &window_,
@@ -72,7 +73,7 @@ QPrinter& PrintCommands::printer()
 
 void PrintCommands::loadPreferencesForm()
 {
-    window_.exportCommands().preferencesForm();
+    exports_.preferencesForm();
 }
 
 void PrintCommands::printerSetup(const char* location)

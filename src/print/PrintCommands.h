@@ -11,14 +11,16 @@ class PrintOptions;
 class PrintSetupForm;
 class PrintTarget;
 class QPrinter;
-class ViewCookbook;
+class CookbookWindow;
+class ExportCommands;
 
 // File > Printer Setup and the four File > Print items of the main window,
 // and the print dialogs they lead to: the print settings dialog and the
 // preview window, each made on first use.
 class PrintCommands {
 public:
-    explicit PrintCommands(ViewCookbook& window);
+    // exports holds the Preferences dialog, which the preview loads.
+    PrintCommands(CookbookWindow& window, ExportCommands& exports);
     ~PrintCommands();
 
     void FileMenuPrintSet_Click();
@@ -46,7 +48,8 @@ public:
 private:
     void print(const char* location, bool cards, const std::function<QString()>& query);
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
+    ExportCommands& exports_;
     AppContext& context_;
     QPointer<PrintSetupForm> setupForm_;
     QPointer<PreviewForm> previewForm_;

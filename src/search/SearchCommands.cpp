@@ -5,7 +5,7 @@
 #include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "search/SelectRecipeForm.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-SearchCommands::SearchCommands(ViewCookbook& window)
+SearchCommands::SearchCommands(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
     QObject::connect(window_.SearchMenuESC, &QAction::triggered, &window_,
@@ -33,14 +33,14 @@ SelectRecipeForm& SearchCommands::selectRecipeForm()
     return *form_;
 }
 
-void SearchCommands::enableSearchResultsItems(ViewCookbook& window, Guard& guard)
+void SearchCommands::enableSearchResultsItems(CookbookWindow& window, Guard& guard)
 {
     for (QAction* item : {window.SearchMenuVSR, window.FileMenuCCSR, window.FileMenuExportSR,
                           window.FileMenuPrintSR})
         guard.run([&] { item->setEnabled(true); });
 }
 
-void SearchCommands::showSearchResultsView(ViewCookbook& window, Guard& guard)
+void SearchCommands::showSearchResultsView(CookbookWindow& window, Guard& guard)
 {
     guard.run([&] {
         window.ChapterLabel->setText(QStringLiteral("Viewing search results"));

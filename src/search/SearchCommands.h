@@ -3,7 +3,7 @@
 class AppContext;
 class Guard;
 class SelectRecipeForm;
-class ViewCookbook;
+class CookbookWindow;
 struct BrowserState;
 
 // The Search menu and the way back: Enter Search Criteria shows the search
@@ -11,7 +11,7 @@ struct BrowserState;
 // window between the search-results view and the chapter view.
 class SearchCommands {
 public:
-    explicit SearchCommands(ViewCookbook& window);
+    explicit SearchCommands(CookbookWindow& window);
     ~SearchCommands();
 
     void SearchMenuESC_Click();
@@ -24,15 +24,15 @@ public:
     SelectRecipeForm* loadedSelectRecipeForm() const { return form_; }
 
     // Steps shared with the dialog's OK, each run through the caller's guard.
-    static void enableSearchResultsItems(ViewCookbook& window, Guard& guard);
-    static void showSearchResultsView(ViewCookbook& window, Guard& guard);
+    static void enableSearchResultsItems(CookbookWindow& window, Guard& guard);
+    static void showSearchResultsView(CookbookWindow& window, Guard& guard);
 
 private:
     // False when a changed recipe could not be stored: the command stops.
     bool saveIfChanged(Guard& guard);
     void showRecipesAnew(Guard& guard);
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
     SelectRecipeForm* form_ = nullptr;

@@ -8,7 +8,7 @@
 #include "frame/Twips.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
-#include "window/ViewCookbook.h"
+#include "browser/CookbookWindow.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -31,7 +31,7 @@ const QString KeywordCaptions[] = {
     QStringLiteral("Select recipes with these keywords in the notes")};
 } // namespace
 
-SelectRecipeForm::SelectRecipeForm(ViewCookbook& window)
+SelectRecipeForm::SelectRecipeForm(CookbookWindow& window)
     : QDialog(&window), window_(window), context_(window.context())
 {
     setObjectName(QStringLiteral("SelectRecipeForm"));

@@ -13,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class ViewCookbook;
+class CookbookWindow;
 
 // "Select Recipes": the search criteria. OK builds the query text, stores it
 // in SearchSQL, opens the main recordset on it and puts the main window into
@@ -28,7 +28,7 @@ class SelectRecipeForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SelectRecipeForm(ViewCookbook& window);
+    explicit SelectRecipeForm(CookbookWindow& window);
 
     void Form_Load();
     void FillChapterList();
@@ -69,6 +69,6 @@ private:
     std::vector<Chapter> listedChapters() const;
     void showChapters(const std::vector<Chapter>& chapters);
 
-    ViewCookbook& window_;
+    CookbookWindow& window_;
     AppContext& context_;
 };

@@ -6,8 +6,8 @@
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
 #include "export/ExportCommands.h"
-#include "print/PrintCommands.h"
 #include "import/ImportCommands.h"
+#include "print/PrintCommands.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
@@ -65,7 +65,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context), endProgram_([] { QCoreApplication::exit(0); })
+    : CookbookWindow(context, parent), endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
     setWindowTitle(QStringLiteral("Quelbo Recipe File"));
@@ -84,7 +84,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     textCommands_ = std::make_unique<TextCommands>(*this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     helpCommands_ = std::make_unique<HelpCommands>(*this);
-    printCommands_ = std::make_unique<PrintCommands>(*this);
+    printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }
@@ -342,25 +342,6 @@ OptionsForm& ViewCookbook::optionsForm()
     if (!optionsForm_)
         optionsForm_ = new OptionsForm(context_, this);
     return *optionsForm_;
-}
-
-bool ViewCookbook::busy() const
-{
-    // A long operation (an import, an export, a copy) shows the hourglass and
-    // lets window events run; ending the program then would close the
-    // cookbook under its feet, so File > Exit and the close box wait.
-    return MousePointer::busy();
-}
-
-bool ViewCookbook::RecipeChanged() const
-{
-    return EditMenuUndo->isEnabled();
-}
-
-void ViewCookbook::setRecipeChanged(bool changed)
-{
-    EditMenuUndo->setEnabled(changed);
-    UndoCommand->setEnabled(changed);
 }
 
 void ViewCookbook::ShowFields()

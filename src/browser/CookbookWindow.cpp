@@ -1,0 +1,32 @@
+#include "browser/CookbookWindow.h"
+
+#include "frame/MousePointer.h"
+
+#include <QAction>
+#include <QPushButton>
+
+CookbookWindow::CookbookWindow(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context)
+{
+}
+
+CookbookWindow::~CookbookWindow() = default;
+
+bool CookbookWindow::busy() const
+{
+    // A long operation (an import, an export, a copy, a print layout) shows
+    // the hourglass and lets window events run; ending the program then would
+    // close the cookbook under its feet, so File > Exit and the close box wait.
+    return MousePointer::busy();
+}
+
+bool CookbookWindow::RecipeChanged() const
+{
+    return EditMenuUndo->isEnabled();
+}
+
+void CookbookWindow::setRecipeChanged(bool changed)
+{
+    EditMenuUndo->setEnabled(changed);
+    UndoCommand->setEnabled(changed);
+}
