@@ -19,6 +19,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
+#include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
 
@@ -381,10 +382,10 @@ void ViewCookbook::FileMenuLogErr_Click()
     guard.run([&] { FileMenuLogErr->setChecked(context_.errorReport.LogOn); });
 }
 
-void ViewCookbook::ExitCB()
+bool ViewCookbook::ExitCB()
 {
     if (exiting_)
-        return;
+        return true;
     exiting_ = true;
     // Every step of the end ignores its failure and goes on.
     auto ignoring = [](auto&& step) {
@@ -393,11 +394,27 @@ void ViewCookbook::ExitCB()
         } catch (...) {
         }
     };
-    ignoring([&] { editor_->saveIfChanged(false); });
+    bool saved = true;
+    ignoring([&] { saved = editor_->saveIfChanged(false); });
+    if (!saved) {
+        // The save has been reported; ending now would lose the typed text.
+        int answer = Prompts::Yes;
+        ignoring([&] {
+            answer = context_.prompts.messageBox(
+                QStringLiteral("The changes to this recipe could not be stored. "
+                               "Exit anyway and lose them?"),
+                Prompts::YesNo + Prompts::Exclamation, Prompts::applicationTitle());
+        });
+        if (answer != Prompts::Yes) {
+            exiting_ = false;
+            return false;
+        }
+    }
     ignoring([&] { closeCookbook(); });
     ignoring([&] { context_.workspace.reset(); });
     // Files are closed by their owners; nothing the program opens outlives its procedure.
     ignoring([&] { endProgram_(); });
+    return true;
 }
 
 void ViewCookbook::resizeEvent(QResizeEvent* event)
@@ -412,6 +429,8 @@ void ViewCookbook::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    ExitCB();
-    event->accept();
+    if (ExitCB())
+        event->accept();
+    else
+        event->ignore();
 }

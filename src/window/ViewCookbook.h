@@ -33,8 +33,9 @@ public:
     // recipe text and list, from the window's outer size in twips.
     void PositionControls();
     // File > Exit and the close box: save a changed recipe, close the
-    // cookbook, end the program.
-    void ExitCB();
+    // cookbook, end the program. A changed recipe that could not be stored
+    // is not thrown away without asking: false when the user stays.
+    bool ExitCB();
     // File > Log Errors.
     void FileMenuLogErr_Click();
     // Shows the cookbook controls and enables the cookbook menus, for good.

@@ -353,6 +353,37 @@ private Q_SLOTS:
         QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
     }
 
+    // File > Exit with a changed recipe that cannot be stored asks before the
+    // typed text is lost; No keeps the program and the text.
+    void exitAsksBeforeLosingARecipeThatCouldNotBeStored()
+    {
+        BrowserFixture f;
+        f.open(soupsBook(f));
+        bool ended = false;
+        f.window.setEndProgram([&] { ended = true; });
+        f.window.NotesText->setPlainText(QStringLiteral("Typed notes"));
+        {
+            SqliteConnection other(f.env.context->CookbookPath, SqliteConnection::ReadWrite);
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            f.env.prompts.answerMessage(Prompts::Yes); // the report of the refused save
+            f.env.prompts.answerMessage(Prompts::No);  // stay
+            f.window.FileMenuClose->trigger();
+            QVERIFY(!ended);
+            QVERIFY(f.window.RecipeChanged());
+            QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Typed notes"));
+            const QStringList messages = f.env.prompts.messages();
+            QCOMPARE(messages.size(), 2);
+            QVERIFY2(messages.at(1).contains(QStringLiteral("could not be stored")),
+                     qPrintable(messages.at(1)));
+            other.exec(QStringLiteral("ROLLBACK"));
+        }
+        f.env.prompts.clear();
+        f.window.FileMenuClose->trigger();
+        QVERIFY(ended);
+        QVERIFY(f.env.prompts.messages().isEmpty());
+        QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
+    }
+
     // A recipe whose boxes were not edited is stored back byte for byte:
     // non-breaking spaces and line separators (U+2028) of real texts stay.
     void uneditedBoxesAreStoredBackByteForByte()
