@@ -409,14 +409,16 @@ private Q_SLOTS:
         bool ended = false;
         main->setEndProgram([&] { ended = true; });
         // A changed recipe with no cookbook open: the save fails and is reported,
-        // the end goes on.
+        // and once the user agrees to lose the changes the end goes on.
         main->setRecipeChanged(true);
         env.prompts.answerInput(QStringLiteral("Chapter"));
         env.prompts.answerMessage(Prompts::Yes);
         env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Yes); // exit anyway
         main->NameText->setText(QStringLiteral("Orphan"));
-        main->ExitCB();
+        QVERIFY(main->ExitCB());
         QVERIFY(ended);
+        QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("Exit anyway")));
     }
 
     void fileFiltersOfferBothLetterCases()
