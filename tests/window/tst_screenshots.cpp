@@ -166,8 +166,28 @@ private Q_SLOTS:
         keep(grabDialog([&] { window.HelpMenuAB->trigger(); }), "about.png");
     }
 
+    // The preview that Print Preview of the print settings opens, shown at
+    // this size and zoom. Every resize zooms in one step, so the zoom is set
+    // after the resize.
+    static PreviewForm* openPreview(ViewCookbook& window, PrintSetupForm& setup, QSize size,
+                                    int zoom)
+    {
+        setup.PreviewCommand->click();
+        QCoreApplication::processEvents();
+        auto* preview = window.findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
+        if (!preview || !preview->isVisible())
+            return nullptr;
+        preview->showNormal();
+        preview->resize(size);
+        QCoreApplication::processEvents();
+        while (preview->PreviewZoom > zoom)
+            preview->ZoomOutCommand->click();
+        return preview;
+    }
+
     // File > Print > Recipe File: the print settings, the preview of its
-    // first page at 50 percent, and the format dialog of the preview.
+    // first page at 50 percent and the format dialog of the preview; then
+    // File > Print > Recipe on a 3 x 5 card at 100 percent.
     void thePrintWindows()
     {
         auto sample = sampleCookbook();
@@ -178,38 +198,23 @@ private Q_SLOTS:
         QVERIFY(setup.isVisible());
         keep(setup.grab(), "print-settings.png");
 
-        setup.PreviewCommand->click();
-        QCoreApplication::processEvents();
-        auto* preview = window.findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
-        QVERIFY(preview && preview->isVisible());
-        preview->showNormal();
-        preview->resize(620, 640);
-        QCoreApplication::processEvents();
-        // Every resize zooms in one step; the picture shows the whole page.
-        while (preview->PreviewZoom > 50)
-            preview->ZoomOutCommand->click();
+        PreviewForm* preview = openPreview(window, setup, {620, 640}, 50);
+        QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
         keep(preview->grab(), "preview.png");
         keep(grabDialog([&] { preview->Command1->click(); }), "format.png");
+        // The card size is applied when the preview is made: this one goes.
         preview->Command2->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // File > Print > Recipe on 3 x 5 cards, at 100 percent: the recipe takes both faces.
         window.FileMenuPrintRecipe->trigger();
         setup.SmallIndexOption->click();
         QVERIFY(setup.IndexCheck->isChecked());
-        setup.PreviewCommand->click();
-        QCoreApplication::processEvents();
-        auto* cards = window.findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
-        QVERIFY(cards && cards->isVisible());
-        cards->showNormal();
-        cards->resize(720, 420);
-        QCoreApplication::processEvents();
-        while (cards->PreviewZoom > 100)
-            cards->ZoomOutCommand->click();
-        QVERIFY(cards->windowTitle().startsWith(QStringLiteral("Print PreviewForm: Page 1 of ")));
-        keep(cards->grab(), "preview-card.png");
-        cards->Command2->click();
+        PreviewForm* card = openPreview(window, setup, {720, 420}, 100);
+        QVERIFY(card);
+        QVERIFY(card->windowTitle().startsWith(QStringLiteral("Print PreviewForm: Page 1 of ")));
+        keep(card->grab(), "preview-card.png");
+        card->Command2->click();
     }
 };
 
