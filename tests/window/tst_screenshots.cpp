@@ -3,12 +3,16 @@
 #include "browser/RecipeLists.h"
 #include "frame/ProgramFolder.h"
 #include "import/ImportForm.h"
+#include "print/PreviewForm.h"
+#include "print/PrintCommands.h"
+#include "print/PrintSetupForm.h"
 #include "search/SelectRecipeForm.h"
 #include "window/HelpWindow.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -105,8 +110,12 @@ private:
         QVERIFY2(!picture.isNull(), name);
         QVERIFY(picture.width() > 100 && picture.height() > 50);
         const QString folder = qEnvironmentVariable("QUELBO_SCREENSHOTS");
+        // A palette of 256 colours and the PNG writer's strongest compression
+        // (quality 0) keep the pictures small; text and lines stay sharp.
+        const QImage small = picture.toImage().convertToFormat(
+            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (!folder.isEmpty())
-            QVERIFY(picture.save(QDir(folder).filePath(QLatin1String(name)), "PNG"));
+            QVERIFY(small.save(QDir(folder).filePath(QLatin1String(name)), "PNG", 0));
     }
 
 private Q_SLOTS:
@@ -155,6 +164,57 @@ private Q_SLOTS:
         keep(grabDialog([&] { window.FileMenuPref->trigger(); }), "preferences.png");
         keep(grabDialog([&] { window.EditMenuPref->trigger(); }), "options.png");
         keep(grabDialog([&] { window.HelpMenuAB->trigger(); }), "about.png");
+    }
+
+    // The preview that Print Preview of the print settings opens, shown at
+    // this size and zoom. Every resize zooms in one step, so the zoom is set
+    // after the resize.
+    static PreviewForm* openPreview(ViewCookbook& window, PrintSetupForm& setup, QSize size,
+                                    int zoom)
+    {
+        setup.PreviewCommand->click();
+        QCoreApplication::processEvents();
+        auto* preview = window.findChild<PreviewForm*>(QStringLiteral("PreviewForm"));
+        if (!preview || !preview->isVisible())
+            return nullptr;
+        preview->showNormal();
+        preview->resize(size);
+        QCoreApplication::processEvents();
+        while (preview->PreviewZoom > zoom)
+            preview->ZoomOutCommand->click();
+        return preview;
+    }
+
+    // File > Print > Recipe File: the print settings, the preview of its
+    // first page at 50 percent and the format dialog of the preview; then
+    // File > Print > Recipe on a 3 x 5 card at 100 percent.
+    void thePrintWindows()
+    {
+        auto sample = sampleCookbook();
+        ViewCookbook& window = *sample->window;
+        window.RecipesMenuSave->trigger();
+        window.FileMenuPrintRF->trigger();
+        PrintSetupForm& setup = window.printCommands().printSetupForm();
+        QVERIFY(setup.isVisible());
+        keep(setup.grab(), "print-settings.png");
+
+        PreviewForm* preview = openPreview(window, setup, {620, 640}, 50);
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+        keep(preview->grab(), "preview.png");
+        keep(grabDialog([&] { preview->Command1->click(); }), "format.png");
+        // The card size is applied when the preview is made: this one goes.
+        preview->Command2->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        window.FileMenuPrintRecipe->trigger();
+        setup.SmallIndexOption->click();
+        QVERIFY(setup.IndexCheck->isChecked());
+        PreviewForm* card = openPreview(window, setup, {720, 420}, 100);
+        QVERIFY(card);
+        QVERIFY(card->windowTitle().startsWith(QStringLiteral("Print PreviewForm: Page 1 of ")));
+        keep(card->grab(), "preview-card.png");
+        card->Command2->click();
     }
 };
 
