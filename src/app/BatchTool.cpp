@@ -56,12 +56,14 @@ BatchTool::BatchTool()
         {QStringLiteral("print"),
          QStringLiteral("print BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" --pdf "
                         "OUT.pdf [--cards 3x5|4x6|5x8] [--paper A4|Letter|Legal|...]"),
-         QStringLiteral("Lays a selection of BOOK out as Quick Print does, with the print "
-                        "settings of the settings store (check boxes, fonts, format and "
-                        "margins), and writes the pages to OUT.pdf. --cards prints index cards "
-                        "of that size, both faces one page after the other; it is allowed with "
-                        "recipe:ID only. --paper names the paper (QPageSize names); without it, "
-                        "the platform's default paper. Prints the number of pages."),
+         QStringLiteral(
+             "Lays a selection of BOOK out as Quick Print does, with the print "
+             "settings of the settings store (check boxes, fonts, format and "
+             "margins), and writes the pages to OUT.pdf. --cards prints index cards "
+             "of that size, both faces one page after the other; it is allowed with "
+             "recipe:ID only. --paper names the paper (QPageSize names); without it, "
+             "the platform's default paper (Letter where the locale measures in inches, else "
+             "A4). Prints the number of pages."),
          BatchCommands::printScope},
     };
 }

@@ -3,8 +3,8 @@
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
-#include "frame/Guard.h"
 #include "frame/EventPacer.h"
+#include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
@@ -143,25 +143,7 @@ void PreviewForm::Form_Load()
 {
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Form_Load"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        const PrintChoices choices = commands_.printSetupForm().choices();
-        if (!choices.indexCardMode())
-            return;
-        QPrinter& printer = commands_.printer();
-        savedPrinterPaper_ = printer.pageLayout().pageSize();
-        savedPrinterOrientation_ = printer.pageLayout().orientation();
-        savedEnginePaper_ = engine_.PaperSizeCode();
-        savedEngineOrientation_ = engine_.PageOrientation();
-        cardSetupApplied_ = true;
-
-        const IndexCards::Geometry card = IndexCards::of(choices.card);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        engine_.setPageOrientation(PrintEngine::Landscape);
-        printer.setPageSize(QPageSize(QSizeF(card.paperWidth / 1440, card.paperHeight / 1440),
-                                      QPageSize::Inch, card.caption, QPageSize::ExactMatch));
-        engine_.setPaperHeightTwips(card.paperHeight);
-        engine_.setPaperWidthTwips(card.paperWidth);
-    });
+    guard.run([&] { applyCardSetup(commands_.printSetupForm().choices()); });
     guard.run([&] {
         PreviewZoom = 50;
         engine_.ZoomPercent = PreviewZoom;
@@ -241,6 +223,7 @@ void PreviewForm::layOut(const PrintChoices& choices)
     progress_->restart();
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.RefreshCB"),
                 Guard::ReportAndContinue);
+    guard.run([&] { applyCardSetup(choices); });
     guard.run([&] { takePrinterPaper(); });
     layout_->RefreshCB(choices);
     busy_ = false;
@@ -393,6 +376,31 @@ void PreviewForm::HelpCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled);
     guard.run([&] { context_.prompts.showHelp(Prompts::ShowTopic, 7); });
+}
+
+void PreviewForm::applyCardSetup(const PrintChoices& choices)
+{
+    // The window lives on, hidden, after a Quick Print: a later layout on
+    // paper, or on another card size, must not keep the cards' page.
+    if (cardSetupApplied_ && (!choices.indexCardMode() || appliedCard_ != choices.card))
+        restoreCardSetup();
+    if (!choices.indexCardMode() || cardSetupApplied_)
+        return;
+    QPrinter& printer = commands_.printer();
+    savedPrinterPaper_ = printer.pageLayout().pageSize();
+    savedPrinterOrientation_ = printer.pageLayout().orientation();
+    savedEnginePaper_ = engine_.PaperSizeCode();
+    savedEngineOrientation_ = engine_.PageOrientation();
+    cardSetupApplied_ = true;
+    appliedCard_ = choices.card;
+
+    const IndexCards::Geometry card = IndexCards::of(choices.card);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    engine_.setPageOrientation(PrintEngine::Landscape);
+    printer.setPageSize(QPageSize(QSizeF(card.paperWidth / 1440, card.paperHeight / 1440),
+                                  QPageSize::Inch, card.caption, QPageSize::ExactMatch));
+    engine_.setPaperHeightTwips(card.paperHeight);
+    engine_.setPaperWidthTwips(card.paperWidth);
 }
 
 void PreviewForm::restoreCardSetup()

@@ -74,6 +74,9 @@ private:
     void createControls();
     void updatePageButtons();
     void takePrinterPaper();
+    // Puts the printer and the engine on the card's page in index-card mode,
+    // and back on the paper they had otherwise.
+    void applyCardSetup(const PrintChoices& choices);
     void restoreCardSetup();
     // The layout for these choices, with the hourglass and the progress caption.
     void layOut(const PrintChoices& choices);
@@ -89,6 +92,7 @@ private:
 
     // The printer's and the engine's paper before the card set-up.
     bool cardSetupApplied_ = false;
+    PrintChoices::Card appliedCard_ = PrintChoices::LargeCard;
     QPageSize savedPrinterPaper_;
     int savedPrinterOrientation_ = 0;
     int savedEnginePaper_ = 0;

@@ -7,7 +7,9 @@
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/Prompts.h"
 #include "frame/QtPrompts.h"
+#include "frame/QuelboError.h"
 #include "print/PreviewForm.h"
 #include "print/PrintOptions.h"
 #include "print/PrintSetupForm.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -104,6 +107,13 @@ std::unique_ptr<PrintTarget> PrintCommands::openPdfTarget(const QString& title)
                                              QStringLiteral("Recipes.pdf"), title);
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
+    // The Save dialog asks nothing; a file already there is replaced only on Yes.
+    if (QFileInfo::exists(name) &&
+        context_.prompts.messageBox(name + QStringLiteral(" already exists. Do you want to "
+                                                          "overwrite it?"),
+                                    Prompts::YesNo + Prompts::Exclamation,
+                                    Prompts::applicationTitle()) != Prompts::Yes)
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
     return std::make_unique<PdfTarget>(name);
 }
 

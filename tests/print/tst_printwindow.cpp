@@ -418,6 +418,52 @@ private Q_SLOTS:
         w.env.prompts.cancelSave();
         preview.SavePdfCommand->click();
         QCOMPARE(w.env.prompts.messages(), QStringList());
+
+        // A file of that name is replaced only when the user says so.
+        QFile::resize(pdf, 10);
+        w.env.prompts.answerSave(pdf);
+        w.env.prompts.answerMessage(Prompts::No);
+        preview.SavePdfCommand->click();
+        QCOMPARE(QFileInfo(pdf).size(), 10);
+        QVERIFY(w.env.prompts.messages().constLast().contains(QStringLiteral("already exists")));
+        w.env.prompts.answerSave(pdf);
+        w.env.prompts.answerMessage(Prompts::Yes);
+        preview.SavePdfCommand->click();
+        QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("3"));
+    }
+
+    // After printing cards, a layout on paper uses the paper again, though the
+    // preview window made for the cards lives on (hidden after a Quick Print).
+    void paperAfterCardsIsLaidOutOnThePaper()
+    {
+        Window w;
+        QPrinter& printer = w.commands().printer();
+        const QPageSize paper = printer.pageLayout().pageSize();
+        w.window.FileMenuPrintRecipe->trigger();
+        w.setup().findChild<QRadioButton*>(QStringLiteral("SmallIndexOption"))->click();
+        w.setup().PreviewCommand->click();
+        QCoreApplication::processEvents();
+        PreviewForm& preview = *w.preview();
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(paperSides(preview), std::make_pair(4320, 7200));
+
+        w.setup().IndexCheck->setChecked(false);
+        preview.RefreshCB();
+        QCOMPARE(printer.pageLayout().pageSize(), paper);
+        QVERIFY(paperSides(preview).second > 11520);
+
+        w.setup().IndexCheck->setChecked(true);
+        w.setup().findChild<QRadioButton*>(QStringLiteral("BigIndexOption"))->click();
+        preview.RefreshCB();
+        QCOMPARE(paperSides(preview), std::make_pair(7200, 11520));
+    }
+
+    // The page's short and long side in twips, whatever its orientation.
+    static std::pair<int, int> paperSides(PreviewForm& preview)
+    {
+        const int width = qRound(preview.engine().PaperWidthTwips());
+        const int height = qRound(preview.engine().PaperHeightTwips());
+        return std::minmax(width, height);
     }
 
     void helpOpensThePreviewTopic()
