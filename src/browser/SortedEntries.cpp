@@ -76,6 +76,8 @@ bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ra
                    std::string& keys)
 {
     const size_t start = keys.size();
+    keys.resize(start + size_t(text.size()));
+    char* to = keys.data() + start;
     bool ascii = true;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
@@ -83,12 +85,12 @@ bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ra
             ascii = false;
             break;
         }
-        if (const unsigned char rank = ranks[code])
-            keys.push_back(char(rank));
+        *to = char(ranks[code]);
+        to += *to != 0; // ignorable characters leave no rank
     }
+    keys.resize(ascii ? size_t(to - keys.data()) : start);
     if (ascii)
         return true;
-    keys.resize(start);
     thread_local std::string folded;
     const QByteArray utf8 = text.toUtf8();
     if (!TextFold::foldToAscii(std::string_view(utf8.constData(), size_t(utf8.size())), folded))
@@ -170,6 +172,10 @@ void SortedEntries::sort()
     // The keys of all entries one after another in one buffer.
     std::string keys;
     std::vector<std::pair<size_t, size_t>> keyAt; // (start, length) per entry
+    size_t characters = 0;
+    for (const Entry& e : entries_)
+        characters += size_t(e.text.size());
+    keys.reserve(characters);
     if (locale.language() == QLocale::English) {
         const auto& ranks = englishAsciiRanks(collator);
         keyAt.resize(entries_.size());
@@ -186,7 +192,20 @@ void SortedEntries::sort()
         const auto key = [&](size_t i) {
             return std::string_view(keys).substr(keyAt[i].first, keyAt[i].second);
         };
+        // The first eight ranks of each key as one number (ranks are never 0,
+        // so a shorter key pads with 0 and orders first): most pairs differ
+        // there and are told apart without reading the keys.
+        std::vector<quint64> prefix(entries_.size());
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            const std::string_view k = key(i);
+            quint64 value = 0;
+            for (size_t j = 0; j < 8; ++j)
+                value = value << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0U);
+            prefix[i] = value;
+        }
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (prefix[a] != prefix[b])
+                return prefix[a] < prefix[b];
             const int first = key(a).compare(key(b));
             return first != 0 ? first < 0
                               : collator.compare(entries_[a].text, entries_[b].text) < 0;
