@@ -31,8 +31,10 @@ void SortedEntries::read(Recordset& rows, const QString& textField, const QStrin
     rows.moveFirst();
     const qint64 count = rows.recordCount();
     reserve(count);
+    const int text = rows.fieldIndex(textField);
+    const int id = rows.fieldIndex(idField);
     for (qint64 row = 0; row < count; ++row) {
-        add(rows.field(textField).toString(), rows.field(idField).toInt());
+        add(rows.fieldAt(text).toString(), rows.fieldAt(id).toInt());
         rows.moveNext();
     }
 }
