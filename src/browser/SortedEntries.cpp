@@ -170,15 +170,15 @@ void SortedEntries::sort()
     // English names of ASCII and accented Latin letters (nearly all) are
     // ordered by their first-level keys, and only names equal there (Crème,
     // creme) are compared by the collator: a collator's sort key costs more
-    // than the rest of filling a list.
-    // The keys of all entries one after another in one buffer.
+    // than the rest of filling a list. The keys of all entries stand one
+    // after another in one buffer.
     std::string keys;
     std::vector<std::pair<size_t, size_t>> keyAt; // (start, length) per entry
-    size_t characters = 0;
-    for (const Entry& e : entries_)
-        characters += size_t(e.text.size());
-    keys.reserve(characters);
     if (locale.language() == QLocale::English) {
+        size_t characters = 0;
+        for (const Entry& e : entries_)
+            characters += size_t(e.text.size());
+        keys.reserve(characters);
         const auto& ranks = englishAsciiRanks(collator);
         keyAt.resize(entries_.size());
         for (size_t i = 0; i < entries_.size(); ++i) {
