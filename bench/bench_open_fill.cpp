@@ -142,20 +142,32 @@ int main(int argc, char** argv)
         std::printf("store  open + chapter list + 10,000-recipe list: %8.2f ms\n", store);
         OpenWindow main;
         qint64 listed = main.open(path);
-        const double window = bestOf(5, [&] { listed = main.open(path); });
-        std::printf("window File > Open, combo and list (%lld rows):  %8.2f ms\n", listed, window);
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
         if (tool.isEmpty()) {
+            const double window = bestOf(5, [&] { listed = main.open(path); });
+            std::printf("window File > Open, combo and list (%lld rows):  %8.2f ms\n", listed,
+                        window);
             std::printf("sqlite3 not found: no floor to compare with\n");
             return 0;
         }
+        // The window and its floors take turns, round after round, so that
+        // all three see the machine as busy as it is at the time; each keeps
+        // its best round.
+        double window = 1e99;
+        double floor = 1e99;
+        double inProcess = 1e99;
         bool ok = true;
-        const double floor = bestOf(5, [&] { ok = ok && sqliteFloor(tool, path, chapter); });
+        for (int round = 0; round < 9; ++round) {
+            window = std::min(window, bestOf(1, [&] { listed = main.open(path); }));
+            floor =
+                std::min(floor, bestOf(1, [&] { ok = ok && sqliteFloor(tool, path, chapter); }));
+            inProcess = std::min(inProcess, bestOf(1, [&] { inProcessFloor(path, chapter); }));
+        }
         if (!ok) {
             std::fprintf(stderr, "sqlite3 failed on %s\n", qPrintable(path));
             return 1;
         }
-        const double inProcess = bestOf(5, [&] { inProcessFloor(path, chapter); });
+        std::printf("window File > Open, combo and list (%lld rows):  %8.2f ms\n", listed, window);
         std::printf("sqlite3 the same reads (floor):                 %8.2f ms\n", floor);
         std::printf("the same reads in this process (libsqlite3):    %8.2f ms\n", inProcess);
         std::printf("ratio store / floor:                            %8.2f\n", store / floor);

@@ -3,14 +3,17 @@
 #include "store/Recordset.h"
 #include "store/TextFold.h"
 
+#include <QAbstractListModel>
 #include <QCollator>
 #include <QComboBox>
 #include <QListWidget>
 #include <QLocale>
-#include <QStandardItemModel>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 void SortedEntries::reserve(qint64 count)
 {
@@ -28,8 +31,10 @@ void SortedEntries::read(Recordset& rows, const QString& textField, const QStrin
     rows.moveFirst();
     const qint64 count = rows.recordCount();
     reserve(count);
+    const int text = rows.fieldIndex(textField);
+    const int id = rows.fieldIndex(idField);
     for (qint64 row = 0; row < count; ++row) {
-        add(rows.field(textField).toString(), rows.field(idField).toInt());
+        add(rows.fieldAt(text).toString(), rows.fieldAt(id).toInt());
         rows.moveNext();
     }
 }
@@ -66,19 +71,86 @@ const std::array<unsigned char, 128>& englishAsciiRanks(const QCollator& collato
     return ranks;
 }
 
-// The first-level key of text, or false when text has other characters.
-bool rankKey(const QString& text, const std::array<unsigned char, 128>& ranks, std::string& key)
+// Appends the first-level key of text to keys, or false (keys as they
+// were) when text has other characters. ASCII names, nearly all, are ranked
+// as they stand: the ranks do not tell a from A.
+bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ranks,
+                   std::string& keys)
 {
+    const size_t start = keys.size();
+    keys.resize(start + size_t(text.size()));
+    char* to = keys.data() + start;
+    bool ascii = true;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 128) {
+            ascii = false;
+            break;
+        }
+        *to = char(ranks[code]);
+        to += *to != 0; // ignorable characters leave no rank
+    }
+    keys.resize(ascii ? size_t(to - keys.data()) : start);
+    if (ascii)
+        return true;
     thread_local std::string folded;
     const QByteArray utf8 = text.toUtf8();
     if (!TextFold::foldToAscii(std::string_view(utf8.constData(), size_t(utf8.size())), folded))
         return false;
-    key.clear();
     for (const char c : folded)
         if (const unsigned char rank = ranks[static_cast<unsigned char>(c) & 0x7F])
-            key.push_back(char(rank));
+            keys.push_back(char(rank));
     return true;
 }
+
+// The chapter combo's rows: the sorted entries as they stand, handed over
+// in one reset instead of one item (and its values) per chapter.
+class EntryListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void replace(std::vector<QString> texts, std::vector<qint32> ids)
+    {
+        beginResetModel();
+        texts_ = std::move(texts);
+        ids_ = std::move(ids);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(texts_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(texts_.size()))
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return texts_[size_t(index.row())];
+        if (role == SortedEntries::IdRole)
+            return ids_[size_t(index.row())];
+        return QVariant();
+    }
+
+    // QComboBox::clear() removes every row.
+    bool removeRows(int row, int count, const QModelIndex& parent) override
+    {
+        if (parent.isValid() || row < 0 || count < 0 || row + count > int(texts_.size()))
+            return false;
+        if (count == 0)
+            return true;
+        beginRemoveRows(parent, row, row + count - 1);
+        texts_.erase(texts_.begin() + row, texts_.begin() + row + count);
+        ids_.erase(ids_.begin() + row, ids_.begin() + row + count);
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    std::vector<QString> texts_;
+    std::vector<qint32> ids_;
+};
 
 } // namespace
 
@@ -98,21 +170,45 @@ void SortedEntries::sort()
     // English names of ASCII and accented Latin letters (nearly all) are
     // ordered by their first-level keys, and only names equal there (Crème,
     // creme) are compared by the collator: a collator's sort key costs more
-    // than the rest of filling a list.
-    std::vector<std::string> fast;
+    // than the rest of filling a list. The keys of all entries stand one
+    // after another in one buffer.
+    std::string keys;
+    std::vector<std::pair<size_t, size_t>> keyAt; // (start, length) per entry
     if (locale.language() == QLocale::English) {
+        size_t characters = 0;
+        for (const Entry& e : entries_)
+            characters += size_t(e.text.size());
+        keys.reserve(characters);
         const auto& ranks = englishAsciiRanks(collator);
-        fast.resize(entries_.size());
+        keyAt.resize(entries_.size());
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (!rankKey(entries_[i].text, ranks, fast[i])) {
-                fast.clear();
+            const size_t start = keys.size();
+            if (!appendRankKey(entries_[i].text, ranks, keys)) {
+                keyAt.clear();
                 break;
             }
+            keyAt[i] = {start, keys.size() - start};
         }
     }
-    if (!fast.empty()) {
+    if (!keyAt.empty()) {
+        const auto key = [&](size_t i) {
+            return std::string_view(keys).substr(keyAt[i].first, keyAt[i].second);
+        };
+        // The first eight ranks of each key as one number (ranks are never 0,
+        // so a shorter key pads with 0 and orders first): most pairs differ
+        // there and are told apart without reading the keys.
+        std::vector<quint64> prefix(entries_.size());
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            const std::string_view k = key(i);
+            quint64 value = 0;
+            for (size_t j = 0; j < 8; ++j)
+                value = value << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0U);
+            prefix[i] = value;
+        }
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const int first = fast[a].compare(fast[b]);
+            if (prefix[a] != prefix[b])
+                return prefix[a] < prefix[b];
+            const int first = key(a).compare(key(b));
             return first != 0 ? first < 0
                               : collator.compare(entries_[a].text, entries_[b].text) < 0;
         });
@@ -135,23 +231,23 @@ void SortedEntries::sort()
 void SortedEntries::fill(QComboBox* combo)
 {
     sort();
-    combo->clear();
-    // All rows in one insertion: the combo handles one change instead of
-    // one per chapter (thousands in a large archive).
-    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    auto* model = dynamic_cast<EntryListModel*>(combo->model());
     if (!model) {
-        for (const Entry& e : entries_)
-            combo->addItem(e.text, e.id);
-        return;
+        model = new EntryListModel(combo);
+        combo->setModel(model); // the combo's own model goes with it
     }
-    QList<QStandardItem*> items;
-    items.reserve(qsizetype(entries_.size()));
-    for (const Entry& e : entries_) {
-        auto* item = new QStandardItem(e.text);
-        item->setData(e.id, IdRole);
-        items.append(item);
+    std::vector<QString> texts;
+    std::vector<qint32> ids;
+    texts.reserve(entries_.size());
+    ids.reserve(entries_.size());
+    for (Entry& e : entries_) {
+        texts.push_back(std::move(e.text));
+        ids.push_back(e.id);
     }
-    model->invisibleRootItem()->appendRows(items);
+    entries_.clear();
+    model->replace(std::move(texts), std::move(ids));
+    if (combo->count() > 0 && combo->currentIndex() < 0)
+        combo->setCurrentIndex(0);
 }
 
 void SortedEntries::fill(QListWidget* list)
@@ -159,10 +255,17 @@ void SortedEntries::fill(QListWidget* list)
     sort();
     list->setUpdatesEnabled(false);
     list->clear();
-    for (const Entry& e : entries_) {
-        auto* item = new QListWidgetItem(e.text);
-        item->setData(IdRole, e.id);
-        list->addItem(item);
+    // The texts in one insertion, then the IDs, which nothing shows: the
+    // model's notice of each ID is left out.
+    QStringList texts;
+    texts.reserve(qsizetype(entries_.size()));
+    for (const Entry& e : entries_)
+        texts.append(e.text);
+    list->addItems(texts);
+    {
+        const QSignalBlocker quiet(list->model());
+        for (size_t row = 0; row < entries_.size(); ++row)
+            list->item(int(row))->setData(IdRole, entries_[row].id);
     }
     list->setUpdatesEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include "store/CookbookFiles.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
+#include "store/ReadTransaction.h"
 #include "store/Recordset.h"
 #include "store/SqliteConnection.h"
 #include "store/Workspace.h"
@@ -61,37 +62,6 @@ public:
 private:
     std::vector<Bookmark> pending_;
     QSet<Bookmark> committed_;
-};
-
-// The copy reads the open cookbook inside one read transaction: one lock
-// for all its rows, and the pages it read stay cached between them.
-class ReadTransaction {
-public:
-    explicit ReadTransaction(const SqliteConnection& connection)
-        : connection_(connection), began_(!connection.inTransaction())
-    {
-        if (began_)
-            connection_.exec(QStringLiteral("BEGIN"));
-    }
-    ~ReadTransaction() { end(); }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-    void end()
-    {
-        if (!began_)
-            return;
-        began_ = false;
-        try {
-            connection_.exec(QStringLiteral("COMMIT"));
-        } catch (const QuelboError&) {
-            // Nothing was written: ending a read cannot lose anything.
-        }
-    }
-
-private:
-    const SqliteConnection& connection_;
-    bool began_;
 };
 
 // Every chapter's name by its ChapterID, read in one pass.

@@ -5,17 +5,27 @@
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "export/RecipeText.h"
+#include "export/StoredRecipeText.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
+#include "store/Database.h"
+#include "store/ReadTransaction.h"
 #include "store/Recordset.h"
 
 #include <QDir>
 #include <QFile>
 
 using RecipeText::LineBreak;
+
+namespace {
+
+// The text is collected and written in pieces of about this size.
+constexpr qsizetype WritePiece = 256 * 1024;
+
+} // namespace
 
 TextFileExporter::TextFileExporter(AppContext& context, const ExportPreferences& preferences,
                                    ExportProgress& progress)
@@ -31,17 +41,27 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
                 Guard::ReportAndAsk);
     QFile file(targetPath);
     std::unique_ptr<ChapterNames> chapters;
-    const auto end = [&] {
-        file.close();
-        progress_.finished();
-        return !guard.failed();
-    };
-    const auto write = [&](const QString& text) {
-        const QByteArray bytes = text.toUtf8();
-        if (file.write(bytes) != bytes.size())
+    std::unique_ptr<StoredRecipeText> stored;
+    std::unique_ptr<ReadTransaction> reading;
+    // Recipes done but not yet written.
+    QByteArray pending;
+    const auto writePending = [&] {
+        const qsizetype size = pending.size();
+        const bool written = file.write(pending) == size;
+        pending.truncate(0);
+        if (!written)
             throw QuelboError(ErrorNumbers::DeviceIo,
                               QStringLiteral("Device I/O error: %1 (%2)")
                                   .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+    };
+    const auto end = [&] {
+        // What was done before a stop is kept, as if written as it was made.
+        if (!pending.isEmpty() && file.isOpen())
+            file.write(pending);
+        reading.reset();
+        file.close();
+        progress_.finished();
+        return !guard.failed();
     };
 
     if (!guard.run([&] { selection.moveFirst(); }))
@@ -61,7 +81,12 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
     // Without a file there is nothing to write the recipes to.
     if (!file.isOpen())
         return end();
-    if (!guard.run([&] { chapters = std::make_unique<ChapterNames>(context_.cookbook()); }))
+    if (!guard.run([&] {
+            chapters = std::make_unique<ChapterNames>(context_.cookbook());
+            stored = StoredRecipeText::of(context_.cookbook(), selection, preferences_);
+            reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
+            pending.reserve(WritePiece + 64 * 1024);
+        }))
         return end();
     progress_.started();
     qint32 headedChapter = -1;
@@ -69,26 +94,48 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
     for (qint64 number = 1; number <= count; ++number) {
         progress_.recipe(number, count);
         if (!guard.run([&] {
-                const qint32 chapter = selection.field(QStringLiteral("ChapterID")).toInt();
+                qint32 chapter = 0;
+                if (stored) {
+                    stored->read(selection.bookmark());
+                    chapter = stored->chapterId();
+                } else {
+                    chapter = selection.field(QStringLiteral("ChapterID")).toInt();
+                }
                 if (preferences_.ChapterCheck && chapter != headedChapter) {
-                    write(LineBreak + QStringLiteral("Chapter: ") + chapters->nameOf(chapter) +
-                          LineBreak + LineBreak);
+                    pending += (LineBreak + QStringLiteral("Chapter: ") +
+                                chapters->nameOf(chapter) + LineBreak + LineBreak)
+                                   .toUtf8();
                     headedChapter = chapter;
                 }
             }))
             return end();
         if (!guard.run([&] {
-                QString block = preferences_.SepText + LineBreak;
-                if (preferences_.TitleCheck)
-                    block += selection.field(QStringLiteral("RecipeName")).toString() + LineBreak;
-                block += RecipeText::GetTextString(selection, preferences_, context_.errorReport);
-                write(block + LineBreak + LineBreak);
+                const qsizetype before = pending.size();
+                try {
+                    if (stored) {
+                        stored->appendBlock(pending);
+                    } else {
+                        QString block = preferences_.SepText + LineBreak;
+                        if (preferences_.TitleCheck)
+                            block += selection.field(QStringLiteral("RecipeName")).toString() +
+                                     LineBreak;
+                        block += RecipeText::GetTextString(selection, preferences_,
+                                                           context_.errorReport);
+                        pending += (block + LineBreak + LineBreak).toUtf8();
+                    }
+                } catch (...) {
+                    pending.truncate(before); // a recipe is written whole or not at all
+                    throw;
+                }
+                if (pending.size() >= WritePiece)
+                    writePending();
             }))
             return end();
         if (!guard.run([&] { selection.moveNext(); }))
             return end();
     }
     if (!guard.run([&] {
+            writePending();
             if (!file.flush())
                 throw QuelboError(ErrorNumbers::DeviceIo, QStringLiteral("Device I/O error: ") +
                                                               QDir::toNativeSeparators(targetPath));

@@ -323,12 +323,20 @@ const QVariant& Recordset::readAhead(int column) const
 QVariant Recordset::field(const QString& name) const
 {
     requireOpen();
-    const int column = columnOf(name);
-    if (mode_ != Browse && pendingSet_[size_t(column)])
-        return pendingShown_[size_t(column)];
+    return fieldAt(columnOf(name));
+}
+
+const QVariant& Recordset::fieldAt(int index) const
+{
+    static const QVariant null;
+    requireOpen();
+    if (index < 0 || index >= int(table_.fields.size()))
+        throw QuelboError::of(ErrorNumbers::ItemNotFound);
+    if (mode_ != Browse && pendingSet_[size_t(index)])
+        return pendingShown_[size_t(index)];
     if (mode_ == Adding)
-        return QVariant();
-    return readAhead(column);
+        return null;
+    return readAhead(index);
 }
 
 QVariant Recordset::fromStored(const SqliteStatement& row, const FieldInfo& field, int column)

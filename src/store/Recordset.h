@@ -48,6 +48,14 @@ public:
     // The value of the current row, a null QVariant for Null. Long fields
     // come as int, text as QString, DateModified as QDate, Yes/No as bool.
     QVariant field(const QString& name) const;
+    // The same for a walk that reads the same fields of every row: the
+    // field's position looked up once (3265 when there is none), and the
+    // value given where it is held, good until the next read, move or change.
+    int fieldIndex(const QString& name) const { return columnOf(name); }
+    const QVariant& fieldAt(int index) const;
+    // A stored value as field() gives it: for readers of a recordset's rows
+    // through statements of their own.
+    static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);
 
     void addNew();
     void edit();
@@ -96,7 +104,6 @@ private:
     // Position of a field by name; 3265 when the table has none.
     int columnOf(const QString& name) const;
     const FieldInfo& fieldInfo(const QString& name) const;
-    static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);
     QVariant toStored(const FieldInfo& field, const QVariant& value) const;
     void checkValue(const FieldInfo& field, const QVariant& stored) const;
     void findWhere(const QString& where, const QVariantList& parameters);

@@ -176,6 +176,12 @@ QString SqliteStatement::text(int column) const
     return QString::fromUtf8(chars, sqlite3_column_bytes(stmt_, column));
 }
 
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArrayView(chars, sqlite3_column_bytes(stmt_, column));
+}
+
 QVariant SqliteStatement::value(int column) const
 {
     switch (sqlite3_column_type(stmt_, column)) {

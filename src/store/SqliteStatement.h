@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     qint64 int64(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    // The column's text as SQLite holds it (UTF-8 as stored, not checked),
+    // good until the statement is stepped, reset or destroyed.
+    QByteArrayView utf8(int column) const;
     // The column's value in its stored type: null, integer, real, text or blob.
     QVariant value(int column) const;
 

@@ -117,6 +117,62 @@ private Q_SLOTS:
         p.DateCheck = dateOn;
         Recordset& rows = select(env);
         QCOMPARE(RecipeText::GetTextString(rows, p, env.context->errorReport), expected);
+        // The text file builds the same body from the stored bytes.
+        QCOMPARE(fileText(env, p, rows),
+                 (p.SepText + "\r\nR\r\n" + expected + "\r\n\r\n").toUtf8());
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    // The text file copies well-formed UTF-8 as it is stored; every other
+    // stored value must come out as the recordset shows it.
+    void textFileWritesStoredValuesAsTheRecordsetShowsThem_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("ASCII and accents") << "'abcdefghijklmnop' || char(233) || 'q'";
+        QTest::newRow("four-byte character") << "CAST(X'41F09F8DB042' AS TEXT)";
+        QTest::newRow("invalid byte") << "CAST(X'41FF42' AS TEXT)";
+        QTest::newRow("continuation byte alone") << "CAST(X'4180' AS TEXT)";
+        QTest::newRow("overlong") << "CAST(X'C0AF' AS TEXT)";
+        QTest::newRow("overlong three bytes") << "CAST(X'E08080' AS TEXT)";
+        QTest::newRow("surrogate") << "CAST(X'EDA080' AS TEXT)";
+        QTest::newRow("past U+10FFFF") << "CAST(X'F4908080' AS TEXT)";
+        QTest::newRow("cut short at the end") << "CAST(X'41E282' AS TEXT)";
+        QTest::newRow("cut short inside") << "CAST(X'41E2824142434445464748' AS TEXT)";
+        QTest::newRow("leading byte order mark") << "CAST(X'EFBBBF41' AS TEXT)";
+        QTest::newRow("byte order mark inside") << "CAST(X'41EFBBBF42' AS TEXT)";
+        QTest::newRow("NUL inside") << "CAST(X'410042' AS TEXT)";
+        QTest::newRow("spaces") << "'   '";
+        QTest::newRow("line break") << "char(13, 10)";
+        QTest::newRow("integer") << "42";
+        QTest::newRow("real") << "1.5e20";
+        QTest::newRow("blob") << "X'41C3A9'";
+        QTest::newRow("Null") << "NULL";
+    }
+
+    void textFileWritesStoredValuesAsTheRecordsetShowsThem()
+    {
+        QFETCH(QString, value);
+        TestEnvironment env;
+        openBook(env, breakfast());
+        env.context->cookbook().connection().exec(
+            QStringLiteral("UPDATE Recipes SET Source = %1, Servings = %1, Recipe = %1, "
+                           "Notes = %1")
+                .arg(value));
+        env.context->cookbook().connection().exec(
+            QStringLiteral("UPDATE Recipes SET RecipeName = %1 WHERE %1 IS NOT NULL").arg(value));
+        ExportPreferences p = examplePreferences(true);
+        p.DateCheck = true;
+        p.AppendText = QStringLiteral("Appended");
+        Recordset& rows = select(env);
+        rows.moveFirst();
+        QByteArray expected;
+        for (qint64 i = 0; i < rows.recordCount(); ++i, rows.moveNext())
+            expected +=
+                ((i == 0 ? QStringLiteral("\r\nChapter: Breakfast\r\n\r\n") : QString()) +
+                 p.SepText + "\r\n" + rows.field(QStringLiteral("RecipeName")).toString() + "\r\n" +
+                 RecipeText::GetTextString(rows, p, env.context->errorReport) + "\r\n\r\n")
+                    .toUtf8();
+        QCOMPARE(fileText(env, p, rows), expected);
         QVERIFY(env.prompts.shown().empty());
     }
 
