@@ -68,9 +68,8 @@ void ChapterListForm::FillChapterList()
     guard.logOnly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
     SortedEntries entries;
     const bool read = guard.run([&] {
-        std::unique_ptr<Recordset> chapters =
-            context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
-        entries.read(*chapters, QStringLiteral("Chapter"), QStringLiteral("ChapterID"));
+        entries.read(context_.cookbook(), QStringLiteral("Chapters"), QStringLiteral("Chapter"),
+                     QStringLiteral("ChapterID"));
     });
     if (!read) {
         // No chapters: the dialog closes at once.

@@ -1,12 +1,12 @@
 #include "browser/RecipeLists.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/SortedEntries.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "store/Database.h"
-#include "browser/CookbookWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -87,8 +87,10 @@ void RecipeLists::FillChapterCombo()
     if (!guard.run([&] {
             if (!state_.ChapterRecordset)
                 throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
-            entries.read(*state_.ChapterRecordset, ChapterComboFields.at(0),
-                         ChapterComboFields.at(1));
+            // The chapters as stored, in one statement: the recordset is
+            // for the chapters' changes.
+            entries.read(context_.cookbook(), QStringLiteral("Chapters"), QStringLiteral("Chapter"),
+                         QStringLiteral("ChapterID"));
         }))
         return;
     guard.run([&] {
@@ -97,9 +99,6 @@ void RecipeLists::FillChapterCombo()
     });
     guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
 }
-
-const QStringList RecipeLists::ChapterComboFields = {QStringLiteral("Chapter"),
-                                                     QStringLiteral("ChapterID")};
 
 void RecipeLists::FillRecipeList()
 {
@@ -120,14 +119,10 @@ void RecipeLists::FillRecipeList()
     state_.FillingRecipeList = true;
     const QString query =
         inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
-    std::unique_ptr<Recordset> rows;
     SortedEntries entries;
     const bool filled = guard.run([&] {
-        // Every row's name and ID are read: with the keys, in one pass.
-        rows = context_.cookbook().openRecordset(
-            query, Recordset::Dynaset, {QStringLiteral("RecipeName"), QStringLiteral("RecipeID")});
-    }) && rows && guard.run([&] {
-        entries.read(*rows, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
+        entries.read(context_.cookbook(), query, QStringLiteral("RecipeName"),
+                     QStringLiteral("RecipeID"));
     });
     if (!filled) { // not open (3021 quietly) or not read (reported)
         guard.run(showEmpty);

@@ -34,9 +34,6 @@ public:
 
     // "SELECT * FROM Recipes WHERE ChapterID = n"
     static QString chapterQuery(qint32 chapterId);
-    // The fields the chapter combo reads of every chapter: ChapterRecordset
-    // reads them together with its keys.
-    static const QStringList ChapterComboFields;
 
 private:
     bool inSearchResultsView() const;

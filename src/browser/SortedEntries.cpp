@@ -1,6 +1,8 @@
 #include "browser/SortedEntries.h"
 
-#include "store/Recordset.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
+#include "store/Database.h"
 #include "store/TextFold.h"
 
 #include <QAbstractListModel>
@@ -25,18 +27,12 @@ void SortedEntries::add(const QString& text, qint32 id)
     entries_.push_back({text, id});
 }
 
-void SortedEntries::read(Recordset& rows, const QString& textField, const QString& idField)
+void SortedEntries::read(Database& cookbook, const QString& source, const QString& textField,
+                         const QString& idField)
 {
-    rows.moveLast();
-    rows.moveFirst();
-    const qint64 count = rows.recordCount();
-    reserve(count);
-    const int text = rows.fieldIndex(textField);
-    const int id = rows.fieldIndex(idField);
-    for (qint64 row = 0; row < count; ++row) {
-        add(rows.fieldAt(text).toString(), rows.fieldAt(id).toInt());
-        rows.moveNext();
-    }
+    entries_ = cookbook.readTextAndIds(source, textField, idField);
+    if (entries_.empty())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
 }
 
 namespace {

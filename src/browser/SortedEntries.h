@@ -1,12 +1,14 @@
 #pragma once
 
+#include "store/Recordset.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
 
 class QComboBox;
 class QListWidget;
-class Recordset;
+class Database;
 
 // Entries of a sorted chapter or recipe list: a text and the row's ID. They
 // are collected in row order and put into the control in alphabetical order
@@ -16,9 +18,10 @@ class SortedEntries {
 public:
     void reserve(qint64 count);
     void add(const QString& text, qint32 id);
-    // Every row of rows: moved to its last row and back to the first for an
-    // exact count, then walked. 3021 when there are no rows.
-    void read(Recordset& rows, const QString& textField, const QString& idField);
+    // Every row of a table name or query text of cookbook (as a dynaset
+    // lists them). 3021 when there are no rows.
+    void read(Database& cookbook, const QString& source, const QString& textField,
+              const QString& idField);
 
     // Replaces the control's entries with these, sorted.
     void fill(QComboBox* combo);
@@ -27,10 +30,7 @@ public:
     static constexpr int IdRole = Qt::UserRole;
 
 private:
-    struct Entry {
-        QString text;
-        qint32 id;
-    };
+    using Entry = TextAndId;
     void sort();
     std::vector<Entry> entries_;
 };

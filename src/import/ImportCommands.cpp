@@ -1,5 +1,6 @@
 #include "import/ImportCommands.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
@@ -7,7 +8,6 @@
 #include "frame/Guard.h"
 #include "import/ImportForm.h"
 #include "store/Database.h"
-#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,8 +40,8 @@ void ImportCommands::ImportMenuClick()
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {
         state.ChapterRecordset.reset();
-        state.ChapterRecordset = context_.cookbook().openRecordset(
-            QStringLiteral("Chapters"), Recordset::Dynaset, RecipeLists::ChapterComboFields);
+        state.ChapterRecordset =
+            context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
     });
     guard.run([&] { lists.FillChapterComboListAndFields(); });
 }

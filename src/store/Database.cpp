@@ -62,10 +62,8 @@ TranslatedQuery Database::translate(const QString& queryText) const
     return translator.select(queryText);
 }
 
-std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type,
-                                                   const QStringList& readWithKeys)
+TranslatedQuery Database::sourceQuery(const QString& source, Recordset::Type type) const
 {
-    requireOpen();
     // A table's own name opens the table; any other text must be a query.
     const QString trimmed = source.trimmed();
     const bool isQuery = !state_->tables.contains(trimmed.toLower());
@@ -81,8 +79,24 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
     } else {
         query.table = table(trimmed).name;
     }
+    return query;
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type,
+                                                   const QStringList& readWithKeys)
+{
+    requireOpen();
+    const TranslatedQuery query = sourceQuery(source, type);
     return std::unique_ptr<Recordset>(
         new Recordset(state_, table(query.table), type, query, readWithKeys));
+}
+
+std::vector<TextAndId> Database::readTextAndIds(const QString& source, const QString& textField,
+                                                const QString& idField)
+{
+    requireOpen();
+    const TranslatedQuery query = sourceQuery(source, Recordset::Dynaset);
+    return Recordset::readTextAndIds(*state_, table(query.table), query, textField, idField);
 }
 
 void Database::beginTrans()

@@ -36,6 +36,11 @@ public:
                                              Recordset::Type type = Recordset::Dynaset,
                                              const QStringList& readWithKeys = {});
     TranslatedQuery translate(const QString& queryText) const;
+    // The text and ID fields of every row of a table name or a query text,
+    // in a dynaset's order, for a list that shows them all: one statement,
+    // no recordset. Fails as openRecordset does, and 3265 for a field.
+    std::vector<TextAndId> readTextAndIds(const QString& source, const QString& textField,
+                                          const QString& idField);
 
     // Transactions for long appends (see BatchedTransaction).
     void beginTrans();
@@ -62,6 +67,8 @@ public:
 private:
     void requireOpen() const;
     void requireWritable() const;
+    // The rows a recordset on a table name or a query text lists.
+    TranslatedQuery sourceQuery(const QString& source, Recordset::Type type) const;
 
     std::shared_ptr<DatabaseState> state_;
     QString publishAs_;

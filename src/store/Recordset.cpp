@@ -23,6 +23,30 @@ QString folded(const FieldInfo& field)
     return field.isText() ? QStringLiteral(" COLLATE quelbo_fold") : QString();
 }
 
+// The SELECT of a recordset's rows: columns (after rowid) of the rows of
+// query in its order, then the row keys' order.
+QString rowsSelect(const QString& columns, const QString& table, const TranslatedQuery& query,
+                   const QString& order)
+{
+    QString sql =
+        QStringLiteral("SELECT rowid") + columns + QStringLiteral(" FROM ") + quotedName(table);
+    if (!query.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + query.where;
+    return sql + QStringLiteral(" ORDER BY ") +
+           (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid");
+}
+
+int fieldColumn(const TableInfo& table, const QString& name)
+{
+    const int index = table.indexOf(name);
+    if (index < 0)
+        throw QuelboError(ErrorNumbers::ItemNotFound,
+                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
+                                         "field '%2'.)")
+                              .arg(table.name, name));
+    return index;
+}
+
 qsizetype characterCount(const QString& text)
 {
     qsizetype count = 0;
@@ -69,19 +93,15 @@ QStringList Recordset::fieldNames() const
 
 void Recordset::loadKeys() const
 {
-    QString sql = QStringLiteral("SELECT rowid");
+    QString columns;
     for (const int column : keyColumns_)
-        sql += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
-    sql += QStringLiteral(" FROM ") + quotedName(table_.name);
-    if (!query_.where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + query_.where;
+        columns += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
     QString order = query_.orderBy;
     if (type_ == Table && !indexField_.isEmpty()) {
         const FieldInfo& key = table_.fields.at(table_.indexOf(indexField_));
         order = quotedName(key.name) + folded(key);
     }
-    sql += QStringLiteral(" ORDER BY ") +
-           (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid");
+    const QString sql = rowsSelect(columns, table_.name, query_, order);
     SqliteStatement select = state_->connection->prepare(sql);
     select.bindAll(query_.parameters);
     keys_.clear();
@@ -209,13 +229,7 @@ void Recordset::movePrevious()
 
 int Recordset::columnOf(const QString& name) const
 {
-    const int index = table_.indexOf(name);
-    if (index < 0)
-        throw QuelboError(ErrorNumbers::ItemNotFound,
-                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
-                                         "field '%2'.)")
-                              .arg(table_.name, name));
-    return index;
+    return fieldColumn(table_, name);
 }
 
 const FieldInfo& Recordset::fieldInfo(const QString& name) const
@@ -337,6 +351,34 @@ const QVariant& Recordset::fieldAt(int index) const
     if (mode_ == Adding)
         return null;
     return readAhead(index);
+}
+
+std::vector<TextAndId> Recordset::readTextAndIds(DatabaseState& state, const TableInfo& table,
+                                                 const TranslatedQuery& query,
+                                                 const QString& textField, const QString& idField)
+{
+    const int text = fieldColumn(table, textField);
+    const int id = fieldColumn(table, idField);
+    const FieldInfo& textInfo = table.fields.at(text);
+    const FieldInfo& idInfo = table.fields.at(id);
+    SqliteStatement select = state.connection->prepare(rowsSelect(
+        QLatin1Char(',') + quotedName(textInfo.name) + QLatin1Char(',') + quotedName(idInfo.name),
+        table.name, query, query.orderBy));
+    select.bindAll(query.parameters);
+    std::vector<TextAndId> rows;
+    while (select.step()) {
+        // Texts and whole numbers, nearly every value, are taken as stored;
+        // anything else as field() would give it.
+        TextAndId row;
+        row.text = select.type(1) == SqliteStatement::Text && textInfo.isText()
+                       ? QString::fromUtf8(select.utf8(1))
+                       : fromStored(select, textInfo, 1).toString();
+        row.id = select.type(2) == SqliteStatement::Integer && idInfo.kind == FieldInfo::Long
+                     ? qint32(select.int64(2))
+                     : fromStored(select, idInfo, 2).toInt();
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 QVariant Recordset::fromStored(const SqliteStatement& row, const FieldInfo& field, int column)

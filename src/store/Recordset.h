@@ -14,6 +14,12 @@
 
 struct DatabaseState;
 
+// One row of a list that shows a text and finds its row by ID.
+struct TextAndId {
+    QString text;
+    qint32 id = 0;
+};
+
 // Rows of one table, by key. A dynaset takes the list of row keys of its
 // table or query when it opens and reads each row by its key when it is
 // current; rows added through it join the end of the list, rows deleted
@@ -87,6 +93,13 @@ public:
     void seek(const QString& comparison, const QVariant& key);
 
     void close();
+
+    // The text and ID fields of every row of query, in the order a dynaset
+    // on it lists them, read by one statement into their final types (each
+    // value as field() would give it). 3265 when the table lacks a field.
+    static std::vector<TextAndId> readTextAndIds(DatabaseState& state, const TableInfo& table,
+                                                 const TranslatedQuery& query,
+                                                 const QString& textField, const QString& idField);
 
 private:
     friend class Database;
