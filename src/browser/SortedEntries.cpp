@@ -190,12 +190,23 @@ void SortedEntries::sort()
         const auto key = [&](size_t i) {
             return std::string_view(keys).substr(keyAt[i].first, keyAt[i].second);
         };
-        // The first eight ranks of each key as one number (ranks are never 0,
+        // The ranks every key begins with ("Chapter ") tell no two apart:
+        // the comparisons start after them.
+        size_t common = keyAt[0].second;
+        for (size_t i = 1; i < keyAt.size() && common > 0; ++i) {
+            const std::string_view k = key(i);
+            const std::string_view first = key(0).substr(0, common);
+            common = size_t(std::mismatch(first.begin(), first.end(), k.begin(),
+                                          k.begin() + std::min(k.size(), common))
+                                .first -
+                            first.begin());
+        }
+        // The next eight ranks of each key as one number (ranks are never 0,
         // so a shorter key pads with 0 and orders first): most pairs differ
         // there and are told apart without reading the keys.
         std::vector<quint64> prefix(entries_.size());
         for (size_t i = 0; i < prefix.size(); ++i) {
-            const std::string_view k = key(i);
+            const std::string_view k = key(i).substr(common);
             quint64 value = 0;
             for (size_t j = 0; j < 8; ++j)
                 value = value << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0U);
@@ -204,7 +215,7 @@ void SortedEntries::sort()
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             if (prefix[a] != prefix[b])
                 return prefix[a] < prefix[b];
-            const int first = key(a).compare(key(b));
+            const int first = key(a).substr(common).compare(key(b).substr(common));
             return first != 0 ? first < 0
                               : collator.compare(entries_[a].text, entries_[b].text) < 0;
         });

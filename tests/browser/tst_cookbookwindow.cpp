@@ -209,6 +209,18 @@ private Q_SLOTS:
             "Soups,Breads"};
         QTest::newRow("ASCII and accented Latin") << latin;
         QTest::newRow("with other letters") << latin + QStringList{"½ cup", "Smørrebrød", "Straße"};
+        // Every name beginning alike, one of them only that beginning.
+        QTest::newRow("one beginning") << QStringList{"Chapter 10 soup",
+                                                      "chapter 9",
+                                                      "Chapter 1 crème",
+                                                      "CHAPTER 1 creme",
+                                                      "Chapter",
+                                                      "Chapter 1 Crème",
+                                                      "Chapter 100",
+                                                      "Chapter 1",
+                                                      "Chapter 1 brûlée carrot beans",
+                                                      "Chapter 1 brulee carrot bean",
+                                                      "chapter 1"};
     }
     void listsAreInTheCollatorsOrder()
     {
