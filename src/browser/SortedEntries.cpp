@@ -68,34 +68,26 @@ const std::array<unsigned char, 128>& englishAsciiRanks(const QCollator& collato
 }
 
 // Appends the first-level key of text to keys, or false (keys as they
-// were) when text has other characters. ASCII names, nearly all, are ranked
-// as they stand: the ranks do not tell a from A.
+// were) when text has other characters. ASCII letters are ranked as they
+// stand (the ranks do not tell a from A), accented Latin letters as their
+// base letters.
 bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ranks,
                    std::string& keys)
 {
     const size_t start = keys.size();
     keys.resize(start + size_t(text.size()));
     char* to = keys.data() + start;
-    bool ascii = true;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code >= 128) {
-            ascii = false;
-            break;
+        const char16_t ascii = code < 128 ? code : char16_t(TextFold::latin1Base(code));
+        if (ascii == 0 && code != 0) {
+            keys.resize(start);
+            return false;
         }
-        *to = char(ranks[code]);
+        *to = char(ranks[ascii]);
         to += *to != 0; // ignorable characters leave no rank
     }
-    keys.resize(ascii ? size_t(to - keys.data()) : start);
-    if (ascii)
-        return true;
-    thread_local std::string folded;
-    const QByteArray utf8 = text.toUtf8();
-    if (!TextFold::foldToAscii(std::string_view(utf8.constData(), size_t(utf8.size())), folded))
-        return false;
-    for (const char c : folded)
-        if (const unsigned char rank = ranks[static_cast<unsigned char>(c) & 0x7F])
-            keys.push_back(char(rank));
+    keys.resize(size_t(to - keys.data()));
     return true;
 }
 

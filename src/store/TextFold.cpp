@@ -111,6 +111,11 @@ bool foldToAscii(std::string_view utf8, std::string& out)
     return true;
 }
 
+char latin1Base(char16_t character)
+{
+    return character >= 0xC0 && character <= 0xFF ? Latin1Base[character - 0xC0] : 0;
+}
+
 int compareUtf8(std::string_view a, std::string_view b)
 {
     thread_local std::string foldedA, foldedB;

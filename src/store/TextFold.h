@@ -39,5 +39,8 @@ private:
 // Folds UTF-8 text made of ASCII and accented Latin letters to lower-case
 // ASCII, as fold() would; false (out unspecified) for any other character.
 bool foldToAscii(std::string_view utf8, std::string& out);
+// The ASCII letter a character of U+00C0..U+00FF folds to, as fold() folds
+// it (é to e); 0 for any other character.
+char latin1Base(char16_t character);
 
 } // namespace TextFold
