@@ -596,6 +596,50 @@ private Q_SLOTS:
                  }),
                  3265);
     }
+
+    // The lists' reader gives each name and ID as a recordset's field() does,
+    // whatever type a strange file stored, in the dynaset's order.
+    void textAndIdListsReadAsFieldsDo()
+    {
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("textids.qcb"));
+        const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
+        for (const char* name : {"Pea", "Leek", "Bean", "Corn", "Crème"})
+            addRecipe(*db, chapter, QString::fromUtf8(name));
+        db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = NULL WHERE "
+                                             "RecipeID = 2"));
+        db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = X'4F6B726120C3A9' "
+                                             "WHERE RecipeID = 3"));
+        db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = 42 WHERE "
+                                             "RecipeID = 4"));
+        const QString query = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
+        auto rows = db->openRecordset(query);
+        QStringList expected;
+        for (rows->moveFirst(); !rows->eof(); rows->moveNext())
+            expected << rows->field(QStringLiteral("RecipeName")).toString() + QLatin1Char('#') +
+                            QString::number(rows->field(QStringLiteral("RecipeID")).toInt());
+        QStringList read;
+        for (const TextAndId& row :
+             db->readTextAndIds(query, QStringLiteral("RecipeName"), QStringLiteral("RecipeID")))
+            read << row.text + QLatin1Char('#') + QString::number(row.id);
+        QCOMPARE(read, expected);
+        QCOMPARE(read.size(), 5);
+        QVERIFY(read.contains(QString::fromUtf8("Okra é#3")));
+        QVERIFY(read.contains(QStringLiteral("#2")));
+        QVERIFY(db->readTextAndIds(QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = 99"),
+                                   QStringLiteral("RecipeName"), QStringLiteral("RecipeID"))
+                    .empty());
+        QCOMPARE(failureOf([&] {
+                     db->readTextAndIds(QStringLiteral("Recipes"), QStringLiteral("NoSuchField"),
+                                        QStringLiteral("RecipeID"));
+                 }),
+                 3265);
+        QCOMPARE(failureOf([&] {
+                     db->readTextAndIds(QStringLiteral("NoSuchTable"), QStringLiteral("RecipeName"),
+                                        QStringLiteral("RecipeID"));
+                 }),
+                 3078);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCookbookStore)
