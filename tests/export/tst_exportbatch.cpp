@@ -1,7 +1,7 @@
+#include "BatchRun.h"
 #include "ExportFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 using namespace ExportFixture;
@@ -27,16 +27,9 @@ class TestExportBatch : public QObject {
 
     Run tool(const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUELBO_BATCH_TOOL), QStringList{"export"} + arguments);
-        Run run;
-        if (process.waitForFinished(60000))
-            run.exitCode = process.exitCode();
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        const BatchRun::Result run = BatchRun::run(QStringList{"export"} + arguments, 60000,
+                                                   BatchRun::withConfigHome(configHome()));
+        return {run.exitCode, run.err};
     }
 
 private Q_SLOTS:

@@ -1,9 +1,9 @@
+#include "BatchRun.h"
 #include "ExportFixture.h"
 #include "PrintFixture.h"
 #include "frame/Settings.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace ExportFixture;
@@ -32,17 +32,9 @@ class TestPrintBatch : public QObject {
 
     Run tool(const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUELBO_BATCH_TOOL), QStringList{"print"} + arguments);
-        Run run;
-        if (process.waitForFinished(300000))
-            run.exitCode = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        const BatchRun::Result run = BatchRun::run(QStringList{"print"} + arguments, 300000,
+                                                   BatchRun::withConfigHome(configHome()));
+        return {run.exitCode, QString::fromUtf8(run.out), run.err};
     }
 
 private Q_SLOTS:

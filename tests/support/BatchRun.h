@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,9 +17,13 @@ struct Result {
     QString err;
 };
 
-inline std::unique_ptr<QProcess> start(const QStringList& arguments)
+// environment, when given, is the tool's whole environment.
+inline std::unique_ptr<QProcess> start(const QStringList& arguments,
+                                       const QProcessEnvironment& environment = {})
 {
     auto tool = std::make_unique<QProcess>();
+    if (!environment.isEmpty())
+        tool->setProcessEnvironment(environment);
     tool->start(QStringLiteral(QUELBO_BATCH_TOOL), arguments);
     return tool;
 }
@@ -39,9 +44,18 @@ inline Result finish(QProcess& tool, int timeoutMs = 120000)
     return result;
 }
 
-inline Result run(const QStringList& arguments, int timeoutMs = 120000)
+inline Result run(const QStringList& arguments, int timeoutMs = 120000,
+                  const QProcessEnvironment& environment = {})
 {
-    return finish(*start(arguments), timeoutMs);
+    return finish(*start(arguments, environment), timeoutMs);
+}
+
+// The system's environment with the tool's settings store under configHome.
+inline QProcessEnvironment withConfigHome(const QString& configHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    return environment;
 }
 
 } // namespace BatchRun
