@@ -130,6 +130,22 @@ QString scopeQuery(const QString& scope)
     return QString();
 }
 
+// Opens the main recordset on query under guard. An empty selection (3021)
+// is said on stderr and sets empty, which stays referenced by the guard's
+// handler: it belongs to the caller, beside the guard.
+bool openSelection(AppContext& context, Guard& guard, const QString& query, bool& empty)
+{
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [&empty] {
+        empty = true;
+        return Guard::Leave;
+    });
+    if (guard.run([&] { Selections::openMainRecordset(context, query); }))
+        return true;
+    if (empty)
+        usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+    return false;
+}
+
 bool writeText(const QString& path, const QString& text)
 {
     QFile file(path);
@@ -313,15 +329,8 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
     bool empty = false;
-    guard.quietly(ErrorNumbers::NoCurrentRecord, [&] {
-        empty = true;
-        return Guard::Leave;
-    });
-    if (!guard.run([&] { Selections::openMainRecordset(context, query); })) {
-        if (empty)
-            usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+    if (!openSelection(context, guard, query, empty))
         return empty ? outcome(prompts, loading) : BatchTool::Failed;
-    }
     Recordset& selection = *context.mainRecordset;
     ExportProgress progress;
     bool done = false;
@@ -412,15 +421,8 @@ int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& ar
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Print"), Guard::ReportAndAsk);
     bool empty = false;
-    guard.quietly(ErrorNumbers::NoCurrentRecord, [&] {
-        empty = true;
-        return Guard::Leave;
-    });
-    if (!guard.run([&] { Selections::openMainRecordset(context, query); })) {
-        if (empty)
-            usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+    if (!openSelection(context, guard, query, empty))
         return empty ? BatchTool::Success : BatchTool::Failed;
-    }
 
     // Quick Print with the stored check boxes, fonts, format and margins.
     PrintChoices choices;
