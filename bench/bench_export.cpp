@@ -1,5 +1,6 @@
 #include "BenchTiming.h"
 #include "CookbookGenerator.h"
+#include "QuietPrompts.h"
 #include "export/ClipboardCopy.h"
 #include "export/ClipboardSink.h"
 #include "export/CookbookExporter.h"
@@ -24,24 +25,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// Answers every message with OK and counts the error reports.
-class QuietPrompts : public Prompts {
-public:
-    int reports = 0;
-    int messageBox(const QString& text, int, const QString&) override
-    {
-        if (text.startsWith(QLatin1String("ERROR!")))
-            ++reports;
-        return Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const QString&, int&, const QString&) override { return {}; }
-    QString saveFile(const QString&, int&, const QString&, const QString&) override { return {}; }
-    FontChoice chooseFont(const FontChoice& initial) override { return initial; }
-    void printerSetup() override {}
-    void showHelp(int, int) override {}
-};
 
 const QString Separator = QStringLiteral("----- Quelbo Recipe File -----");
 

@@ -13,6 +13,7 @@
 // the benchmark itself, to measure the preview in a process of its own).
 #include "BenchProcess.h"
 #include "CookbookGenerator.h"
+#include "QuietPrompts.h"
 #include "export/Selections.h"
 #include "frame/AppContext.h"
 #include "frame/Prompts.h"
@@ -32,22 +33,6 @@
 
 namespace {
 
-class QuietPrompts : public Prompts {
-public:
-    int reports = 0;
-    int messageBox(const QString&, int, const QString&) override
-    {
-        ++reports;
-        return Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const QString&, int&, const QString&) override { return {}; }
-    QString saveFile(const QString&, int&, const QString&, const QString&) override { return {}; }
-    FontChoice chooseFont(const FontChoice& initial) override { return initial; }
-    void printerSetup() override {}
-    void showHelp(int, int) override {}
-};
-
 struct NoProgress : LayoutProgress {
     void recipe(qint64, qint64) override {}
 };
@@ -65,7 +50,7 @@ int preview(const QString& book, const QString& scratch)
     NoProgress progress;
     PageLayout(context, engine, progress).RefreshCB(PrintChoices());
     std::printf("%lld\n", engine.DocumentPageCount());
-    return prompts.reports ? 1 : 0;
+    return prompts.messages ? 1 : 0;
 }
 
 QString firstLine(const QString& path)
