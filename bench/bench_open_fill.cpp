@@ -71,9 +71,9 @@ public:
     void showHelp(int, int) override {}
 };
 
-// The real main window, made once; each run is one File > Open: the file
-// opened, the chapter combo and the recipe list of the first chapter filled
-// and its first recipe shown.
+// The real main window, made once and shown; each run is one File > Open:
+// the file opened, the chapter combo and the recipe list of the first
+// chapter filled, its first recipe shown and the window painted.
 struct OpenWindow {
     QTemporaryDir folder;
     Settings settings{folder.filePath(QStringLiteral("settings.ini"))};
@@ -85,6 +85,10 @@ struct OpenWindow {
     {
         prompts.file = path;
         window.FileMenuOpen->trigger();
+        // Until the user sees it: the delayed layout done and the window
+        // painted.
+        QCoreApplication::processEvents();
+        window.repaint();
         return window.RecipeList->count();
     }
 };
@@ -141,6 +145,8 @@ int main(int argc, char** argv)
         const double store = bestOf(5, [&] { openAndFill(path, chapter); });
         std::printf("store  open + chapter list + 10,000-recipe list: %8.2f ms\n", store);
         OpenWindow main;
+        main.window.show();
+        QCoreApplication::processEvents();
         qint64 listed = main.open(path);
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
         if (tool.isEmpty()) {

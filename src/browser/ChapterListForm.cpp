@@ -26,6 +26,7 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
                         Twips::toPixels(255));
     ChapterList = new QListWidget(this);
     ChapterList->setObjectName(QStringLiteral("ChapterList"));
+    ChapterList->setUniformItemSizes(true); // one line each: no measuring of every chapter
     ChapterList->setGeometry(Twips::toPixels(120), Twips::toPixels(420), Twips::toPixels(3600),
                              Twips::toPixels(2460));
     OKCommand = new QPushButton(QStringLiteral("OK"), this);

@@ -1,5 +1,6 @@
 #include "search/SelectRecipeForm.h"
 
+#include "browser/CookbookWindow.h"
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
@@ -8,7 +9,6 @@
 #include "frame/Twips.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
-#include "browser/CookbookWindow.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -51,6 +51,7 @@ SelectRecipeForm::SelectRecipeForm(CookbookWindow& window)
     ChapterList =
         place<QListWidget>(ChaptersFrame, QStringLiteral("ChapterList"), {120, 660, 3495, 1800});
     ChapterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ChapterList->setUniformItemSizes(true); // one line each: no measuring of every chapter
 
     DateFrame = place<QGroupBox>(this, QStringLiteral("DateFrame"),
                                  QStringLiteral("Select recipes which were last modified"),

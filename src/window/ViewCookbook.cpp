@@ -31,6 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -107,9 +108,14 @@ void ViewCookbook::createControls()
     QWidget* client = centralWidget();
     ChapterLabel = makeLabel(client, "ChapterLabel", QStringLiteral("Chapter:"));
     ChapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
+    if (auto* popup = qobject_cast<QListView*>(ChapterCombo->view()))
+        popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
     ViewCommand = makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
     Label1 = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
     RecipeList = makeControl<QListWidget>(client, "RecipeList");
+    // Every entry is one line in the list's font: the list lays out only what
+    // it shows instead of measuring each of a chapter's names.
+    RecipeList->setUniformItemSizes(true);
     NewCommand = makeButton(client, "NewCommand", QStringLiteral("New Recipe"));
     SaveCommand = makeButton(client, "SaveCommand", QStringLiteral("Save Recipe"));
     UndoCommand = makeButton(client, "UndoCommand", QStringLiteral("Undo Changes"));
