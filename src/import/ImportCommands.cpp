@@ -40,8 +40,8 @@ void ImportCommands::ImportMenuClick()
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {
         state.ChapterRecordset.reset();
-        state.ChapterRecordset =
-            context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
+        state.ChapterRecordset = context_.cookbook().openRecordset(
+            QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
     });
     guard.run([&] { lists.FillChapterComboListAndFields(); });
 }

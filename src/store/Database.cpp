@@ -83,12 +83,13 @@ TranslatedQuery Database::sourceQuery(const QString& source, Recordset::Type typ
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Recordset::Type type,
-                                                   const QStringList& readWithKeys)
+                                                   const QStringList& readWithKeys,
+                                                   Recordset::Listing listing)
 {
     requireOpen();
     const TranslatedQuery query = sourceQuery(source, type);
     return std::unique_ptr<Recordset>(
-        new Recordset(state_, table(query.table), type, query, readWithKeys));
+        new Recordset(state_, table(query.table), type, query, readWithKeys, listing));
 }
 
 std::vector<TextAndId> Database::readTextAndIds(const QString& source, const QString& textField,

@@ -34,7 +34,8 @@ public:
     // dynaset reads them together with its keys, in the same pass.
     std::unique_ptr<Recordset> openRecordset(const QString& source,
                                              Recordset::Type type = Recordset::Dynaset,
-                                             const QStringList& readWithKeys = {});
+                                             const QStringList& readWithKeys = {},
+                                             Recordset::Listing listing = Recordset::ListedAtOpen);
     TranslatedQuery translate(const QString& queryText) const;
     // The text and ID fields of every row of a table name or a query text,
     // in a dynaset's order, for a list that shows them all: one statement,

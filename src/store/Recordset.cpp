@@ -66,7 +66,7 @@ qsizetype characterCount(const QString& text)
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
-                     const TranslatedQuery& query, const QStringList& readWithKeys)
+                     const TranslatedQuery& query, const QStringList& readWithKeys, Listing listing)
     : state_(std::move(state)), table_(table), type_(type), query_(query)
 {
     for (const QString& name : readWithKeys)
@@ -77,7 +77,7 @@ Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& tabl
     pendingSet_.assign(columns, 0);
     pending_.resize(columns);
     pendingShown_.resize(columns);
-    if (type_ == Dynaset)
+    if (type_ == Dynaset && listing == ListedAtOpen)
         loadKeys(); // the dynaset's rows are those of the moment it opens
 }
 
@@ -520,6 +520,7 @@ void Recordset::update()
         }
     }
     if (mode_ == Adding) {
+        ensureKeys(); // listed before the insert, so that the new row joins the list once
         SqliteStatement& insert = writeStatement(columns);
         for (size_t i = 0; i < columns.size(); ++i)
             insert.bind(int(i) + 1, pending_[size_t(columns[i])]);
@@ -527,7 +528,6 @@ void Recordset::update()
         const Bookmark key = state_->connection->lastInsertRowId();
         if (key > std::numeric_limits<qint32>::max())
             refuseBeyondLastNumber(key);
-        ensureKeys();
         const bool atEnd = position_ >= qint64(keys_.size());
         keys_.push_back(key);
         if (atEnd)

@@ -21,10 +21,11 @@ struct TextAndId {
 };
 
 // Rows of one table, by key. A dynaset takes the list of row keys of its
-// table or query when it opens and reads each row by its key when it is
-// current; rows added through it join the end of the list, rows deleted
-// through it leave it. A table-type recordset lists the whole table and can
-// seek on a named index. Counts are 64-bit: lists of any length work.
+// table or query when it opens (or, opened ListedWhenFirstUsed, at its first
+// move, find or add: for one kept open for the changes it makes) and reads
+// each row by its key when it is current; rows added through it join the end of the list, rows
+// deleted through it leave it. A table-type recordset lists the whole table and can seek on a named
+// index. Counts are 64-bit: lists of any length work.
 //
 // Failures: 3021 no current row, 3167 the current row was deleted, 3265 no
 // such field, 3020 update without add new or edit, 3027 read-only file,
@@ -32,6 +33,7 @@ struct TextAndId {
 class Recordset {
 public:
     enum Type { Table = 1, Dynaset = 2 };
+    enum Listing { ListedAtOpen, ListedWhenFirstUsed };
     using Bookmark = qint64;
 
     ~Recordset();
@@ -104,7 +106,7 @@ public:
 private:
     friend class Database;
     Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
-              const TranslatedQuery& query, const QStringList& readWithKeys = {});
+              const TranslatedQuery& query, const QStringList& readWithKeys, Listing listing);
 
     enum Mode { Browse, Adding, Editing };
 

@@ -185,8 +185,8 @@ void CookbookCommands::OpenCookbook()
     RecipeLists& lists = window_.lists();
     guard.run([&] {
         state.ChapterRecordset.reset();
-        state.ChapterRecordset =
-            context_.cookbook().openRecordset(QStringLiteral("Chapters"), Recordset::Dynaset);
+        state.ChapterRecordset = context_.cookbook().openRecordset(
+            QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
     });
     context_.CurrentChapterID = -1;
     context_.CurrentRecipeID = -1;

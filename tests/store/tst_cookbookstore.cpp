@@ -235,6 +235,43 @@ private Q_SLOTS:
         QCOMPARE(failureOf([&] { rows->moveToBookmark(1); }), int(ErrorNumbers::NotValidBookmark));
     }
 
+    // A recordset that lists its rows when first used (a table, or the
+    // window's chapters) and is first used to add one: the new row is in
+    // its list once, beside the rows stored before.
+    void aRowAddedFirstJoinsTheListOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("listing");
+        QTest::newRow("table") << int(Recordset::Table) << int(Recordset::ListedAtOpen);
+        QTest::newRow("dynaset listed when first used")
+            << int(Recordset::Dynaset) << int(Recordset::ListedWhenFirstUsed);
+        QTest::newRow("dynaset listed at open")
+            << int(Recordset::Dynaset) << int(Recordset::ListedAtOpen);
+    }
+
+    void aRowAddedFirstJoinsTheListOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(int, listing);
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("first.qcb"));
+        addChapter(*db, QStringLiteral("Soups"));
+        auto chapters = db->openRecordset(QStringLiteral("Chapters"), Recordset::Type(type), {},
+                                          Recordset::Listing(listing));
+        addChapter(*db, QStringLiteral("Breads")); // another writer, before the first use
+        chapters->addNew();
+        chapters->setField(QStringLiteral("Chapter"), QStringLiteral("Cakes"));
+        chapters->update();
+        QStringList listed;
+        for (chapters->moveFirst(); !chapters->eof(); chapters->moveNext())
+            listed << chapters->field(QStringLiteral("Chapter")).toString();
+        if (listing == Recordset::ListedAtOpen && type == Recordset::Dynaset)
+            QCOMPARE(listed, (QStringList{"Soups", "Cakes"}));
+        else
+            QCOMPARE(listed, (QStringList{"Soups", "Breads", "Cakes"}));
+        QCOMPARE(chapters->recordCount(), qint64(listed.size()));
+    }
+
     // Rows are read ahead in blocks: a change through another recordset and a
     // walk backwards still show each row's own, current values.
     void readAheadShowsCurrentValues()
