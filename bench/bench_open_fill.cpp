@@ -7,6 +7,7 @@
 #include "store/SqliteConnection.h"
 #include "store/Workspace.h"
 
+#include "browser/EntryList.h"
 #include "frame/AppContext.h"
 #include "frame/Prompts.h"
 #include "frame/Settings.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,7 +107,7 @@ bool sqliteFloor(const QString& tool, const QString& path, qint32 chapter)
 
 // The same reads in this process, as the window's are: the rows stepped and
 // their texts taken, nothing shown.
-qint64 inProcessFloor(const QString& path, qint32 chapter)
+[[gnu::noinline]] qint64 inProcessFloor(const QString& path, qint32 chapter)
 {
     SqliteConnection db(path, SqliteConnection::ReadOnly);
     qint64 checksum = 0;

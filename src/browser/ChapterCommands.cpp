@@ -1,6 +1,7 @@
 #include "browser/ChapterCommands.h"
 
 #include "browser/ChapterListForm.h"
+#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/AppContext.h"
@@ -8,7 +9,6 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
-#include "browser/CookbookWindow.h"
 
 #include <QAction>
 

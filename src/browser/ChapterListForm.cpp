@@ -1,5 +1,6 @@
 #include "browser/ChapterListForm.h"
 
+#include "browser/EntryList.h"
 #include "browser/SortedEntries.h"
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
@@ -10,7 +11,6 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
@@ -24,9 +24,8 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(3600),
                         Twips::toPixels(255));
-    ChapterList = new QListWidget(this);
+    ChapterList = new EntryList(this);
     ChapterList->setObjectName(QStringLiteral("ChapterList"));
-    ChapterList->setUniformItemSizes(true); // one line each: no measuring of every chapter
     ChapterList->setGeometry(Twips::toPixels(120), Twips::toPixels(420), Twips::toPixels(3600),
                              Twips::toPixels(2460));
     OKCommand = new QPushButton(QStringLiteral("OK"), this);
@@ -40,7 +39,8 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
                                Twips::toPixels(375));
     connect(OKCommand, &QPushButton::clicked, this, &ChapterListForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ChapterList, &QListWidget::itemDoubleClicked, this, &ChapterListForm::OKCommand_Click);
+    connect(ChapterList, &QAbstractItemView::doubleClicked, this,
+            &ChapterListForm::OKCommand_Click);
     DesignedControls::makeRoomForCaptions(this);
 }
 
@@ -92,13 +92,10 @@ void ChapterListForm::PositionChapterList(qint32 chapterId)
             if (ChapterList->count() == 0)
                 throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
             ChapterList->setCurrentRow(0);
-            context_.CurrentChapterID = ChapterList->item(0)->data(SortedEntries::IdRole).toInt();
+            context_.CurrentChapterID = ChapterList->id(0);
             return;
         }
-        ChapterList->setCurrentRow(-1);
-        for (int row = 0; row < ChapterList->count(); ++row)
-            if (ChapterList->item(row)->data(SortedEntries::IdRole).toInt() == chapterId)
-                ChapterList->setCurrentRow(row);
+        ChapterList->setCurrentRow(ChapterList->rowOfId(chapterId));
     });
 }
 
@@ -107,8 +104,8 @@ void ChapterListForm::OKCommand_Click()
     Guard guard(context_.errorReport, QStringLiteral("ChapterListForm.OKCommand_Click"),
                 Guard::ReportAndContinue);
     // OK with no chapter selected moves nothing.
-    const QListWidgetItem* chosen = ChapterList->currentItem();
-    if (!chosen) {
+    const int chosen = ChapterList->currentRow();
+    if (chosen < 0) {
         accept();
         return;
     }
@@ -118,7 +115,7 @@ void ChapterListForm::OKCommand_Click()
         recipes->setIndex(QStringLiteral("RecipeID"));
         recipes->seek(QStringLiteral("="), context_.CurrentRecipeID);
     });
-    guard.run([&] { context_.CurrentChapterID = chosen->data(SortedEntries::IdRole).toInt(); });
+    guard.run([&] { context_.CurrentChapterID = ChapterList->id(chosen); });
     guard.run([&] {
         if (!recipes || recipes->noMatch())
             return;

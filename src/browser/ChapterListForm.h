@@ -4,7 +4,7 @@
 
 class AppContext;
 class QLabel;
-class QListWidget;
+class EntryList;
 class QPushButton;
 
 // "Select a chapter": picks the chapter that the current recipe moves to.
@@ -21,7 +21,7 @@ public:
     void OKCommand_Click();
 
     QLabel* Label1 = nullptr;
-    QListWidget* ChapterList = nullptr;
+    EntryList* ChapterList = nullptr;
     QPushButton* OKCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
 

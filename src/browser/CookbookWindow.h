@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class AppContext;
+class EntryList;
 class OptionsForm;
 class RecipeEditor;
 class RecipeLists;
@@ -13,7 +14,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -51,7 +51,7 @@ public:
     QComboBox* ChapterCombo = nullptr;
     QPushButton* ViewCommand = nullptr;
     QLabel* Label1 = nullptr;
-    QListWidget* RecipeList = nullptr;
+    EntryList* RecipeList = nullptr;
     // Buttons
     QPushButton* NewCommand = nullptr;
     QPushButton* SaveCommand = nullptr;

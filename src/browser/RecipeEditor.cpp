@@ -1,6 +1,7 @@
 #include "browser/RecipeEditor.h"
 
 #include "browser/BoxText.h"
+#include "browser/CookbookWindow.h"
 #include "browser/OptionsForm.h"
 #include "browser/RecipeLists.h"
 #include "browser/TextCleanup.h"
@@ -9,7 +10,6 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
-#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

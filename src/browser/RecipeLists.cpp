@@ -1,6 +1,7 @@
 #include "browser/RecipeLists.h"
 
 #include "browser/CookbookWindow.h"
+#include "browser/EntryList.h"
 #include "browser/RecipeEditor.h"
 #include "browser/SortedEntries.h"
 #include "frame/AppContext.h"
@@ -9,7 +10,6 @@
 #include "store/Database.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -40,7 +40,7 @@ RecipeLists::RecipeLists(CookbookWindow& window)
 {
     QObject::connect(window_.ChapterCombo, &QComboBox::currentIndexChanged, &window_,
                      [this] { ChapterComboClick(); });
-    QObject::connect(window_.RecipeList, &QListWidget::currentRowChanged, &window_, [this] {
+    QObject::connect(window_.RecipeList, &EntryList::currentRowChanged, &window_, [this] {
         ++recipeSelections_;
         RecipeList_Click();
     });
@@ -52,7 +52,7 @@ RecipeLists::RecipeLists(CookbookWindow& window)
         leftPress_ = true;
     });
     window_.RecipeList->viewport()->installEventFilter(pressWatch_.get());
-    QObject::connect(window_.RecipeList, &QListWidget::itemPressed, &window_, [this] {
+    QObject::connect(window_.RecipeList, &EntryList::rowPressed, &window_, [this] {
         if (leftPress_ && recipeSelections_ == selectionsAtPress_)
             RecipeList_Click();
         leftPress_ = false;
@@ -176,7 +176,7 @@ void RecipeLists::PositionRecipeList(qint32 recipeId)
         return Guard::GoOn;
     });
     guard.quietly(ErrorNumbers::InvalidIndex, Guard::Leave);
-    QListWidget* list = window_.RecipeList;
+    EntryList* list = window_.RecipeList;
     auto select = [&](int row) {
         {
             const QSignalBlocker quiet(list);
@@ -194,18 +194,15 @@ void RecipeLists::PositionRecipeList(qint32 recipeId)
         guard.run([&] {
             if (list->count() == 0)
                 throw QuelboError::of(ErrorNumbers::InvalidIndex);
-            context_.CurrentRecipeID = list->item(0)->data(SortedEntries::IdRole).toInt();
+            context_.CurrentRecipeID = list->id(0);
         });
         return;
     }
     guard.run([&] {
-        bool found = false;
-        for (int row = 0; row < list->count() && !found; ++row)
-            if (list->item(row)->data(SortedEntries::IdRole).toInt() == recipeId) {
-                select(row);
-                found = true;
-            }
-        if (!found) {
+        const int row = list->rowOfId(recipeId);
+        if (row >= 0) {
+            select(row);
+        } else {
             const QSignalBlocker quiet(list);
             list->setCurrentRow(-1);
         }
@@ -258,12 +255,8 @@ void RecipeLists::showSelectionOfShownRecipe()
     if (!inSearchResultsView())
         window_.ChapterCombo->setCurrentIndex(
             window_.ChapterCombo->findData(context_.CurrentChapterID));
-    int row = -1;
-    for (int i = 0; i < window_.RecipeList->count() && !state_.IsNewRecipe; ++i)
-        if (window_.RecipeList->item(i)->data(SortedEntries::IdRole).toInt() ==
-            context_.CurrentRecipeID)
-            row = i;
-    window_.RecipeList->setCurrentRow(row);
+    window_.RecipeList->setCurrentRow(
+        state_.IsNewRecipe ? -1 : window_.RecipeList->rowOfId(context_.CurrentRecipeID));
 }
 
 void RecipeLists::RecipeList_Click()
@@ -280,10 +273,10 @@ void RecipeLists::RecipeList_Click()
         return;
     }
     guard.run([&] {
-        const QListWidgetItem* item = window_.RecipeList->currentItem();
-        if (!item)
+        const int row = window_.RecipeList->currentRow();
+        if (row < 0)
             throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentRecipeID = item->data(SortedEntries::IdRole).toInt();
+        context_.CurrentRecipeID = window_.RecipeList->id(row);
     });
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {

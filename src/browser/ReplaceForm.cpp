@@ -1,12 +1,12 @@
 #include "browser/ReplaceForm.h"
 
 #include "browser/BoxText.h"
+#include "browser/CookbookWindow.h"
 #include "browser/TextRewrite.h"
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
-#include "browser/CookbookWindow.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,16 +1,16 @@
 #include "browser/SortedEntries.h"
 
+#include "browser/EntryList.h"
+#include "browser/EntryListModel.h"
+
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/TextFold.h"
 
-#include <QAbstractListModel>
 #include <QCollator>
 #include <QComboBox>
-#include <QListWidget>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -90,55 +90,6 @@ bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ra
     keys.resize(size_t(to - keys.data()));
     return true;
 }
-
-// The chapter combo's rows: the sorted entries as they stand, handed over
-// in one reset instead of one item (and its values) per chapter.
-class EntryListModel : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void replace(std::vector<QString> texts, std::vector<qint32> ids)
-    {
-        beginResetModel();
-        texts_ = std::move(texts);
-        ids_ = std::move(ids);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : int(texts_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= int(texts_.size()))
-            return QVariant();
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return texts_[size_t(index.row())];
-        if (role == SortedEntries::IdRole)
-            return ids_[size_t(index.row())];
-        return QVariant();
-    }
-
-    // QComboBox::clear() removes every row.
-    bool removeRows(int row, int count, const QModelIndex& parent) override
-    {
-        if (parent.isValid() || row < 0 || count < 0 || row + count > int(texts_.size()))
-            return false;
-        if (count == 0)
-            return true;
-        beginRemoveRows(parent, row, row + count - 1);
-        texts_.erase(texts_.begin() + row, texts_.begin() + row + count);
-        ids_.erase(ids_.begin() + row, ids_.begin() + row + count);
-        endRemoveRows();
-        return true;
-    }
-
-private:
-    std::vector<QString> texts_;
-    std::vector<qint32> ids_;
-};
 
 } // namespace
 
@@ -227,14 +178,9 @@ void SortedEntries::sort()
     entries_ = std::move(sorted);
 }
 
-void SortedEntries::fill(QComboBox* combo)
+std::pair<std::vector<QString>, std::vector<qint32>> SortedEntries::takeSorted()
 {
     sort();
-    auto* model = dynamic_cast<EntryListModel*>(combo->model());
-    if (!model) {
-        model = new EntryListModel(combo);
-        combo->setModel(model); // the combo's own model goes with it
-    }
     std::vector<QString> texts;
     std::vector<qint32> ids;
     texts.reserve(entries_.size());
@@ -244,27 +190,24 @@ void SortedEntries::fill(QComboBox* combo)
         ids.push_back(e.id);
     }
     entries_.clear();
+    return {std::move(texts), std::move(ids)};
+}
+
+void SortedEntries::fill(QComboBox* combo)
+{
+    auto* model = dynamic_cast<EntryListModel*>(combo->model());
+    if (!model) {
+        model = new EntryListModel(combo);
+        combo->setModel(model); // the combo's own model goes with it
+    }
+    auto [texts, ids] = takeSorted();
     model->replace(std::move(texts), std::move(ids));
     if (combo->count() > 0 && combo->currentIndex() < 0)
         combo->setCurrentIndex(0);
 }
 
-void SortedEntries::fill(QListWidget* list)
+void SortedEntries::fill(EntryList* list)
 {
-    sort();
-    list->setUpdatesEnabled(false);
-    list->clear();
-    // The texts in one insertion, then the IDs, which nothing shows: the
-    // model's notice of each ID is left out.
-    QStringList texts;
-    texts.reserve(qsizetype(entries_.size()));
-    for (const Entry& e : entries_)
-        texts.append(e.text);
-    list->addItems(texts);
-    {
-        const QSignalBlocker quiet(list->model());
-        for (size_t row = 0; row < entries_.size(); ++row)
-            list->item(int(row))->setData(IdRole, entries_[row].id);
-    }
-    list->setUpdatesEnabled(true);
+    auto [texts, ids] = takeSorted();
+    list->replace(std::move(texts), std::move(ids));
 }

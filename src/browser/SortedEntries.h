@@ -4,11 +4,12 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 class QComboBox;
-class QListWidget;
 class Database;
+class EntryList;
 
 // Entries of a sorted chapter or recipe list: a text and the row's ID. They
 // are collected in row order and put into the control in alphabetical order
@@ -25,12 +26,12 @@ public:
 
     // Replaces the control's entries with these, sorted.
     void fill(QComboBox* combo);
-    void fill(QListWidget* list);
-
-    static constexpr int IdRole = Qt::UserRole;
+    void fill(EntryList* list);
 
 private:
     using Entry = TextAndId;
     void sort();
+    // The sorted texts and their IDs, leaving no entries.
+    std::pair<std::vector<QString>, std::vector<qint32>> takeSorted();
     std::vector<Entry> entries_;
 };

@@ -1,12 +1,12 @@
 #include "browser/TextCommands.h"
 
 #include "browser/BoxText.h"
+#include "browser/CookbookWindow.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextRewrite.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
-#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,7 @@
 #include "window/ViewCookbook.h"
 
 #include "browser/ChapterCommands.h"
+#include "browser/EntryList.h"
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
@@ -112,10 +113,7 @@ void ViewCookbook::createControls()
         popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
     ViewCommand = makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
     Label1 = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
-    RecipeList = makeControl<QListWidget>(client, "RecipeList");
-    // Every entry is one line in the list's font: the list lays out only what
-    // it shows instead of measuring each of a chapter's names.
-    RecipeList->setUniformItemSizes(true);
+    RecipeList = makeControl<EntryList>(client, "RecipeList");
     NewCommand = makeButton(client, "NewCommand", QStringLiteral("New Recipe"));
     SaveCommand = makeButton(client, "SaveCommand", QStringLiteral("Save Recipe"));
     UndoCommand = makeButton(client, "UndoCommand", QStringLiteral("Undo Changes"));

@@ -2,6 +2,7 @@
 
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
+#include "browser/EntryList.h"
 #include "browser/OptionsForm.h"
 #include "window/ViewCookbook.h"
 
@@ -44,14 +45,23 @@ struct BrowserFixture {
     {
         QStringList texts;
         for (int i = 0; i < window.RecipeList->count(); ++i)
-            texts << window.RecipeList->item(i)->text();
+            texts << window.RecipeList->text(i);
         return texts;
     }
 
     QString selectedRecipe() const
     {
-        const QListWidgetItem* item = window.RecipeList->currentItem();
-        return item ? item->text() : QString();
+        const int row = window.RecipeList->currentRow();
+        return row >= 0 ? window.RecipeList->text(row) : QString();
+    }
+
+    // The row of an entry shown as text, -1 when none is.
+    static int rowOf(const EntryList* list, const QString& text)
+    {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->text(row) == text)
+                return row;
+        return -1;
     }
 
     // Selects the entry as the user does.
@@ -61,9 +71,9 @@ struct BrowserFixture {
     }
     void pickRecipe(const QString& name)
     {
-        const auto found = window.RecipeList->findItems(name, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(name));
-        window.RecipeList->setCurrentItem(found.constFirst());
+        const int row = rowOf(window.RecipeList, name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        window.RecipeList->setCurrentRow(row);
     }
 
     // Runs what on the modal dialog that the action opens, once it is up

@@ -303,7 +303,7 @@ private Q_SLOTS:
         db->close();
         f.open(f.env.path(QStringLiteral("long.qcb")));
         QCOMPARE(f.window.RecipeList->count(), 33000);
-        QCOMPARE(f.window.RecipeList->item(32999)->text(), QStringLiteral("Recipe 32999"));
+        QCOMPARE(f.window.RecipeList->text(32999), QStringLiteral("Recipe 32999"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -496,7 +496,7 @@ private Q_SLOTS:
         QVERIFY(f.window.NameText->text().isEmpty());
         QVERIFY(f.window.RecipeText->toPlainText().isEmpty());
         // What the user does next: pick a listed recipe, edit it, save.
-        if (!f.window.RecipeList->findItems(QStringLiteral("Pea"), Qt::MatchExactly).isEmpty()) {
+        if (BrowserFixture::rowOf(f.window.RecipeList, QStringLiteral("Pea")) >= 0) {
             f.pickRecipe(QStringLiteral("Pea"));
             f.window.NotesText->setPlainText(QStringLiteral("edited"));
             f.window.RecipesMenuSave->trigger();

@@ -226,15 +226,15 @@ private Q_SLOTS:
         f.pickRecipe(QStringLiteral("Pea"));
         f.window.RecipesMenuNew->trigger();
         QVERIFY(f.window.NameText->text().isEmpty());
-        QListWidgetItem* highlighted = f.window.RecipeList->currentItem();
-        QVERIFY(highlighted);
-        QCOMPARE(highlighted->text(), QStringLiteral("Pea"));
+        EntryList* list = f.window.RecipeList;
+        const int highlighted = list->currentRow();
+        QVERIFY(highlighted >= 0);
+        QCOMPARE(list->text(highlighted), QStringLiteral("Pea"));
         if (typed)
             f.window.NameText->setText(QStringLiteral("Stew"));
 
-        QListWidget* list = f.window.RecipeList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(highlighted).center());
+                          list->visualRect(list->model()->index(highlighted, 0)).center());
         QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
         QVERIFY(!f.window.state.IsNewRecipe);
         QCOMPARE(rows(f).size(), typed ? 4 : 3);
@@ -243,9 +243,9 @@ private Q_SLOTS:
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea"));
 
         // A click on another entry is handled once, as before.
-        const auto leek = list->findItems(QStringLiteral("Leek"), Qt::MatchExactly);
+        const int leek = BrowserFixture::rowOf(list, QStringLiteral("Leek"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(leek.constFirst()).center());
+                          list->visualRect(list->model()->index(leek, 0)).center());
         QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
@@ -540,10 +540,9 @@ private Q_SLOTS:
         BrowserFixture::onModal<ChapterListForm>(
             f.window.RecipesMenuCC, [](ChapterListForm& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a chapter"));
-                QCOMPARE(dialog.ChapterList->currentItem()->text(), QStringLiteral("Soups"));
-                dialog.ChapterList->setCurrentItem(
-                    dialog.ChapterList->findItems(QStringLiteral("Breads"), Qt::MatchExactly)
-                        .constFirst());
+                EntryList* list = dialog.ChapterList;
+                QCOMPARE(list->text(list->currentRow()), QStringLiteral("Soups"));
+                list->setCurrentRow(BrowserFixture::rowOf(list, QStringLiteral("Breads")));
                 dialog.OKCommand->click();
             });
         QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));

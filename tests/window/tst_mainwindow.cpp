@@ -18,7 +18,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include "browser/EntryList.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>

@@ -10,6 +10,7 @@
 #include "window/HelpWindow.h"
 #include "window/ViewCookbook.h"
 
+#include "browser/EntryList.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -78,10 +79,11 @@ private:
         window.FileMenuOpen->trigger();
         window.ChapterCombo->setCurrentIndex(
             window.ChapterCombo->findText(QStringLiteral("Soups")));
-        const QList<QListWidgetItem*> barley =
-            window.RecipeList->findItems(QStringLiteral("Grandma's Barley Soup"), Qt::MatchExactly);
+        const QModelIndexList barley = window.RecipeList->model()->match(
+            window.RecipeList->model()->index(0, 0), Qt::DisplayRole,
+            QStringLiteral("Grandma's Barley Soup"), 1, Qt::MatchExactly);
         if (!barley.isEmpty())
-            window.RecipeList->setCurrentItem(barley.front());
+            window.RecipeList->setCurrentRow(barley.front().row());
         window.ServingsText->setText(QStringLiteral("6"));
         window.NotesText->setPlainText(QStringLiteral("Better on the second day."));
         return sample;

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include "browser/EntryList.h"
 #include <QMenu>
 #include <QTest>
 

@@ -1,0 +1,35 @@
+#include "browser/EntryList.h"
+
+#include <QItemSelectionModel>
+#include <utility>
+
+EntryList::EntryList(QWidget* parent) : QListView(parent), entries_(new EntryListModel(this))
+{
+    setModel(entries_);
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { Q_EMIT currentRowChanged(current.row()); });
+    connect(this, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { Q_EMIT rowPressed(index.row()); });
+}
+
+void EntryList::replace(std::vector<QString> texts, std::vector<qint32> ids)
+{
+    entries_->replace(std::move(texts), std::move(ids)); // no highlight, as after clear()
+}
+
+void EntryList::clear()
+{
+    replace({}, {});
+}
+
+int EntryList::currentRow() const
+{
+    return currentIndex().row();
+}
+
+void EntryList::setCurrentRow(int row)
+{
+    selectionModel()->setCurrentIndex(entries_->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "browser/EntryListModel.h"
+
+#include <QListView>
+#include <vector>
+
+// A list of one-line entries, each with a row ID (a chapter's recipes, the
+// results of a search). It holds its rows in one model, so that a chapter of
+// tens of thousands of recipes is filled in one step and only the rows in
+// sight are laid out and painted.
+class EntryList : public QListView {
+    Q_OBJECT
+
+public:
+    explicit EntryList(QWidget* parent = nullptr);
+
+    void replace(std::vector<QString> texts, std::vector<qint32> ids);
+    void clear();
+
+    int count() const { return entries_->count(); }
+    const QString& text(int row) const { return entries_->text(row); }
+    qint32 id(int row) const { return entries_->id(row); }
+    int rowOfId(qint32 id) const { return entries_->rowOfId(id); }
+
+    // The highlighted row, -1 when none is; setting it selects that row only.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+Q_SIGNALS:
+    void currentRowChanged(int row);
+    // A mouse button went down on the row.
+    void rowPressed(int row);
+
+private:
+    EntryListModel* entries_;
+};
