@@ -77,15 +77,20 @@ bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ra
     const size_t start = keys.size();
     keys.resize(start + size_t(text.size()));
     char* to = keys.data() + start;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        const char16_t ascii = code < 128 ? code : char16_t(TextFold::latin1Base(code));
-        if (ascii == 0 && code != 0) {
-            keys.resize(start);
-            return false;
+    const QChar* from = text.constData();
+    const QChar* const end = from + text.size();
+    for (; from != end; ++from) {
+        char16_t code = from->unicode();
+        if (code >= 128) [[unlikely]] {
+            code = static_cast<unsigned char>(TextFold::latin1Base(code));
+            if (code == 0 || code >= 128) {
+                keys.resize(start);
+                return false;
+            }
         }
-        *to = char(ranks[ascii]);
-        to += *to != 0; // ignorable characters leave no rank
+        const unsigned char rank = ranks[code];
+        *to = char(rank);
+        to += rank != 0; // ignorable characters leave no rank
     }
     keys.resize(size_t(to - keys.data()));
     return true;
