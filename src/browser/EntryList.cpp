@@ -14,9 +14,9 @@ EntryList::EntryList(QWidget* parent) : QListView(parent), entries_(new EntryLis
             [this](const QModelIndex& index) { Q_EMIT rowPressed(index.row()); });
 }
 
-void EntryList::replace(std::vector<QString> texts, std::vector<qint32> ids)
+void EntryList::replace(TextAndIdRows entries, std::vector<qint32> order)
 {
-    entries_->replace(std::move(texts), std::move(ids)); // no highlight, as after clear()
+    entries_->replace(std::move(entries), std::move(order)); // no highlight, as after clear()
 }
 
 void EntryList::clear()

@@ -15,11 +15,12 @@ class EntryList : public QListView {
 public:
     explicit EntryList(QWidget* parent = nullptr);
 
-    void replace(std::vector<QString> texts, std::vector<qint32> ids);
+    // order lists the rows of entries in the order shown.
+    void replace(TextAndIdRows entries, std::vector<qint32> order);
     void clear();
 
     int count() const { return entries_->count(); }
-    const QString& text(int row) const { return entries_->text(row); }
+    QString text(int row) const { return entries_->text(row); }
     qint32 id(int row) const { return entries_->id(row); }
     int rowOfId(qint32 id) const { return entries_->rowOfId(id); }
 

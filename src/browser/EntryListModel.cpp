@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-void EntryListModel::replace(std::vector<QString> texts, std::vector<qint32> ids)
+void EntryListModel::replace(TextAndIdRows entries, std::vector<qint32> order)
 {
     beginResetModel();
-    texts_ = std::move(texts);
-    ids_ = std::move(ids);
-    ids_.resize(texts_.size());
+    entries_ = std::move(entries);
+    order_ = std::move(order);
     endResetModel();
 }
 
 int EntryListModel::rowOfId(qint32 id) const
 {
-    const auto found = std::find(ids_.begin(), ids_.end(), id);
-    return found == ids_.end() ? -1 : int(found - ids_.begin());
+    for (size_t row = 0; row < order_.size(); ++row)
+        if (entries_.ids[size_t(order_[row])] == id)
+            return int(row);
+    return -1;
 }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
@@ -28,9 +29,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return texts_[size_t(index.row())];
+        return text(index.row());
     if (role == IdRole)
-        return ids_[size_t(index.row())];
+        return id(index.row());
     return QVariant();
 }
 
@@ -41,8 +42,7 @@ bool EntryListModel::removeRows(int row, int count, const QModelIndex& parent)
     if (count == 0)
         return true;
     beginRemoveRows(parent, row, row + count - 1);
-    texts_.erase(texts_.begin() + row, texts_.begin() + row + count);
-    ids_.erase(ids_.begin() + row, ids_.begin() + row + count);
+    order_.erase(order_.begin() + row, order_.begin() + row + count);
     endRemoveRows();
     return true;
 }

@@ -19,12 +19,14 @@
 
 void SortedEntries::reserve(qint64 count)
 {
-    entries_.reserve(static_cast<size_t>(std::max<qint64>(count, 0)));
+    const auto rows = static_cast<size_t>(std::max<qint64>(count, 0));
+    entries_.ends.reserve(rows);
+    entries_.ids.reserve(rows);
 }
 
-void SortedEntries::add(const QString& text, qint32 id)
+void SortedEntries::add(QStringView text, qint32 id)
 {
-    entries_.push_back({text, id});
+    entries_.add(text, id);
 }
 
 void SortedEntries::read(Database& cookbook, const QString& source, const QString& textField,
@@ -71,8 +73,7 @@ const std::array<unsigned char, 128>& englishAsciiRanks(const QCollator& collato
 // were) when text has other characters. ASCII letters are ranked as they
 // stand (the ranks do not tell a from A), accented Latin letters as their
 // base letters.
-bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ranks,
-                   std::string& keys)
+bool appendRankKey(QStringView text, const std::array<unsigned char, 128>& ranks, std::string& keys)
 {
     const size_t start = keys.size();
     keys.resize(start + size_t(text.size()));
@@ -98,7 +99,7 @@ bool appendRankKey(const QString& text, const std::array<unsigned char, 128>& ra
 
 } // namespace
 
-void SortedEntries::sort()
+std::vector<qint32> SortedEntries::sortedOrder() const
 {
     // The C locale sorts by code point; dictionary order needs a language.
     QLocale locale;
@@ -107,9 +108,9 @@ void SortedEntries::sort()
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
-    std::vector<size_t> order(entries_.size());
+    std::vector<qint32> order(entries_.size());
     for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+        order[i] = qint32(i);
 
     // English names of ASCII and accented Latin letters (nearly all) are
     // ordered by their first-level keys, and only names equal there (Crème,
@@ -119,15 +120,12 @@ void SortedEntries::sort()
     std::string keys;
     std::vector<std::pair<size_t, size_t>> keyAt; // (start, length) per entry
     if (locale.language() == QLocale::English) {
-        size_t characters = 0;
-        for (const Entry& e : entries_)
-            characters += size_t(e.text.size());
-        keys.reserve(characters);
+        keys.reserve(size_t(entries_.texts.size()));
         const auto& ranks = englishAsciiRanks(collator);
         keyAt.resize(entries_.size());
         for (size_t i = 0; i < entries_.size(); ++i) {
             const size_t start = keys.size();
-            if (!appendRankKey(entries_[i].text, ranks, keys)) {
+            if (!appendRankKey(entries_.text(i), ranks, keys)) {
                 keyAt.clear();
                 break;
             }
@@ -160,42 +158,25 @@ void SortedEntries::sort()
                 value = value << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0U);
             prefix[i] = value;
         }
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            if (prefix[a] != prefix[b])
-                return prefix[a] < prefix[b];
-            const int first = key(a).substr(common).compare(key(b).substr(common));
-            return first != 0 ? first < 0
-                              : collator.compare(entries_[a].text, entries_[b].text) < 0;
+        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+            if (prefix[size_t(a)] != prefix[size_t(b)])
+                return prefix[size_t(a)] < prefix[size_t(b)];
+            const int first = key(size_t(a)).substr(common).compare(key(size_t(b)).substr(common));
+            return first != 0
+                       ? first < 0
+                       : collator.compare(entries_.text(size_t(a)), entries_.text(size_t(b))) < 0;
         });
     } else {
         // Sort keys once per entry: far fewer collations than comparing pairs.
         std::vector<QCollatorSortKey> keys;
         keys.reserve(entries_.size());
-        for (const Entry& e : entries_)
-            keys.push_back(collator.sortKey(e.text));
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+        for (size_t i = 0; i < entries_.size(); ++i)
+            keys.push_back(collator.sortKey(entries_.text(i).toString()));
+        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+            return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+        });
     }
-    std::vector<Entry> sorted;
-    sorted.reserve(entries_.size());
-    for (const size_t i : order)
-        sorted.push_back(std::move(entries_[i]));
-    entries_ = std::move(sorted);
-}
-
-std::pair<std::vector<QString>, std::vector<qint32>> SortedEntries::takeSorted()
-{
-    sort();
-    std::vector<QString> texts;
-    std::vector<qint32> ids;
-    texts.reserve(entries_.size());
-    ids.reserve(entries_.size());
-    for (Entry& e : entries_) {
-        texts.push_back(std::move(e.text));
-        ids.push_back(e.id);
-    }
-    entries_.clear();
-    return {std::move(texts), std::move(ids)};
+    return order;
 }
 
 void SortedEntries::fill(QComboBox* combo)
@@ -205,14 +186,16 @@ void SortedEntries::fill(QComboBox* combo)
         model = new EntryListModel(combo);
         combo->setModel(model); // the combo's own model goes with it
     }
-    auto [texts, ids] = takeSorted();
-    model->replace(std::move(texts), std::move(ids));
+    std::vector<qint32> order = sortedOrder();
+    model->replace(std::move(entries_), std::move(order));
+    entries_ = {};
     if (combo->count() > 0 && combo->currentIndex() < 0)
         combo->setCurrentIndex(0);
 }
 
 void SortedEntries::fill(EntryList* list)
 {
-    auto [texts, ids] = takeSorted();
-    list->replace(std::move(texts), std::move(ids));
+    std::vector<qint32> order = sortedOrder();
+    list->replace(std::move(entries_), std::move(order));
+    entries_ = {};
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -18,7 +17,7 @@ class EntryList;
 class SortedEntries {
 public:
     void reserve(qint64 count);
-    void add(const QString& text, qint32 id);
+    void add(QStringView text, qint32 id);
     // Every row of a table name or query text of cookbook (as a dynaset
     // lists them). 3021 when there are no rows.
     void read(Database& cookbook, const QString& source, const QString& textField,
@@ -29,9 +28,7 @@ public:
     void fill(EntryList* list);
 
 private:
-    using Entry = TextAndId;
-    void sort();
-    // The sorted texts and their IDs, leaving no entries.
-    std::pair<std::vector<QString>, std::vector<qint32>> takeSorted();
-    std::vector<Entry> entries_;
+    // The rows of entries_ in alphabetical order.
+    std::vector<qint32> sortedOrder() const;
+    TextAndIdRows entries_;
 };

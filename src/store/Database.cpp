@@ -92,8 +92,8 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& source, Record
         new Recordset(state_, table(query.table), type, query, readWithKeys, listing));
 }
 
-std::vector<TextAndId> Database::readTextAndIds(const QString& source, const QString& textField,
-                                                const QString& idField)
+TextAndIdRows Database::readTextAndIds(const QString& source, const QString& textField,
+                                       const QString& idField)
 {
     requireOpen();
     const TranslatedQuery query = sourceQuery(source, Recordset::Dynaset);

@@ -40,8 +40,8 @@ public:
     // The text and ID fields of every row of a table name or a query text,
     // in a dynaset's order, for a list that shows them all: one statement,
     // no recordset. Fails as openRecordset does, and 3265 for a field.
-    std::vector<TextAndId> readTextAndIds(const QString& source, const QString& textField,
-                                          const QString& idField);
+    TextAndIdRows readTextAndIds(const QString& source, const QString& textField,
+                                 const QString& idField);
 
     // Transactions for long appends (see BatchedTransaction).
     void beginTrans();

@@ -353,9 +353,9 @@ const QVariant& Recordset::fieldAt(int index) const
     return readAhead(index);
 }
 
-std::vector<TextAndId> Recordset::readTextAndIds(DatabaseState& state, const TableInfo& table,
-                                                 const TranslatedQuery& query,
-                                                 const QString& textField, const QString& idField)
+TextAndIdRows Recordset::readTextAndIds(DatabaseState& state, const TableInfo& table,
+                                        const TranslatedQuery& query, const QString& textField,
+                                        const QString& idField)
 {
     const int text = fieldColumn(table, textField);
     const int id = fieldColumn(table, idField);
@@ -365,18 +365,26 @@ std::vector<TextAndId> Recordset::readTextAndIds(DatabaseState& state, const Tab
         QLatin1Char(',') + quotedName(textInfo.name) + QLatin1Char(',') + quotedName(idInfo.name),
         table.name, query, query.orderBy));
     select.bindAll(query.parameters);
-    std::vector<TextAndId> rows;
+    TextAndIdRows rows;
     while (select.step()) {
         // Texts and whole numbers, nearly every value, are taken as stored;
-        // anything else as field() would give it.
-        TextAndId row;
-        row.text = select.type(1) == SqliteStatement::Text && textInfo.isText()
-                       ? QString::fromUtf8(select.utf8(1))
-                       : fromStored(select, textInfo, 1).toString();
-        row.id = select.type(2) == SqliteStatement::Integer && idInfo.kind == FieldInfo::Long
-                     ? qint32(select.int64(2))
-                     : fromStored(select, idInfo, 2).toInt();
-        rows.push_back(std::move(row));
+        // anything else as field() would give it. ASCII text, nearly every
+        // name, goes into the buffer as it stands.
+        const qint32 id =
+            select.type(2) == SqliteStatement::Integer && idInfo.kind == FieldInfo::Long
+                ? qint32(select.int64(2))
+                : fromStored(select, idInfo, 2).toInt();
+        if (select.type(1) == SqliteStatement::Text && textInfo.isText()) {
+            const QByteArrayView utf8 = select.utf8(1);
+            if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; }))
+                rows.texts.append(QLatin1StringView(utf8.data(), utf8.size()));
+            else
+                rows.texts.append(QString::fromUtf8(utf8));
+            rows.ends.push_back(rows.texts.size());
+            rows.ids.push_back(id);
+        } else {
+            rows.add(fromStored(select, textInfo, 1).toString(), id);
+        }
     }
     return rows;
 }

@@ -14,10 +14,27 @@
 
 struct DatabaseState;
 
-// One row of a list that shows a text and finds its row by ID.
-struct TextAndId {
-    QString text;
-    qint32 id = 0;
+// The rows of a list that shows a text and finds its row by ID. The texts
+// stand one after another in one buffer: a list of tens of thousands of names
+// is a few allocations, not one per name.
+struct TextAndIdRows {
+    QString texts;
+    std::vector<qsizetype> ends; // where each row's text ends in texts
+    std::vector<qint32> ids;
+
+    size_t size() const { return ids.size(); }
+    bool empty() const { return ids.empty(); }
+    QStringView text(size_t row) const
+    {
+        const qsizetype start = row == 0 ? 0 : ends[row - 1];
+        return QStringView(texts).sliced(start, ends[row] - start);
+    }
+    void add(QStringView text, qint32 id)
+    {
+        texts.append(text);
+        ends.push_back(texts.size());
+        ids.push_back(id);
+    }
 };
 
 // Rows of one table, by key. A dynaset takes the list of row keys of its
@@ -99,9 +116,9 @@ public:
     // The text and ID fields of every row of query, in the order a dynaset
     // on it lists them, read by one statement into their final types (each
     // value as field() would give it). 3265 when the table lacks a field.
-    static std::vector<TextAndId> readTextAndIds(DatabaseState& state, const TableInfo& table,
-                                                 const TranslatedQuery& query,
-                                                 const QString& textField, const QString& idField);
+    static TextAndIdRows readTextAndIds(DatabaseState& state, const TableInfo& table,
+                                        const TranslatedQuery& query, const QString& textField,
+                                        const QString& idField);
 
 private:
     friend class Database;

@@ -649,6 +649,10 @@ private Q_SLOTS:
                                              "WHERE RecipeID = 3"));
         db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = 42 WHERE "
                                              "RecipeID = 4"));
+        // A byte-order mark and a byte that is no UTF-8, as another program
+        // may have stored them.
+        db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = "
+                                             "CAST(X'EFBBBF4869C328' AS TEXT) WHERE RecipeID = 5"));
         const QString query = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
         auto rows = db->openRecordset(query);
         QStringList expected;
@@ -656,9 +660,11 @@ private Q_SLOTS:
             expected << rows->field(QStringLiteral("RecipeName")).toString() + QLatin1Char('#') +
                             QString::number(rows->field(QStringLiteral("RecipeID")).toInt());
         QStringList read;
-        for (const TextAndId& row :
-             db->readTextAndIds(query, QStringLiteral("RecipeName"), QStringLiteral("RecipeID")))
-            read << row.text + QLatin1Char('#') + QString::number(row.id);
+        const TextAndIdRows listed =
+            db->readTextAndIds(query, QStringLiteral("RecipeName"), QStringLiteral("RecipeID"));
+        for (size_t row = 0; row < listed.size(); ++row)
+            read << listed.text(row).toString() + QLatin1Char('#') +
+                        QString::number(listed.ids[row]);
         QCOMPARE(read, expected);
         QCOMPARE(read.size(), 5);
         QVERIFY(read.contains(QString::fromUtf8("Okra é#3")));
