@@ -69,35 +69,160 @@ const std::array<unsigned char, 128>& englishAsciiRanks(const QCollator& collato
     return ranks;
 }
 
-// Appends the first-level key of text to keys, or false (keys as they
-// were) when text has other characters. ASCII letters are ranked as they
-// stand (the ranks do not tell a from A), accented Latin letters as their
-// base letters.
-bool appendRankKey(QStringView text, const std::array<unsigned char, 128>& ranks, std::string& keys)
+// The first-level rank of each UTF-16 code below 256: ASCII as the
+// collator ranks it (0 for ignorable characters), accented Latin letters as
+// their base letters, NotRanked for the rest.
+constexpr unsigned char NotRanked = 0xFF;
+
+const std::array<unsigned char, 256>& latinRanks(const QCollator& collator)
 {
-    const size_t start = keys.size();
-    keys.resize(start + size_t(text.size()));
-    char* to = keys.data() + start;
-    const QChar* from = text.constData();
-    const QChar* const end = from + text.size();
-    for (; from != end; ++from) {
-        char16_t code = from->unicode();
-        if (code >= 128) [[unlikely]] {
-            code = static_cast<unsigned char>(TextFold::latin1Base(code));
-            if (code == 0 || code >= 128) {
-                keys.resize(start);
-                return false;
-            }
+    static const std::array<unsigned char, 256> ranks = [&collator] {
+        const std::array<unsigned char, 128>& ascii = englishAsciiRanks(collator);
+        std::array<unsigned char, 256> table{};
+        for (char16_t code = 0; code < 256; ++code) {
+            const auto base =
+                code < 128 ? code
+                           : char16_t(static_cast<unsigned char>(TextFold::latin1Base(code)));
+            table[code] = base != 0 && base < 128 ? ascii[base] : (code == 0 ? 0 : NotRanked);
         }
-        const unsigned char rank = ranks[code];
-        *to = char(rank);
-        to += rank != 0; // ignorable characters leave no rank
-    }
-    keys.resize(size_t(to - keys.data()));
+        return table;
+    }();
+    return ranks;
+}
+
+// True when every character of text has a rank: ASCII, nearly every name,
+// is told at once.
+bool isRanked(QStringView text, const std::array<unsigned char, 256>& ranks)
+{
+    char16_t any = 0;
+    for (const QChar c : text)
+        any |= c.unicode();
+    if (any < 128)
+        return true;
+    for (const QChar c : text)
+        if (c.unicode() >= 256 || ranks[c.unicode()] == NotRanked)
+            return false;
     return true;
 }
 
+// The order of two ranked texts by their ranks: <0, 0 or >0.
+int compareRanks(QStringView a, QStringView b, const std::array<unsigned char, 256>& ranks)
+{
+    const QChar* x = a.begin();
+    const QChar* y = b.begin();
+    for (;;) {
+        while (x != a.end() && ranks[x->unicode()] == 0)
+            ++x;
+        while (y != b.end() && ranks[y->unicode()] == 0)
+            ++y;
+        if (x == a.end() || y == b.end())
+            return (x != a.end()) - (y != b.end());
+        const int order = int(ranks[x->unicode()]) - int(ranks[y->unicode()]);
+        if (order != 0)
+            return order;
+        ++x;
+        ++y;
+    }
+}
+
+// Sorts order stably by the value each position has, eight bits at a time
+// from the lowest (a pass where all values agree is left out).
+void radixSort(std::vector<qint32>& order, const std::vector<quint64>& values)
+{
+    std::vector<qint32> sorted(order.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const qint32 i : order)
+            ++starts[((values[size_t(i)] >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin() + 1, starts.end(), order.size()) != starts.end())
+            continue;
+        for (size_t b = 1; b < starts.size(); ++b)
+            starts[b] += starts[b - 1];
+        for (const qint32 i : order)
+            sorted[starts[(values[size_t(i)] >> shift) & 0xFF]++] = i;
+        order.swap(sorted);
+    }
+}
+
 } // namespace
+
+bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& collator) const
+{
+    const std::array<unsigned char, 256>& ranks = latinRanks(collator);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!isRanked(entries_.text(i), ranks))
+            return false;
+    // The ranks every text begins with ("Chapter ") tell no two apart: the
+    // comparisons start after them.
+    const QStringView first = entries_.text(0);
+    size_t common = 0;
+    for (const QChar c : first)
+        common += ranks[c.unicode()] != 0;
+    for (size_t i = 1; i < entries_.size() && common > 0; ++i) {
+        const QStringView text = entries_.text(i);
+        const QChar* a = first.begin();
+        const QChar* b = text.begin();
+        size_t same = 0;
+        for (; same < common; ++same, ++a, ++b) {
+            while (a != first.end() && ranks[a->unicode()] == 0)
+                ++a;
+            while (b != text.end() && ranks[b->unicode()] == 0)
+                ++b;
+            if (a == first.end() || b == text.end() || ranks[a->unicode()] != ranks[b->unicode()])
+                break;
+        }
+        common = same;
+    }
+    // The next nine ranks of each text (ranks are below 128: seven bits
+    // each) as one number, a shorter text padded with 0, as ranks never are:
+    // most texts differ there and are ordered by it alone.
+    constexpr int PrefixRanks = 9;
+    std::vector<quint64> prefix(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const QStringView text = entries_.text(i);
+        const QChar* c = text.begin();
+        for (size_t skipped = 0; skipped < common; ++c)
+            skipped += ranks[c->unicode()] != 0;
+        quint64 value = 0;
+        int taken = 0;
+        for (; c != text.end() && taken < PrefixRanks; ++c) {
+            const unsigned char rank = ranks[c->unicode()];
+            if (rank != 0) {
+                value = value << 7 | rank;
+                ++taken;
+            }
+        }
+        prefix[i] = value << (7 * (PrefixRanks - taken));
+    }
+    radixSort(order, prefix);
+    // Texts with the same first ranks are ordered by all their ranks, then,
+    // equal there too (Crème, creme), by the collator; the few of a run in
+    // place, by insertion.
+    const auto before = [&](qint32 a, qint32 b) {
+        const QStringView x = entries_.text(size_t(a));
+        const QStringView y = entries_.text(size_t(b));
+        const int byRanks = compareRanks(x, y, ranks);
+        return byRanks != 0 ? byRanks < 0 : collator.compare(x, y) < 0;
+    };
+    for (auto run = order.begin(); run != order.end();) {
+        const quint64 value = prefix[size_t(*run)];
+        const auto end = std::find_if(run + 1, order.end(),
+                                      [&](qint32 i) { return prefix[size_t(i)] != value; });
+        if (end - run > 16) {
+            std::stable_sort(run, end, before);
+        } else {
+            for (auto i = run + 1; i < end; ++i) {
+                const qint32 moving = *i;
+                auto j = i;
+                for (; j != run && before(moving, *(j - 1)); --j)
+                    *j = *(j - 1);
+                *j = moving;
+            }
+        }
+        run = end;
+    }
+    return true;
+}
 
 std::vector<qint32> SortedEntries::sortedOrder() const
 {
@@ -111,71 +236,21 @@ std::vector<qint32> SortedEntries::sortedOrder() const
     std::vector<qint32> order(entries_.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = qint32(i);
-
+    if (order.size() < 2)
+        return order;
     // English names of ASCII and accented Latin letters (nearly all) are
-    // ordered by their first-level keys, and only names equal there (Crème,
-    // creme) are compared by the collator: a collator's sort key costs more
-    // than the rest of filling a list. The keys of all entries stand one
-    // after another in one buffer.
-    std::string keys;
-    std::vector<std::pair<size_t, size_t>> keyAt; // (start, length) per entry
-    if (locale.language() == QLocale::English) {
-        keys.reserve(size_t(entries_.texts.size()));
-        const auto& ranks = englishAsciiRanks(collator);
-        keyAt.resize(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            const size_t start = keys.size();
-            if (!appendRankKey(entries_.text(i), ranks, keys)) {
-                keyAt.clear();
-                break;
-            }
-            keyAt[i] = {start, keys.size() - start};
-        }
-    }
-    if (!keyAt.empty()) {
-        const auto key = [&](size_t i) {
-            return std::string_view(keys).substr(keyAt[i].first, keyAt[i].second);
-        };
-        // The ranks every key begins with ("Chapter ") tell no two apart:
-        // the comparisons start after them.
-        size_t common = keyAt[0].second;
-        for (size_t i = 1; i < keyAt.size() && common > 0; ++i) {
-            const std::string_view k = key(i);
-            const std::string_view first = key(0).substr(0, common);
-            common = size_t(std::mismatch(first.begin(), first.end(), k.begin(),
-                                          k.begin() + std::min(k.size(), common))
-                                .first -
-                            first.begin());
-        }
-        // The next eight ranks of each key as one number (ranks are never 0,
-        // so a shorter key pads with 0 and orders first): most pairs differ
-        // there and are told apart without reading the keys.
-        std::vector<quint64> prefix(entries_.size());
-        for (size_t i = 0; i < prefix.size(); ++i) {
-            const std::string_view k = key(i).substr(common);
-            quint64 value = 0;
-            for (size_t j = 0; j < 8; ++j)
-                value = value << 8 | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0U);
-            prefix[i] = value;
-        }
-        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
-            if (prefix[size_t(a)] != prefix[size_t(b)])
-                return prefix[size_t(a)] < prefix[size_t(b)];
-            const int first = key(size_t(a)).substr(common).compare(key(size_t(b)).substr(common));
-            return first != 0
-                       ? first < 0
-                       : collator.compare(entries_.text(size_t(a)), entries_.text(size_t(b))) < 0;
-        });
-    } else {
-        // Sort keys once per entry: far fewer collations than comparing pairs.
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i)
-            keys.push_back(collator.sortKey(entries_.text(i).toString()));
-        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
-            return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
-        });
-    }
+    // ordered by their first-level ranks: a collator's sort key costs more
+    // than the rest of filling a list.
+    if (locale.language() == QLocale::English && sortByRanks(order, collator))
+        return order;
+    // Sort keys once per entry: far fewer collations than comparing pairs.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        keys.push_back(collator.sortKey(entries_.text(i).toString()));
+    std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
     return order;
 }
 

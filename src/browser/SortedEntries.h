@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <vector>
 
+class QCollator;
 class QComboBox;
 class Database;
 class EntryList;
@@ -30,5 +31,8 @@ public:
 private:
     // The rows of entries_ in alphabetical order.
     std::vector<qint32> sortedOrder() const;
+    // Sorts order by the texts' first-level ranks under an English collator;
+    // false (order as it was) when a text has characters without a rank.
+    bool sortByRanks(std::vector<qint32>& order, const QCollator& collator) const;
     TextAndIdRows entries_;
 };

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +55,21 @@ qsizetype characterCount(const QString& text)
         if (!text.at(i).isLowSurrogate())
             ++count;
     return count;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    quint64 any = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        any |= word;
+    }
+    for (; at != end; ++at)
+        any |= static_cast<unsigned char>(*at);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
@@ -367,19 +383,21 @@ TextAndIdRows Recordset::readTextAndIds(DatabaseState& state, const TableInfo& t
     select.bindAll(query.parameters);
     TextAndIdRows rows;
     while (select.step()) {
-        // Texts and whole numbers, nearly every value, are taken as stored;
-        // anything else as field() would give it. ASCII text, nearly every
-        // name, goes into the buffer as it stands.
+        // Whole numbers, nearly every ID, are taken as stored; anything else
+        // as field() would give it.
         const qint32 id =
             select.type(2) == SqliteStatement::Integer && idInfo.kind == FieldInfo::Long
                 ? qint32(select.int64(2))
                 : fromStored(select, idInfo, 2).toInt();
-        if (select.type(1) == SqliteStatement::Text && textInfo.isText()) {
-            const QByteArrayView utf8 = select.utf8(1);
-            if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; }))
-                rows.texts.append(QLatin1StringView(utf8.data(), utf8.size()));
+        if (textInfo.isText()) {
+            // A text field's value of any stored type reads as SQLite's text
+            // of it, as field() gives it (Null as empty); ASCII, nearly every
+            // name, goes into the buffer as it stands.
+            const QByteArrayView bytes = select.utf8(1);
+            if (isAscii(bytes))
+                rows.texts.append(QLatin1StringView(bytes.data(), bytes.size()));
             else
-                rows.texts.append(QString::fromUtf8(utf8));
+                rows.texts.append(QString::fromUtf8(bytes));
             rows.ends.push_back(rows.texts.size());
             rows.ids.push_back(id);
         } else {

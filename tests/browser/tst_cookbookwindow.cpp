@@ -221,6 +221,14 @@ private Q_SLOTS:
                                                       "Chapter 1 brûlée carrot beans",
                                                       "Chapter 1 brulee carrot bean",
                                                       "chapter 1"};
+        // Names alike for more than eight letters, as a real archive's
+        // categories are, with ignorable characters among them.
+        QStringList alike;
+        const QStringList heads = {"Desserts, Cakes", "Desserts, Cookies", "desserts,cakes",
+                                   "Desserts, Cakes\t", "Desserts - Cakes", "Desserts, Caké"};
+        for (int i = 0; i < 1500; ++i)
+            alike << heads.at((i * 7) % heads.size()) + QStringLiteral(" %1").arg((i * 7919) % 211);
+        QTest::newRow("alike past eight letters") << alike;
     }
     void listsAreInTheCollatorsOrder()
     {
