@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,19 +91,21 @@ const std::array<unsigned char, 256>& latinRanks(const QCollator& collator)
     return ranks;
 }
 
-// True when every character of text has a rank: ASCII, nearly every name,
-// is told at once.
-bool isRanked(QStringView text, const std::array<unsigned char, 256>& ranks)
+// True when every character of the texts has a rank: ASCII, nearly every
+// name, is told four characters at a time.
+bool isRanked(QStringView texts, const std::array<unsigned char, 256>& ranks)
 {
-    char16_t any = 0;
-    for (const QChar c : text)
-        any |= c.unicode();
-    if (any < 128)
-        return true;
-    for (const QChar c : text)
-        if (c.unicode() >= 256 || ranks[c.unicode()] == NotRanked)
+    const char16_t* at = texts.utf16();
+    const char16_t* const end = at + texts.size();
+    const auto ranked = [&](char16_t c) { return c < 128 || (c < 256 && ranks[c] != NotRanked); };
+    for (; end - at >= 4; at += 4) {
+        quint64 four;
+        std::memcpy(&four, at, sizeof four);
+        if ((four & 0xFF80FF80FF80FF80ULL) != 0 &&
+            !(ranked(at[0]) && ranked(at[1]) && ranked(at[2]) && ranked(at[3])))
             return false;
-    return true;
+    }
+    return std::all_of(at, end, ranked);
 }
 
 // The order of two ranked texts by their ranks: <0, 0 or >0.
@@ -149,26 +152,29 @@ void radixSort(std::vector<qint32>& order, const std::vector<quint64>& values)
 bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& collator) const
 {
     const std::array<unsigned char, 256>& ranks = latinRanks(collator);
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (!isRanked(entries_.text(i), ranks))
-            return false;
+    if (!isRanked(entries_.texts, ranks))
+        return false;
     // The ranks every text begins with ("Chapter ") tell no two apart: the
     // comparisons start after them.
     const QStringView first = entries_.text(0);
     size_t common = 0;
     for (const QChar c : first)
         common += ranks[c.unicode()] != 0;
+    // Where the first text has its n-th rank: a text that agrees with it
+    // character for character up to a place agrees in its ranks there too.
+    std::vector<size_t> ranksBefore(size_t(first.size()) + 1, 0);
+    for (qsizetype k = 0; k < first.size(); ++k)
+        ranksBefore[size_t(k) + 1] = ranksBefore[size_t(k)] + (ranks[first[k].unicode()] != 0);
     for (size_t i = 1; i < entries_.size() && common > 0; ++i) {
         const QStringView text = entries_.text(i);
-        const QChar* a = first.begin();
-        const QChar* b = text.begin();
-        size_t same = 0;
-        for (; same < common; ++same, ++a, ++b) {
-            while (a != first.end() && ranks[a->unicode()] == 0)
-                ++a;
-            while (b != text.end() && ranks[b->unicode()] == 0)
-                ++b;
-            if (a == first.end() || b == text.end() || ranks[a->unicode()] != ranks[b->unicode()])
+        const auto [a, b] = std::mismatch(first.begin(), first.end(), text.begin(), text.end());
+        size_t same = std::min(common, ranksBefore[size_t(a - first.begin())]);
+        for (const QChar *x = a, *y = b; same < common; ++same, ++x, ++y) {
+            while (x != first.end() && ranks[x->unicode()] == 0)
+                ++x;
+            while (y != text.end() && ranks[y->unicode()] == 0)
+                ++y;
+            if (x == first.end() || y == text.end() || ranks[x->unicode()] != ranks[y->unicode()])
                 break;
         }
         common = same;

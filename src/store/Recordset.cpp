@@ -72,6 +72,31 @@ bool isAscii(QByteArrayView bytes)
     return (any & 0x8080808080808080ULL) == 0;
 }
 
+// Appends UTF-8 text decoded as QString::fromUtf8 decodes it: one- and
+// two-byte sequences (accented Latin letters) in place, a text with anything
+// else through fromUtf8.
+void appendUtf8(QString& to, QByteArrayView bytes)
+{
+    const qsizetype at = to.size();
+    to.resize(at + bytes.size());
+    QChar* out = to.data() + at;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        if (*in < 0x80) {
+            *out++ = QChar(char16_t(*in++));
+        } else if (*in >= 0xC2 && *in <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+            *out++ = QChar(char16_t((*in & 0x1F) << 6 | (in[1] & 0x3F)));
+            in += 2;
+        } else {
+            to.truncate(at);
+            to.append(QString::fromUtf8(bytes));
+            return;
+        }
+    }
+    to.truncate(out - to.constData());
+}
+
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
 {
     throw QuelboError(ErrorNumbers::ConversionError,
@@ -397,7 +422,7 @@ TextAndIdRows Recordset::readTextAndIds(DatabaseState& state, const TableInfo& t
             if (isAscii(bytes))
                 rows.texts.append(QLatin1StringView(bytes.data(), bytes.size()));
             else
-                rows.texts.append(QString::fromUtf8(bytes));
+                appendUtf8(rows.texts, bytes);
             rows.ends.push_back(rows.texts.size());
             rows.ids.push_back(id);
         } else {

@@ -641,7 +641,7 @@ private Q_SLOTS:
         TestEnvironment env;
         auto db = newCookbook(env, QStringLiteral("textids.qcb"));
         const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
-        for (const char* name : {"Pea", "Leek", "Bean", "Corn", "Crème"})
+        for (const char* name : {"Pea", "Leek", "Bean", "Corn", "Crème", "Tea € 2", "½ cup Ω", "A"})
             addRecipe(*db, chapter, QString::fromUtf8(name));
         db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = NULL WHERE "
                                              "RecipeID = 2"));
@@ -653,6 +653,9 @@ private Q_SLOTS:
         // may have stored them.
         db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = "
                                              "CAST(X'EFBBBF4869C328' AS TEXT) WHERE RecipeID = 5"));
+        // An overlong form and a sequence cut short.
+        db->connection().exec(QStringLiteral("UPDATE Recipes SET RecipeName = "
+                                             "CAST(X'C080412DC3' AS TEXT) WHERE RecipeID = 8"));
         const QString query = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
         auto rows = db->openRecordset(query);
         QStringList expected;
@@ -666,7 +669,7 @@ private Q_SLOTS:
             read << listed.text(row).toString() + QLatin1Char('#') +
                         QString::number(listed.ids[row]);
         QCOMPARE(read, expected);
-        QCOMPARE(read.size(), 5);
+        QCOMPARE(read.size(), 8);
         QVERIFY(read.contains(QString::fromUtf8("Okra é#3")));
         QVERIFY(read.contains(QStringLiteral("#2")));
         QVERIFY(db->readTextAndIds(QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = 99"),
