@@ -13,6 +13,7 @@
 #include "store/Database.h"
 #include "store/Workspace.h"
 #include "window/CookbookCommands.h"
+#include "window/DropDownListStyle.h"
 #include "window/HelpCommands.h"
 
 #include "frame/AppContext.h"
@@ -111,6 +112,11 @@ void ViewCookbook::createControls()
     ChapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
     if (auto* popup = qobject_cast<QListView*>(ChapterCombo->view()))
         popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
+    // The style outlives the combo: the window's children go in the order
+    // they came, the combo's client first.
+    auto* dropDown = new DropDownListStyle;
+    dropDown->setParent(this);
+    ChapterCombo->setStyle(dropDown);
     ViewCommand = makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
     Label1 = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
     RecipeList = makeControl<EntryList>(client, "RecipeList");

@@ -4,6 +4,7 @@
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
 
+#include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
 #include <QDir>
@@ -224,8 +225,8 @@ private Q_SLOTS:
         // Names alike for more than eight letters, as a real archive's
         // categories are, with ignorable characters among them.
         QStringList alike;
-        const QStringList heads = {"Desserts, Cakes", "Desserts, Cookies", "desserts,cakes",
-                                   "Desserts, Cakes\t", "Desserts - Cakes", "Desserts, Caké"};
+        const QStringList heads = {"Desserts, Cakes",   "Desserts, Cookies", "desserts,cakes",
+                                   "Desserts, Cakes\t", "Desserts - Cakes",  "Desserts, Caké"};
         for (int i = 0; i < 1500; ++i)
             alike << heads.at((i * 7) % heads.size()) + QStringLiteral(" %1").arg((i * 7919) % 211);
         QTest::newRow("alike past eight letters") << alike;
@@ -313,6 +314,45 @@ private Q_SLOTS:
         QCOMPARE(f.window.RecipeList->count(), 33000);
         QCOMPARE(f.window.RecipeList->text(32999), QStringLiteral("Recipe 32999"));
         QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    // A cookbook of thousands of chapters: the chapter list drops down below
+    // the combo, a few chapters high, the current one in sight, and a click
+    // picks a chapter.
+    void theChapterListDropsDownBelowTheCombo()
+    {
+        BrowserFixture f;
+        auto db = StoreFixture::newCookbook(f.env, QStringLiteral("many.qcb"));
+        {
+            BatchedTransaction batch(*db, 5000);
+            for (int i = 0; i < 3000; ++i) {
+                StoreFixture::addChapter(
+                    *db, QStringLiteral("Chapter %1").arg(i, 4, 10, QLatin1Char('0')));
+                batch.rowStored();
+            }
+            batch.finish();
+        }
+        db->close();
+        f.window.show();
+        f.open(f.env.path(QStringLiteral("many.qcb")));
+        QComboBox* combo = f.window.ChapterCombo;
+        QCOMPARE(combo->count(), 3000);
+        combo->setCurrentIndex(1500);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect below = list->window()->geometry();
+        QVERIFY(below.top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 2);
+        QVERIFY(below.height() <= (combo->maxVisibleItems() + 2) * list->sizeHintForRow(0));
+        const QModelIndex shown = list->currentIndex();
+        QCOMPARE(shown.row(), 1500);
+        QVERIFY(list->viewport()->rect().intersects(list->visualRect(shown)));
+        const QModelIndex next = list->model()->index(1499, 0);
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // a release at once is no pick
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(next).center());
+        QTRY_VERIFY(!list->window()->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("Chapter 1499"));
+        QCOMPARE(f.env.context->CurrentChapterID, combo->itemData(1499).toInt());
     }
 
     void backupCopyIsTakenBeforeOpeningOnlyWhenAskedFor_data()
