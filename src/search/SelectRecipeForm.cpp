@@ -118,18 +118,16 @@ void SelectRecipeForm::Form_Load()
 
 std::vector<SelectRecipeForm::Chapter> SelectRecipeForm::readChapters() const
 {
+    // The rows as a dynaset on the query lists them, in one statement.
+    const TextAndIdRows rows = context_.cookbook().readTextAndIds(
+        QStringLiteral("SELECT * FROM Chapters ORDER BY Chapter"), QStringLiteral("Chapter"),
+        QStringLiteral("ChapterID"));
+    if (rows.empty())
+        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
     std::vector<Chapter> chapters;
-    auto rows = context_.cookbook().openRecordset(
-        QStringLiteral("SELECT * FROM Chapters ORDER BY Chapter"), Recordset::Dynaset);
-    rows->moveLast();
-    rows->moveFirst();
-    const qint64 count = rows->recordCount();
-    chapters.reserve(size_t(count));
-    for (qint64 row = 0; row < count; ++row) {
-        chapters.push_back({rows->field(QStringLiteral("ChapterID")).toInt(),
-                            rows->field(QStringLiteral("Chapter")).toString()});
-        rows->moveNext();
-    }
+    chapters.reserve(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+        chapters.push_back({rows.ids[row], rows.text(row).toString()});
     return chapters;
 }
 
@@ -147,10 +145,17 @@ void SelectRecipeForm::showChapters(const std::vector<Chapter>& chapters)
     // Filling the list is no click on it: the chapter option stays as it is.
     const QSignalBlocker quiet(ChapterList);
     ChapterList->clear();
-    for (const Chapter& chapter : chapters) {
-        auto* item = new QListWidgetItem(chapter.name, ChapterList);
-        item->setData(IdRole, chapter.id);
-    }
+    // The names in one insertion, then the IDs, which nothing shows: one
+    // item inserted at a time cost the list a layout and a selection update
+    // each, a noticeable wait for thousands of chapters.
+    QStringList names;
+    names.reserve(qsizetype(chapters.size()));
+    for (const Chapter& chapter : chapters)
+        names << chapter.name;
+    ChapterList->addItems(names);
+    const QSignalBlocker quietModel(ChapterList->model());
+    for (size_t row = 0; row < chapters.size(); ++row)
+        ChapterList->item(int(row))->setData(IdRole, chapters[row].id);
 }
 
 void SelectRecipeForm::FillChapterList()
