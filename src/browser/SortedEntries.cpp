@@ -14,16 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <string>
-#include <string_view>
 #include <utility>
-
-void SortedEntries::reserve(qint64 count)
-{
-    const auto rows = static_cast<size_t>(std::max<qint64>(count, 0));
-    entries_.ends.reserve(rows);
-    entries_.ids.reserve(rows);
-}
 
 void SortedEntries::add(QStringView text, qint32 id)
 {

@@ -17,7 +17,6 @@ class EntryList;
 // lookups go by the ID (item data), never by the text.
 class SortedEntries {
 public:
-    void reserve(qint64 count);
     void add(QStringView text, qint32 id);
     // Every row of a table name or query text of cookbook (as a dynaset
     // lists them). 3021 when there are no rows.
