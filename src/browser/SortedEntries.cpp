@@ -143,11 +143,48 @@ void radixSort(std::vector<qint32>& order, const std::vector<quint64>& values)
 bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& collator) const
 {
     const std::array<unsigned char, 256>& ranks = latinRanks(collator);
-    if (!isRanked(entries_.texts, ranks))
-        return false;
+    // A few names with other characters (Grandma’s, ½ cup) are placed among
+    // the others by the collator; with many the collator sorts them all.
+    std::vector<qint32> others;
+    if (!isRanked(entries_.texts, ranks)) {
+        std::vector<qint32> ranked;
+        for (const qint32 row : order)
+            (isRanked(entries_.text(size_t(row)), ranks) ? ranked : others).push_back(row);
+        if (others.size() > order.size() / 8)
+            return false;
+        order.swap(ranked);
+    }
+    if (order.size() > 1)
+        sortRanked(order, ranks, collator);
+    if (others.empty())
+        return true;
+    const auto before = [&](qint32 a, qint32 b) {
+        const int byCollator = collator.compare(entries_.text(size_t(a)), entries_.text(size_t(b)));
+        return byCollator < 0 || (byCollator == 0 && a < b);
+    };
+    std::sort(others.begin(), others.end(), before);
+    std::vector<qint32> merged;
+    merged.reserve(order.size() + others.size());
+    auto from = order.cbegin();
+    for (const qint32 other : others) {
+        const auto to = std::partition_point(from, order.cend(),
+                                             [&](qint32 row) { return before(row, other); });
+        merged.insert(merged.end(), from, to);
+        merged.push_back(other);
+        from = to;
+    }
+    merged.insert(merged.end(), from, order.cend());
+    order.swap(merged);
+    return true;
+}
+
+void SortedEntries::sortRanked(std::vector<qint32>& order,
+                               const std::array<unsigned char, 256>& ranks,
+                               const QCollator& collator) const
+{
     // The ranks every text begins with ("Chapter ") tell no two apart: the
     // comparisons start after them.
-    const QStringView first = entries_.text(0);
+    const QStringView first = entries_.text(size_t(order[0]));
     size_t common = 0;
     for (const QChar c : first)
         common += ranks[c.unicode()] != 0;
@@ -156,8 +193,8 @@ bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& col
     std::vector<size_t> ranksBefore(size_t(first.size()) + 1, 0);
     for (qsizetype k = 0; k < first.size(); ++k)
         ranksBefore[size_t(k) + 1] = ranksBefore[size_t(k)] + (ranks[first[k].unicode()] != 0);
-    for (size_t i = 1; i < entries_.size() && common > 0; ++i) {
-        const QStringView text = entries_.text(i);
+    for (size_t k = 1; k < order.size() && common > 0; ++k) {
+        const QStringView text = entries_.text(size_t(order[k]));
         const auto [a, b] = std::mismatch(first.begin(), first.end(), text.begin(), text.end());
         size_t same = std::min(common, ranksBefore[size_t(a - first.begin())]);
         for (const QChar *x = a, *y = b; same < common; ++same, ++x, ++y) {
@@ -175,8 +212,8 @@ bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& col
     // most texts differ there and are ordered by it alone.
     constexpr int PrefixRanks = 9;
     std::vector<quint64> prefix(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const QStringView text = entries_.text(i);
+    for (const qint32 row : order) {
+        const QStringView text = entries_.text(size_t(row));
         const QChar* c = text.begin();
         for (size_t skipped = 0; skipped < common; ++c)
             skipped += ranks[c->unicode()] != 0;
@@ -189,7 +226,7 @@ bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& col
                 ++taken;
             }
         }
-        prefix[i] = value << (7 * (PrefixRanks - taken));
+        prefix[size_t(row)] = value << (7 * (PrefixRanks - taken));
     }
     radixSort(order, prefix);
     // Texts with the same first ranks are ordered by all their ranks, then,
@@ -218,7 +255,6 @@ bool SortedEntries::sortByRanks(std::vector<qint32>& order, const QCollator& col
         }
         run = end;
     }
-    return true;
 }
 
 std::vector<qint32> SortedEntries::sortedOrder() const

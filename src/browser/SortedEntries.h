@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <vector>
 
 class QCollator;
@@ -31,7 +32,10 @@ private:
     // The rows of entries_ in alphabetical order.
     std::vector<qint32> sortedOrder() const;
     // Sorts order by the texts' first-level ranks under an English collator;
-    // false (order as it was) when a text has characters without a rank.
+    // false (order as it was) when many texts have characters without a rank.
     bool sortByRanks(std::vector<qint32>& order, const QCollator& collator) const;
+    // The same for rows whose every character has a rank.
+    void sortRanked(std::vector<qint32>& order, const std::array<unsigned char, 256>& ranks,
+                    const QCollator& collator) const;
     TextAndIdRows entries_;
 };

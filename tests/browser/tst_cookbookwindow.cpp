@@ -230,6 +230,15 @@ private Q_SLOTS:
         for (int i = 0; i < 1500; ++i)
             alike << heads.at((i * 7) % heads.size()) + QStringLiteral(" %1").arg((i * 7919) % 211);
         QTest::newRow("alike past eight letters") << alike;
+        // A few names with characters of no rank among many that have them.
+        QStringList curly = alike;
+        for (int i = 0; i < 40; ++i)
+            curly[(i * 37) % curly.size()] = QStringList{QString::fromUtf8("Grandma’s Cakes"),
+                                                         QString::fromUtf8("Desserts, Cakes ½"),
+                                                         QString::fromUtf8("Desserts – Cakes"),
+                                                         QString::fromUtf8("desserts, cakes ½ 12")}
+                                                 .at(i % 4);
+        QTest::newRow("a few of no rank") << curly;
     }
     void listsAreInTheCollatorsOrder()
     {
