@@ -57,26 +57,25 @@ qsizetype characterCount(const QString& text)
     return count;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    quint64 any = 0;
-    for (; end - at >= 8; at += 8) {
-        quint64 word;
-        std::memcpy(&word, at, sizeof word);
-        any |= word;
-    }
-    for (; at != end; ++at)
-        any |= static_cast<unsigned char>(*at);
-    return (any & 0x8080808080808080ULL) == 0;
-}
-
-// Appends UTF-8 text decoded as QString::fromUtf8 decodes it: one- and
-// two-byte sequences (accented Latin letters) in place, a text with anything
-// else through fromUtf8.
+// Appends UTF-8 text decoded as QString::fromUtf8 decodes it: ASCII, nearly
+// every name, told eight bytes at a time and copied as it stands; one- and
+// two-byte sequences (accented Latin letters) decoded in place; a text with
+// anything else through fromUtf8.
 void appendUtf8(QString& to, QByteArrayView bytes)
 {
+    quint64 any = 0;
+    qsizetype whole = 0;
+    for (; bytes.size() - whole >= 8; whole += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + whole, sizeof word);
+        any |= word;
+    }
+    for (qsizetype i = whole; i < bytes.size(); ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    if ((any & 0x8080808080808080ULL) == 0) {
+        to.append(QLatin1StringView(bytes.data(), bytes.size()));
+        return;
+    }
     const qsizetype at = to.size();
     to.resize(at + bytes.size());
     QChar* out = to.data() + at;
@@ -416,13 +415,8 @@ TextAndIdRows Recordset::readTextAndIds(DatabaseState& state, const TableInfo& t
                 : fromStored(select, idInfo, 2).toInt();
         if (textInfo.isText()) {
             // A text field's value of any stored type reads as SQLite's text
-            // of it, as field() gives it (Null as empty); ASCII, nearly every
-            // name, goes into the buffer as it stands.
-            const QByteArrayView bytes = select.utf8(1);
-            if (isAscii(bytes))
-                rows.texts.append(QLatin1StringView(bytes.data(), bytes.size()));
-            else
-                appendUtf8(rows.texts, bytes);
+            // of it, as field() gives it (Null as empty).
+            appendUtf8(rows.texts, select.utf8(1));
             rows.ends.push_back(rows.texts.size());
             rows.ids.push_back(id);
         } else {
