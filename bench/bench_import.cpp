@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_import [COUNT] [--chapters N] [--cp1252] [--keep]
 //
 // Imports a generated Meal-Master file of COUNT recipes (100,000 unless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_print [--keep]
 //
 // Lays out and writes to PDF cookbooks of 1,000 and 10,000 generated

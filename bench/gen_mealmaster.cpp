@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gen_mealmaster COUNT FILE [CHAPTERS] [--cp1252]: writes a Meal-Master file of COUNT
 // recipes with CHAPTERS distinct categories texts (COUNT * 3 / 10 unless given).
 #include "MealMasterGenerator.h"

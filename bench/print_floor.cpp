@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // print_floor BOOK OUT.pdf
 //
 // The floor of the print benchmark: reads each recipe's name and text

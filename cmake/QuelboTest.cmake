@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quelbo_add_test(NAME name SOURCES a.cpp ... LIBS lib ...)
 # One QtTest executable, registered with CTest, run offscreen with a UTF-8 locale,
 # a fresh private home, settings, data and temporary folder, and the path of the

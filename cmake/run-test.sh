@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test executable in a fresh private environment: nothing it writes
 # reaches the real user's settings, data or display.
 home=$1; shift

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the help pages' pictures from the real windows under the offscreen
 # platform (tests/window/tst_screenshots.cpp) and writes them to help/images.
 # Run it after changing a window the help shows; commit the PNGs it writes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up: installs the Debian packages of deps/debian-packages.txt
 # that are missing (as root with apt-get; otherwise prints the command and
 # stops), then configures and builds the program, its tests and benchmarks.

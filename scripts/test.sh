@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up and runs the whole test suite.
 #   scripts/test.sh              the ordinary build
 #   scripts/test.sh --sanitize   the same suite under AddressSanitizer and UBSan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quelbo-jetcopy SOURCE OUT.sqlite: copies an Access/Jet file into a new
 // SQLite file (see store/foreign/JetCopier.h). The program runs it as a
 // child process, so that whatever libmdb does with a damaged file stays in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/ActiveForm.h"
 #include "frame/AppContext.h"
 #include "frame/ProgramFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CookbookFileReader.h"
 
 #include "import/ImportSink.h"

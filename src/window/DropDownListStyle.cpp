@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/DropDownListStyle.h"
 
 int DropDownListStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

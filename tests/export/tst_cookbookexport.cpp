@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "export/CookbookExporter.h"
 #include "store/SqliteConnection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CookbookFixture.h"
 #include "ImportTestSinks.h"
 #include "OtmFixture.h"

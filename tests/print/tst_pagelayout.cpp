@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "PrintFixture.h"
 #include "export/RecipeText.h"

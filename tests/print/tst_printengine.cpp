@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintFixture.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "export/ExportCommands.h"
 #include "export/ExportForm.h"

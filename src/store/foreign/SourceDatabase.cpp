@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/foreign/SourceDatabase.h"
 
 #include "frame/FileNames.h"
