@@ -4,6 +4,7 @@
 # that are missing (as root with apt-get; otherwise prints the command and
 # stops), then configures and builds the program, its tests and benchmarks.
 #   scripts/setup.sh [--sanitize]   (build dir: build, or build-sanitize)
+# QUELBO_JOBS sets how many build (and test) jobs run at once; all cores by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,5 +43,5 @@ fi
 # Progress and errors go to stderr; the last line on stdout names the build folder.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQUELBO_WERROR=ON \
       -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_BENCH="$bench" >&2
-cmake --build "$build" -j"$(nproc)" >&2
+cmake --build "$build" -j"${QUELBO_JOBS:-$(nproc)}" >&2
 echo "$build"
