@@ -83,12 +83,23 @@ CookbookExporter::CookbookExporter(AppContext& context, ExportProgress& progress
 {
 }
 
-QString CookbookExporter::readOnlyMessage(const QString& cookbookPath)
+QString CookbookExporter::readOnlyReason()
 {
-    return QStringLiteral("The exported recipes were not deleted from ") +
-           QDir::toNativeSeparators(cookbookPath) +
-           QStringLiteral(": the cookbook is read-only (opened from a file that cannot be "
-                          "written).");
+    return QStringLiteral("the cookbook is read-only (opened from a file that cannot be written)");
+}
+
+QString CookbookExporter::notDeletedMessage(qint64 exported, const QString& targetPath,
+                                            const QString& cookbookPath, qint64 notDeleted,
+                                            const QString& reason)
+{
+    const QString cookbook = QDir::toNativeSeparators(cookbookPath);
+    QString text = QStringLiteral("%1 recipes were exported to %2; ")
+                       .arg(QString::number(exported), QDir::toNativeSeparators(targetPath));
+    text += notDeleted == exported
+                ? QStringLiteral("they could not be deleted from %1").arg(cookbook)
+                : QStringLiteral("%1 of them could not be deleted from %2")
+                      .arg(QString::number(notDeleted), cookbook);
+    return text + (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason + u'.');
 }
 
 QString CookbookExporter::deleteQuestion(const QString& cookbookPath, const QString& targetPath)
@@ -251,12 +262,10 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
 
     // Only recipes whose copy is stored in the target are deleted, and only
     // from a cookbook that can be written.
+    QString notDeleted;
     if (options.deleteRecipes && stored.count() > 0 && context_.cookbook().isReadOnly()) {
-        guard.run([&] {
-            context_.prompts.messageBox(readOnlyMessage(context_.CookbookPath),
-                                        Prompts::OkOnly + Prompts::Exclamation,
-                                        Prompts::applicationTitle());
-        });
+        notDeleted = notDeletedMessage(stored.count(), targetPath, context_.CookbookPath,
+                                       stored.count(), readOnlyReason());
     } else if (options.deleteRecipes && stored.count() > 0) {
         int answer = Prompts::Yes;
         if (options.confirm)
@@ -281,9 +290,8 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                         // deletion would make the recordset fetch again.
                         if (stored.contains(selection.bookmark())) {
                             selection.deleteRow();
-                            ++result.deleted;
+                            deletions->rowStored();
                         }
-                        deletions->rowStored();
                     } catch (const QuelboError&) {
                         guard.run([&] { deletions->beforeQuestion(); });
                         throw;
@@ -294,12 +302,26 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             }
             if (deletions)
                 guard.run([&] { deletions->finish(); });
+            // A failed commit undid the deletions of its batch.
+            result.deleted = deletions ? deletions->committedRows() : 0;
+            if (result.deleted < stored.count())
+                notDeleted = notDeletedMessage(stored.count(), targetPath, context_.CookbookPath,
+                                               stored.count() - result.deleted, QString());
         }
     }
     target->close();
     target.reset();
     progress_.finished();
     result.exported = stored.count();
+    // A step the user asked for that was not done is not a success.
+    if (!notDeleted.isEmpty()) {
+        guard.run([&] {
+            context_.prompts.messageBox(notDeleted, Prompts::OkOnly + Prompts::Exclamation,
+                                        Prompts::applicationTitle());
+        });
+        result.outcome = Result::NotDeleted;
+        return result;
+    }
     guard.run([&] {
         context_.prompts.messageBox(QStringLiteral("Export completed successfully."),
                                     Prompts::OkOnly, Prompts::applicationTitle());

@@ -24,7 +24,8 @@ public:
             Completed, // "Export completed successfully." was shown
             Refused,   // the target is the open cookbook; nothing was changed
             Unusable,  // the target could not be opened or written; nothing was deleted
-            Stopped    // the user answered No to a failure report
+            Stopped,   // the user answered No to a failure report
+            NotDeleted // exported, but not all of it could be deleted afterwards (said so)
         };
         Outcome outcome = Stopped;
         qint64 exported = 0; // recipes stored in the target
@@ -38,8 +39,14 @@ public:
     Result CreateQCBFile(const QString& targetPath, Recordset& selection, DeleteAfter options);
 
     static QString deleteQuestion(const QString& cookbookPath, const QString& targetPath);
-    // Said instead of deleting when the open cookbook cannot be written.
-    static QString readOnlyMessage(const QString& cookbookPath);
+    // Said instead of "Export completed successfully." when the recipes
+    // were exported but notDeleted of them could not be deleted afterwards,
+    // for reason when one cause holds for all (else the reports said why).
+    static QString notDeletedMessage(qint64 exported, const QString& targetPath,
+                                     const QString& cookbookPath, qint64 notDeleted,
+                                     const QString& reason);
+    // Why nothing is deleted from a cookbook opened read-only.
+    static QString readOnlyReason();
 
 private:
     AppContext& context_;

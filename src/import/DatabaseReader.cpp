@@ -28,6 +28,7 @@ ImportResult DatabaseReader::run(const QString& sourcePath)
     sourcePath_ = sourcePath;
     recipes_ = 0;
     finished_ = false;
+    sourceLocked_ = false;
     // Asked once: the clock's time zone is looked up on disk at every asking.
     today_ = QDate::currentDate();
     const bool completed = read();
@@ -119,13 +120,19 @@ bool DatabaseReader::step(const std::function<void()>& action,
         try {
             action();
         } catch (const QuelboError& e) {
+            // Each further row would wait out the busy timeout again.
+            if (e.number() == ErrorNumbers::RecordLocked && !sink_.stopped()) {
+                sourceLocked_ = true;
+                sink_.stopBecause(QuelboError(e.number(), where(e.description())));
+            }
             sink_.beforeQuestion();
             throw QuelboError(e.number(), where(e.description()));
         } catch (const std::exception& e) {
             sink_.beforeQuestion();
             throw QuelboError(ErrorNumbers::Unexpected, where(QString::fromUtf8(e.what())));
         }
-    }) && !sink_.stopped();
+    }) && !sink_.stopped() &&
+           !sourceLocked_;
 }
 
 void DatabaseReader::showMessage(const QString& text)

@@ -79,4 +79,5 @@ private:
     std::unique_ptr<SourceDatabase> source_;
     qint64 recipes_ = 0;
     bool finished_ = false;
+    bool sourceLocked_ = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "frame/QuelboError.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -57,4 +59,8 @@ public:
     // The sink can store nothing more (a commit failed): the reader ends
     // after reporting the failure that said so.
     virtual bool stopped() const { return false; }
+    // The reader cannot go on (its source is locked by another program):
+    // throws the failure to report, which a batching sink extends by what it
+    // has stored, after storing what it holds.
+    [[noreturn]] virtual void stopBecause(const QuelboError& cause) { throw cause; }
 };

@@ -33,11 +33,18 @@ void StoreImportSink::open()
                           QStringLiteral("No cookbook is open to import into."));
     if (batch_ || stopped_)
         return;
-    auto recipes = database_->openRecordset(QStringLiteral("Recipes"));
-    auto lookup = std::make_unique<ChapterLookup>(*database_);
-    batch_ = std::make_unique<BatchedTransaction>(*database_, rowsPerCommit_);
-    recipes_ = std::move(recipes);
-    lookup_ = std::move(lookup);
+    try {
+        auto recipes = database_->openRecordset(QStringLiteral("Recipes"));
+        auto lookup = std::make_unique<ChapterLookup>(*database_);
+        batch_ = std::make_unique<BatchedTransaction>(*database_, rowsPerCommit_);
+        recipes_ = std::move(recipes);
+        lookup_ = std::move(lookup);
+    } catch (const QuelboError& e) {
+        // Each recipe would wait out the busy timeout again, and report again.
+        if (e.number() == ErrorNumbers::RecordLocked)
+            stop(e);
+        throw;
+    }
     batchBegan_ = true;
 }
 
@@ -58,8 +65,10 @@ template <class Step> void StoreImportSink::committing(Step&& step)
     } catch (const QuelboError& e) {
         // SQLite undoes a whole batch on some failures (a full disk, no
         // memory): what it held is gone, and so are its chapters. A full
-        // disk refuses every row after it too.
-        if (batch_ && (!database_->inTransaction() || e.number() == ErrorNumbers::DiskFull))
+        // disk refuses every row after it too, and a lock held past the busy
+        // timeout would make every row wait that long again.
+        if (batch_ && (!database_->inTransaction() || e.number() == ErrorNumbers::DiskFull ||
+                       e.number() == ErrorNumbers::RecordLocked))
             stop(e);
         throw;
     }
@@ -144,7 +153,8 @@ bool StoreImportSink::batchIsStored() const
 {
     // Outside a transaction the batch was either committed (and the next
     // one did not begin) or undone by SQLite: its last recipe tells which.
-    if (!database_->isOpen() || database_->inTransaction() || recipesAdded_ == committedRecipes_)
+    if (!database_->isOpen() || database_->inTransaction() || recipesAdded_ == committedRecipes_ ||
+        !recipes_)
         return false;
     try {
         SqliteStatement row = database_->connection().prepare(
@@ -176,7 +186,8 @@ void StoreImportSink::stop(const QuelboError& cause)
         }
     }
     batch_.reset();
-    lookup_->forget();
+    if (lookup_)
+        lookup_->forget();
     recipesAdded_ = committedRecipes_;
     chaptersAdded_ = committedChapters_;
     throw QuelboError(

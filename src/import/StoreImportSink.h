@@ -52,6 +52,7 @@ public:
     void addCopiedRecipe(const CopiedRecipe& recipe) override;
     void beforeQuestion() override;
     bool stopped() const override { return stopped_; }
+    [[noreturn]] void stopBecause(const QuelboError& cause) override { stop(cause); }
 
     // Commits the rest; the import is over.
     void finish();

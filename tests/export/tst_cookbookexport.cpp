@@ -203,7 +203,8 @@ private Q_SLOTS:
     }
 
     // Delete after transfer from a cookbook that cannot be written: the
-    // recipes are exported, nothing is deleted and a message says why.
+    // recipes are exported, nothing is deleted, and one message says what was
+    // done and what was not, instead of a success.
     void deleteAfterFromAReadOnlyCookbook()
     {
         TestEnvironment env;
@@ -215,14 +216,15 @@ private Q_SLOTS:
         QVERIFY(env.context->database->isReadOnly());
         const QString target = env.path(QStringLiteral("new.qcb"));
         env.prompts.answerMessage(Prompts::Ok);
-        env.prompts.answerMessage(Prompts::Ok);
         const auto result = run(env, target, select(env), {true, true});
-        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.outcome, CookbookExporter::Result::NotDeleted);
         QCOMPARE(result.exported, 3);
         QCOMPARE(result.deleted, 0);
-        QCOMPARE(env.prompts.messages(), QStringList({CookbookExporter::readOnlyMessage(book),
-                                                      "Export completed successfully."}));
-        QVERIFY(env.prompts.messages().constFirst().contains("read-only"));
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{"3 recipes were exported to " + target +
+                             "; they could not be deleted from " + book +
+                             ": the cookbook is read-only (opened from a file that cannot be "
+                             "written)."});
         QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
         QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pea", "Leek", "Rye"}));
     }

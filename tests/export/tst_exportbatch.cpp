@@ -125,6 +125,26 @@ private Q_SLOTS:
         QCOMPARE(column(env.path("book.qcb"), "Recipes", "RecipeName"), remaining);
     }
 
+    // From a cookbook that cannot be written the recipes are exported but
+    // not deleted: the run says which was done and ends with exit 1.
+    void deleteAfterFromAReadOnlyCookbookFails()
+    {
+        TestEnvironment env;
+        writeBook(env, "book.qcb", breakfast());
+        const QString book = env.path("book.qcb");
+        QVERIFY(QFile::setPermissions(book, QFileDevice::ReadOwner));
+        const QString target = env.path("target.qcb");
+        const Run run = tool(
+            {book, "--scope", "file", "--cookbook", target, "--delete-after", "--confirm", "yes"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("2 recipes were exported to " + target +
+                                  "; they could not be deleted from " + book),
+                 qPrintable(run.err));
+        QVERIFY(!run.err.contains("Export completed successfully."));
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
+        QCOMPARE(column(book, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
+    }
+
     void refusedAndWrongRuns_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -407,6 +407,50 @@ private Q_SLOTS:
         QCOMPARE(recipeCount(path), 3);
     }
 
+    // Another program writes to the cookbook, or to the source cookbook, and
+    // holds its lock for longer than the busy timeout when an import starts:
+    // the import ends at the first wait with one report that names the file
+    // and the count stored, instead of waiting again at every recipe.
+    void importEndsAtTheFirstLockThatOutlastsTheTimeout_data()
+    {
+        QTest::addColumn<bool>("sourceLocked");
+        QTest::newRow("the cookbook imported into") << false;
+        QTest::newRow("the cookbook imported from") << true;
+    }
+
+    void importEndsAtTheFirstLockThatOutlastsTheTimeout()
+    {
+        QFETCH(bool, sourceLocked);
+        TestEnvironment env;
+        const QString book = bookWithRecipes(env, QStringLiteral("book.qcb"), 0);
+        const QString source = bookWithRecipes(env, QStringLiteral("source.qcb"), 40);
+        const QString mmf = mealMasterFile(env, QStringLiteral("many.mmf"), 40);
+        const QString locked = sourceLocked ? source : book;
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(locked).constData(), &other), SQLITE_OK);
+        const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+        // A writer keeps a reserved lock; only an exclusive one keeps readers out.
+        QCOMPARE(sqlite3_exec(other,
+                              sourceLocked ? "BEGIN EXCLUSIVE;"
+                                           : "BEGIN IMMEDIATE; DELETE FROM Chapters WHERE 0;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const BatchRun::Result run = sourceLocked
+                                         ? BatchRun::run({"import", book, source, "--type", "qcb"})
+                                         : BatchRun::run({"import", book, mmf, "--type", "mmf"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QStringLiteral("in use by another program")), 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The import has stopped; 0 of its recipes are "
+                                                 "stored in ") +
+                                  book),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(locked));
+        QCOMPARE(run.out, QByteArray("0 recipes and 0 chapters added.\n"));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        QCOMPARE(recipeCount(book), 0);
+        QCOMPARE(recipeCount(source), 40);
+    }
+
     // A commit that cannot get the file (a reader of another program holds
     // it) rolls the batch back once, says what is kept and begins nothing
     // new; the rows of earlier commits stay.
