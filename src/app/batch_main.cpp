@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchTool.h"
 #include "frame/FileNames.h"
+#include "store/foreign/JetCopy.h"
 
 #include <cstdio>
 
@@ -24,5 +25,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    // Copies of Jet files left by a run that was killed go now.
+    JetCopy::removeStaleFolders();
     return BatchTool().run(QCoreApplication::arguments().mid(1));
 }

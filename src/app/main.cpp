@@ -4,6 +4,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
+#include "store/foreign/JetCopy.h"
 #include "window/CBTitlePage.h"
 #include "window/HelpWindow.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
                                     QStringLiteral("A cookbook (.qcb) to open at start."),
                                     QStringLiteral("[cookbook]"));
     arguments.process(app);
+    // Copies of Jet files left by a run that was killed go now.
+    JetCopy::removeStaleFolders();
 
     Settings settings;
     QtPrompts prompts;

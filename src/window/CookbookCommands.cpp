@@ -210,7 +210,12 @@ QString CookbookCommands::offerConversion(const QString& chosen)
                        "%2? The file itself stays as it is.")
             .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target)),
         Prompts::YesNo, Prompts::applicationTitle());
-    if (answer != Prompts::Yes || !CookbookConversion::convert(context_, chosen, target))
+    if (answer != Prompts::Yes)
+        return QString();
+    // The Jet reader lets window events run while it reads: no command may
+    // start under the conversion.
+    const MousePointer::BusyScope busy;
+    if (!CookbookConversion::convert(context_, chosen, target))
         return QString();
     return target;
 }

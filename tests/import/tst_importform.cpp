@@ -2,10 +2,12 @@
 #include "CookbookFixture.h"
 #include "OtmFixture.h"
 #include "TestEnvironment.h"
+#include "frame/MousePointer.h"
 #include "import/ImportForm.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -196,6 +198,61 @@ private Q_SLOTS:
         QCOMPARE(stored.titles(), QStringList{"Leek soup"});
         QCOMPARE(stored.recipes.at(0).chapter, QStringLiteral("Soups"));
         QCOMPARE(stored.recipes.at(0).Recipe.toString(), QStringLiteral("2 leeks sliced\r\nBoil."));
+    }
+
+    // While the Jet reader reads (a stand-in that waits until the test has
+    // seen it running), the window's events run under the busy pointer.
+    void windowRunsEventsWhileTheJetReaderReads()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString prepared = env.path(QStringLiteral("prepared.sqlite"));
+        OtmSource(prepared)
+            .cookbook(1, "Soups")
+            .ingredient(1, "leeks")
+            .recipe(1, "Leek soup", "Boil.")
+            .quantity(1, QVariant(), "I", 1, 2, 2, "sliced")
+            .close();
+        const QString source = env.path(QStringLiteral("MENU.OTM"));
+        FakeJet::writeJetLookalike(source);
+        const QString reading = env.path(QStringLiteral("reading"));
+        const QString seen = env.path(QStringLiteral("seen"));
+        const QString script = env.path(QStringLiteral("reader.sh"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("#!/bin/sh\ntouch '%1'\ni=0\nwhile [ ! -e '%2' ] && [ $i -lt 200 ]; "
+                           "do sleep 0.1; i=$((i+1)); done\nrm '%1'\nexec cp '%3' \"$2\"\n")
+                .arg(reading, seen, prepared)
+                .toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.context->jetReader = script;
+
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        bool seenReading = false;
+        int pointer = -1;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, &form, [&] {
+            if (!QFileInfo::exists(reading))
+                return;
+            seenReading = true;
+            pointer = MousePointer::current();
+            QFile(seen).open(QIODevice::WriteOnly);
+            watch.stop();
+        });
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            watch.start();
+            click(form, "OKCommand");
+        });
+        QVERIFY(seenReading);
+        QCOMPARE(pointer, int(MousePointer::Hourglass));
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(readBack(book).titles(), QStringList{"Leek soup"});
     }
 
     // The type chosen by hand wins over the extension.

@@ -15,7 +15,12 @@
 #include <QProcess>
 #include <QTest>
 #include <cmath>
+#include <csignal>
 #include <memory>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The Access/Jet reader quelbo-jetcopy and JetCopy, which runs it as a child
 // process: real Jet files copied whole, damaged copies refused without harm,
@@ -325,6 +330,114 @@ private Q_SLOTS:
                          QStringLiteral(" is damaged or is not an Access/Jet file ") + reason);
         }
         QCOMPARE(leftOverCopies(), QStringList());
+    }
+
+    // A named pipe that nobody writes to stands in for a file on which
+    // libmdb loops for ever: the helper waits in it until something ends it.
+    static QString neverEndingSource(TestEnvironment& env)
+    {
+        const QString path = env.path(QStringLiteral("never.mdb"));
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make a named pipe");
+        return path;
+    }
+
+    // The helper keeps its own time limit, also when no program stops it.
+    void helperEndsAtItsOwnTimeLimit()
+    {
+        TestEnvironment env;
+        const QString source = neverEndingSource(env);
+        const QString out = env.path(QStringLiteral("out.sqlite"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUELBO_JETCOPY_SECONDS"), QStringLiteral("1"));
+        QProcess reader;
+        reader.setProcessEnvironment(environment);
+        reader.start(QStringLiteral(QUELBO_JETCOPY_TOOL), {source, out});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(reader.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardError()),
+                 QStringLiteral("quelbo-jetcopy: %1: the reader took longer than 1 seconds and "
+                                "was stopped\n")
+                     .arg(source));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    // A program killed while its helper reads takes the helper with it,
+    // however long the helper's own limit. The test takes the orphan in
+    // (child subreaper) to see how it ended.
+    void helperEndsWithItsParent()
+    {
+        TestEnvironment env;
+        const QString source = neverEndingSource(env);
+        QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+        const auto noLongerReaper = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0); });
+        QProcess parent;
+        parent.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("QUELBO_JETCOPY_PARENT=$$ QUELBO_JETCOPY_SECONDS=600 "
+                                     "\"$0\" \"$1\" \"$2\" & echo $!; exec sleep 600"),
+                      QStringLiteral(QUELBO_JETCOPY_TOOL), source,
+                      env.path(QStringLiteral("out.sqlite"))});
+        QVERIFY(parent.waitForStarted());
+        QByteArray line;
+        while (!line.contains('\n') && parent.waitForReadyRead(60000))
+            line += parent.readAllStandardOutput();
+        const pid_t helper = pid_t(line.trimmed().toLong());
+        QVERIFY(helper > 0);
+        parent.kill();
+        QVERIFY(parent.waitForFinished(60000));
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 600 && ended == 0; ++i) {
+            ended = ::waitpid(helper, &status, WNOHANG);
+            if (ended == 0)
+                QTest::qWait(100);
+        }
+        QCOMPARE(ended, helper);
+        // Killed with its parent, or, when the parent had gone before the
+        // helper asked for that, ended by its own check.
+        QVERIFY2((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                     (WIFEXITED(status) && WEXITSTATUS(status) == 1),
+                 qPrintable(QString::number(status)));
+    }
+
+    // Folders of copies whose program was killed are removed by the next
+    // program that reads a Jet file, and by the batch tool at its start;
+    // folders of running programs, and folders not of this form, stay.
+    void staleCopyFoldersAreRemoved()
+    {
+        TestEnvironment env;
+        QProcess ended;
+        ended.start(QStringLiteral("/bin/true"));
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QDir temporary(QDir::tempPath());
+        const auto folder = [&](const QString& name) {
+            QVERIFY(temporary.mkpath(name));
+            QFile file(temporary.filePath(name + QStringLiteral("/copy.sqlite")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        const QString stale = QStringLiteral("quelbo-jet-%1-a1B2c3").arg(endedPid);
+        const QString mine =
+            QStringLiteral("quelbo-jet-%1-d4E5f6").arg(QCoreApplication::applicationPid());
+        const QString other = QStringLiteral("quelbo-jet-x7Y8z9");
+        for (const QString& name : {stale, mine, other})
+            folder(name);
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString& name : {stale, mine, other})
+                QDir(temporary.filePath(name)).removeRecursively();
+        });
+        JetCopy::removeStaleFolders();
+        QCOMPARE(leftOverCopies(), QStringList({mine, other}));
+
+        folder(stale);
+        QProcess tool;
+        tool.start(QStringLiteral(QUELBO_BATCH_TOOL), {});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 2);
+        QCOMPARE(leftOverCopies(), QStringList({mine, other}));
     }
 
     void missingHelperIsReported()

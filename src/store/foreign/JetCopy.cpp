@@ -6,15 +6,37 @@
 #include "frame/QuelboError.h"
 #include "store/foreign/JetHeader.h"
 
+#include "frame/EventPacer.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
 const char* const HelperName = "quelbo-jetcopy";
+const char* const FolderPrefix = "quelbo-jet-";
+
+// A copy's folder is named after the process that made it, so that the
+// folder of a program that was killed can be told from one in use.
+QString folderTemplate()
+{
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(FolderPrefix) +
+           QString::number(::getpid()) + QStringLiteral("-XXXXXX");
+}
+
+bool processIsGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
 
 bool isExecutable(const QString& path)
 {
@@ -51,33 +73,67 @@ QString JetCopy::helperProgram(const AppContext& context)
     return QStringLiteral(QUELBO_INSTALL_BINDIR "/") + QLatin1String(HelperName);
 }
 
-JetCopy::JetCopy(const AppContext& context, const QString& source)
-    : folder_(QDir::tempPath() + QStringLiteral("/quelbo-jet-XXXXXX"))
+void JetCopy::removeStaleFolders()
 {
-    if (!folder_.isValid())
+    static const QRegularExpression ours(QStringLiteral("^quelbo-jet-([0-9]+)-[^-]{6}$"));
+    const QDir temporary(QDir::tempPath());
+    const QFileInfoList folders =
+        temporary.entryInfoList({QLatin1String(FolderPrefix) + u'*'}, QDir::Dirs | QDir::Hidden);
+    for (const QFileInfo& folder : folders) {
+        const QRegularExpressionMatch name = ours.match(folder.fileName());
+        if (name.hasMatch() && !folder.isSymLink() && folder.ownerId() == ::geteuid() &&
+            processIsGone(name.captured(1).toLongLong()))
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
+JetCopy::JetCopy(const AppContext& context, const QString& source)
+{
+    removeStaleFolders();
+    folder_ = std::make_unique<QTemporaryDir>(folderTemplate());
+    if (!folder_->isValid())
         throw QuelboError(ErrorNumbers::ForeignReaderFailed,
                           QStringLiteral("No temporary folder for the copy of %1 can be made.")
                               .arg(QDir::toNativeSeparators(source)));
-    path_ = folder_.filePath(QStringLiteral("copy.sqlite"));
+    path_ = folder_->filePath(QStringLiteral("copy.sqlite"));
 
     const QString program = helperProgram(context);
+    const int limitMs = context.jetReaderTimeLimitMs;
     QProcess reader;
     reader.setProgram(program);
     reader.setArguments({QFileInfo(source).absoluteFilePath(), path_});
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.setStandardOutputFile(QProcess::nullDevice());
+    // The reader ends with this program and keeps to the same time limit of its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUELBO_JETCOPY_PARENT"), QString::number(::getpid()));
+    environment.insert(QStringLiteral("QUELBO_JETCOPY_SECONDS"),
+                       QString::number((qMax(limitMs, 1) + 999) / 1000));
+    reader.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
     reader.start();
-    if (!reader.waitForStarted(context.jetReaderTimeLimitMs))
+    if (!reader.waitForStarted(limitMs))
         throw QuelboError(
             ErrorNumbers::ForeignReaderFailed,
             QStringLiteral("The Access/Jet reader %1 cannot be started, so %2 "
                            "cannot be read.")
                 .arg(QDir::toNativeSeparators(program), QDir::toNativeSeparators(source)));
-    if (!reader.waitForFinished(context.jetReaderTimeLimitMs)) {
+    // The window goes on painting meanwhile (see the header).
+    bool finished = false;
+    while (!finished && clock.elapsed() < limitMs) {
+        finished = reader.waitForFinished(
+            int(qMin<qint64>(EventPacer::IntervalMs, limitMs - clock.elapsed())));
+        if (!finished && reader.state() == QProcess::NotRunning)
+            finished = true;
+        if (!finished)
+            EventPacer::runEvents();
+    }
+    if (!finished) {
         reader.kill();
         reader.waitForFinished(-1);
         fail(source, QStringLiteral("the reader took longer than %1 seconds and was stopped")
-                         .arg(context.jetReaderTimeLimitMs / 1000.0));
+                         .arg(limitMs / 1000.0));
     }
     if (reader.exitStatus() != QProcess::NormalExit)
         fail(source, QStringLiteral("the reader crashed"));

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 class AppContext;
 
@@ -12,6 +13,11 @@ class AppContext;
 // killed after it; a crash, a hang, a non-zero exit or an output that is no
 // SQLite file becomes one ordinary failure (31001, "... is damaged or is not
 // an Access/Jet file"). The copy and its folder go with the object.
+//
+// Window events run while the helper reads, so the window paints; the caller
+// holds the busy pointer, which keeps user input out. The helper ends with this
+// program and keeps the same time limit by itself; the folder of a program
+// that was killed is removed by the next copy (removeStaleFolders).
 //
 //   JetCopy copy(context, sourcePath);   // throws QuelboError
 //   Workspace().openDatabase(copy.path(), /*readOnly=*/true);
@@ -25,6 +31,10 @@ public:
     // beside this program's executable, else the one in the install folder.
     static QString helperProgram(const AppContext& context);
 
+    // Removes the copy folders of processes of this user that have ended
+    // (killed while their helper read): the others are in use.
+    static void removeStaleFolders();
+
     JetCopy(const AppContext& context, const QString& source);
     ~JetCopy();
     JetCopy(const JetCopy&) = delete;
@@ -36,6 +46,6 @@ public:
 private:
     [[noreturn]] void fail(const QString& source, const QString& why) const;
 
-    QTemporaryDir folder_;
+    std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
 };
