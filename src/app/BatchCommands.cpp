@@ -26,6 +26,7 @@
 #include "print/engine/PrintEngine.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
+#include "store/RecipeTrash.h"
 #include "store/Recordset.h"
 
 #include <QFile>
@@ -303,6 +304,8 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
             target = value();
         } else if (arg == QLatin1String("--delete-after")) {
             deleteAfter = true;
+        } else if (arg == QLatin1String("--without-trash")) {
+            prompts.yesWhereNoIsDefault = true;
         } else if (arg == QLatin1String("--confirm")) {
             confirm = value();
             wrong = wrong || (confirm != QLatin1String("yes") && confirm != QLatin1String("no"));
@@ -316,7 +319,7 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
         (kind != Cookbook && deleteAfter)) {
         usageError(QStringLiteral("usage: export BOOK --scope file|chapter:ID|recipe:ID|query:TEXT "
                                   "(--text OUT | --clipboard-text OUT | --cookbook OUT "
-                                  "[--delete-after] [--confirm yes|no])"));
+                                  "[--delete-after] [--confirm yes|no] [--without-trash])"));
         return BatchTool::WrongUsage;
     }
     if (!openCookbook(context, prompts, book))
@@ -346,12 +349,16 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
                writeText(target, clipboard.text);
         break;
     }
-    case Cookbook:
+    case Cookbook: {
         prompts.answerYes = confirm == QLatin1String("yes");
-        done = CookbookExporter(context, progress)
-                   .CreateQCBFile(target, selection, {deleteAfter, true})
-                   .outcome == CookbookExporter::Result::Completed;
+        const CookbookExporter::Result result =
+            CookbookExporter(context, progress)
+                .CreateQCBFile(target, selection, {deleteAfter, true});
+        // A confirmed delete that did not happen (no copy in the trash) is a failure.
+        done = result.outcome == CookbookExporter::Result::Completed &&
+               (!deleteAfter || !prompts.answerYes || result.deleted == result.exported);
         break;
+    }
     case None: break;
     }
     return done && outcome(prompts, loading) == BatchTool::Success ? BatchTool::Success
@@ -456,6 +463,63 @@ int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& ar
         return BatchTool::Failed;
     print(QByteArray::number(engine.DocumentPageCount()) + '\n');
     return BatchTool::Success;
+}
+
+} // namespace BatchCommands
+
+namespace BatchCommands {
+
+int trash(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
+        usageError(QStringLiteral("trash needs one cookbook file name"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, args.first()))
+        return BatchTool::Failed;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Trash"), Guard::ReportAndAsk);
+    guard.run([&] {
+        QByteArray out;
+        for (const RecipeTrash::Entry& entry :
+             RecipeTrash(*context.database, context.trashFolder).entries())
+            out += "{\"id\":" + QByteArray::number(entry.id) +
+                   ",\"name\":" + BatchJson::string(entry.name) +
+                   ",\"chapter\":" + BatchJson::string(entry.chapter) + ",\"deletedOn\":" +
+                   BatchJson::string(entry.deletedOn.toString(Qt::ISODateWithMs)) + "}\n";
+        print(out);
+    });
+    return outcome(prompts, guard);
+}
+
+int restore(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+{
+    QList<qint64> ids;
+    for (const QString& arg : args.mid(1)) {
+        bool number = false;
+        ids.append(arg.toLongLong(&number));
+        if (!number) {
+            ids.clear();
+            break;
+        }
+    }
+    if (args.size() < 2 || ids.isEmpty()) {
+        usageError(QStringLiteral("restore needs a cookbook file name and the IDs of the "
+                                  "recipes in its trash (see trash BOOK)"));
+        return BatchTool::WrongUsage;
+    }
+    if (!openCookbook(context, prompts, args.first()))
+        return BatchTool::Failed;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Restore"), Guard::ReportAndAsk);
+    qint64 restored = 0;
+    guard.run([&] { restored = RecipeTrash(*context.database, context.trashFolder).restore(ids); });
+    print(QStringLiteral("%1 recipes restored.\n").arg(restored).toUtf8());
+    if (restored < ids.size()) {
+        usageError(QStringLiteral("%1 of the IDs are not in the trash of %2")
+                       .arg(ids.size() - restored)
+                       .arg(args.first()));
+        return BatchTool::Failed;
+    }
+    return outcome(prompts, guard);
 }
 
 } // namespace BatchCommands

@@ -15,5 +15,7 @@ int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& ar
 int query(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int trash(AppContext& context, BatchPrompts& prompts, const QStringList& args);
+int restore(AppContext& context, BatchPrompts& prompts, const QStringList& args);
 
 } // namespace BatchCommands

@@ -26,6 +26,8 @@ int BatchPrompts::messageBox(const QString& text, int style, const QString& titl
         failureReported_ = true;
         return continueAfterFailure ? Yes : No;
     }
+    if (buttons == YesNo && (style & DefaultButton2))
+        return yesWhereNoIsDefault ? Yes : No;
     if (buttons == YesNo)
         return answerYes ? Yes : No;
     if (buttons == OkCancel)

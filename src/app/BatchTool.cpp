@@ -44,15 +44,18 @@ BatchTool::BatchTool()
         {QStringLiteral("export"),
          QStringLiteral("export BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" "
                         "(--text OUT.txt | --clipboard-text OUT.txt | --cookbook OUT.qcb "
-                        "[--delete-after] [--confirm yes|no])"),
-         QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
-                        "recipe or the rows of a query text. --text writes the text file of "
-                        "File > Export; --clipboard-text writes the text a clipboard copy would "
-                        "hold, all parts joined; --cookbook appends the recipes to another "
-                        "cookbook, created when missing. --delete-after then deletes the "
-                        "exported recipes from BOOK, but only when --confirm yes answers the "
-                        "question. The text follows the copying and exporting preferences of "
-                        "the settings store. An empty selection writes nothing."),
+                        "[--delete-after] [--confirm yes|no] [--without-trash])"),
+         QStringLiteral(
+             "Exports a selection of BOOK: the whole cookbook, one chapter, one "
+             "recipe or the rows of a query text. --text writes the text file of "
+             "File > Export; --clipboard-text writes the text a clipboard copy would "
+             "hold, all parts joined; --cookbook appends the recipes to another "
+             "cookbook, created when missing. --delete-after then deletes the "
+             "exported recipes from BOOK, but only when --confirm yes answers the "
+             "question; they are kept in BOOK's trash first, and when the trash "
+             "cannot be written nothing is deleted unless --without-trash says to "
+             "delete without a copy. The text follows the copying and exporting preferences of "
+             "the settings store. An empty selection writes nothing."),
          BatchCommands::exportScope},
         {QStringLiteral("print"),
          QStringLiteral("print BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" --pdf "
@@ -66,6 +69,18 @@ BatchTool::BatchTool()
              "the platform's default paper (Letter where the locale measures in inches, else "
              "A4). Prints the number of pages."),
          BatchCommands::printScope},
+        {QStringLiteral("trash"), QStringLiteral("trash BOOK"),
+         QStringLiteral("Prints the recipes kept in the trash of BOOK (deleted in the last 90 "
+                        "days), newest first, one JSON object per line: "
+                        "{\"id\":...,\"name\":...,\"chapter\":...,\"deletedOn\":...}, the "
+                        "time in UTC."),
+         BatchCommands::trash},
+        {QStringLiteral("restore"), QStringLiteral("restore BOOK ID..."),
+         QStringLiteral("Puts the recipes of BOOK's trash with these IDs (see trash) back into "
+                        "BOOK, each under the chapter of its chapter's name (added when "
+                        "missing), and takes them out of the trash. Prints the number restored; "
+                        "an ID not in the trash makes the exit code 1."),
+         BatchCommands::restore},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
+#include "store/RecipeTrash.h"
 
 #include <QAction>
 
@@ -117,6 +118,10 @@ void ChapterCommands::ChaptersMenuDel_Click()
                                  chapters.field(QStringLiteral("Chapter")).toString();
         if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) !=
             Prompts::Yes)
+            return;
+        const qint64 chapter = chapters.field(QStringLiteral("ChapterID")).toLongLong();
+        if (!RecipeTrash::keepOrAsk(context_,
+                                    RecipeTrash::recipesOfChapter(context_.cookbook(), chapter)))
             return;
         chapters.deleteRow(); // its recipes go with it
         deleted = true;

@@ -81,6 +81,7 @@ public:
     QAction* FileMenuExportCh = nullptr;
     QAction* FileMenuExportRec = nullptr;
     QAction* FileMenuExportSR = nullptr;
+    QAction* FileMenuDeleted = nullptr;
     QMenu* FileMenuCC = nullptr;
     QAction* FileMenuCCRF = nullptr;
     QAction* FileMenuCCCh = nullptr;

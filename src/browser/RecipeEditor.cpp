@@ -11,6 +11,7 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "store/Database.h"
+#include "store/RecipeTrash.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -334,7 +335,8 @@ void RecipeEditor::RecipesMenuDel_Click()
         const QString question = QStringLiteral("Delete recipe - ") +
                                  recipes->field(QStringLiteral("RecipeName")).toString();
         if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) ==
-            Prompts::Yes) {
+                Prompts::Yes &&
+            RecipeTrash::keepOrAsk(context_, {context_.CurrentRecipeID})) {
             recipes->deleteRow();
             context_.CurrentRecipeID = -1;
         }

@@ -14,6 +14,7 @@
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/ReadTransaction.h"
+#include "store/RecipeTrash.h"
 #include "store/Recordset.h"
 #include "store/SqliteConnection.h"
 #include "store/Workspace.h"
@@ -58,6 +59,7 @@ public:
             committed_.insert(row);
     }
     bool contains(Bookmark row) const { return committed_.contains(row); }
+    QList<qint64> rows() const { return {committed_.cbegin(), committed_.cend()}; }
     qint64 count() const { return committed_.size(); }
 
 private:
@@ -274,6 +276,9 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                     context_.prompts.messageBox(deleteQuestion(context_.CookbookPath, targetPath),
                                                 Prompts::YesNo, Prompts::applicationTitle());
             });
+        // The trash gets its copy first; when it cannot, the user may keep the recipes.
+        if (answer == Prompts::Yes && !RecipeTrash::keepOrAsk(context_, stored.rows()))
+            answer = Prompts::No;
         if (answer == Prompts::Yes) {
             context_.CurrentRecipeID = -1;
             std::unique_ptr<BatchedTransaction> deletions;

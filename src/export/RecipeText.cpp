@@ -3,10 +3,8 @@
 
 #include "export/ExportPreferences.h"
 #include "frame/Guard.h"
+#include "store/DateInput.h"
 #include "store/Recordset.h"
-
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace RecipeText {
 
@@ -20,11 +18,7 @@ bool isBlank(const QString& text)
 
 QString shortDate(const QDate& date)
 {
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return locale.toString(date, format);
+    return DateInput::shortText(date);
 }
 
 QString GetTextString(const Recordset& recipes, const ExportPreferences& preferences,

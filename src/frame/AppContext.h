@@ -42,6 +42,9 @@ public:
     QString jetReader;
     int jetReaderTimeLimitMs = 30000;
 
+    // Where the cookbooks' deleted recipes are kept (RecipeTrash).
+    QString trashFolder = ProgramFolder::trashFolder();
+
     // The engine's workspace, the open cookbook and the main recordset (the
     // selection that copy, export and print walk). Declared in this order so
     // that the recordset goes before its database.

@@ -58,3 +58,11 @@ QString ProgramFolder::helpFolder(const QString& executableDir)
             return folder;
     return installed;
 }
+
+QString ProgramFolder::trashFolder()
+{
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share/QuelboRcpFl");
+    return data + QStringLiteral("/Trash");
+}

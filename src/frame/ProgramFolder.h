@@ -20,6 +20,10 @@ public:
     static QString helpFolder(const QString& executableDir);
     static QString helpIndexName() { return QStringLiteral("index.txt"); }
 
+    // The folder of the trash files of deleted recipes, one per cookbook: the
+    // per-user application data folder's "Trash".
+    static QString trashFolder();
+
     const QString& path() const { return path_; }
     // A file in the folder; name starts with a backslash or slash ("\LogFile.Txt").
     QString file(const QString& name) const;

@@ -19,7 +19,8 @@ struct FontChoice {
 class Prompts {
 public:
     // Message box styles and answers, as numbers the program passes and tests.
-    enum Style { OkOnly = 0, OkCancel = 1, YesNo = 4, Exclamation = 48 };
+    // DefaultButton2 makes the second button (No, Cancel) the one Enter presses.
+    enum Style { OkOnly = 0, OkCancel = 1, YesNo = 4, Exclamation = 48, DefaultButton2 = 256 };
     enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
     virtual ~Prompts() = default;

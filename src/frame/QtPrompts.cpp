@@ -78,7 +78,8 @@ int QtPrompts::messageBox(const QString& text, int style, const QString& title)
     for (const Button& b : buttons)
         standard |= b.button;
     box.setStandardButtons(standard);
-    box.setDefaultButton(buttons.front().button);
+    box.setDefaultButton((style & DefaultButton2) && buttons.size() > 1 ? buttons[1].button
+                                                                        : buttons.front().button);
     const int clicked = box.exec();
     for (const Button& b : buttons)
         if (clicked == b.button)

@@ -4,9 +4,6 @@
 #include "browser/TextCleanup.h"
 #include "store/DateInput.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 const std::array<QString, 4> SearchQueryBuilder::KeywordFields = {
     QStringLiteral("Recipes.Recipe"), QStringLiteral("Recipes.RecipeName"),
     QStringLiteral("Recipes.Source"), QStringLiteral("Recipes.Notes")};
@@ -79,11 +76,7 @@ QString SearchQueryBuilder::build(const SearchCriteria& criteria)
 
 QString SearchQueryBuilder::dateText(const QDate& date)
 {
-    const QLocale locale;
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return locale.toString(date, format);
+    return DateInput::shortText(date);
 }
 
 QDate SearchQueryBuilder::parseDateText(const QString& text)

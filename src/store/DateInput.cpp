@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DateInput.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -178,4 +179,12 @@ QDate DateInput::parse(const QString& text, const QLocale& locale)
         }
     }
     return QDate(year, numberedMonth, day);
+}
+
+QString DateInput::shortText(const QDate& date, const QLocale& locale)
+{
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    return locale.toString(date, format);
 }

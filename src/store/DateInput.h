@@ -18,4 +18,8 @@ public:
 
     // The year of a two-digit year, as the query texts read it.
     static int fullYear(int twoDigitYear);
+
+    // The date in the locale's short format with the year widened to four
+    // digits, as dates are shown and written into query texts.
+    static QString shortText(const QDate& date, const QLocale& locale = QLocale());
 };

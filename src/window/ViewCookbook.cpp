@@ -7,6 +7,7 @@
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "browser/TextCommands.h"
+#include "browser/TrashCommands.h"
 #include "export/ExportCommands.h"
 #include "import/ImportCommands.h"
 #include "print/PrintCommands.h"
@@ -90,6 +91,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     helpCommands_ = std::make_unique<HelpCommands>(*this);
     printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
+    trashCommands_ = std::make_unique<TrashCommands>(*this);
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }
@@ -220,6 +222,7 @@ void ViewCookbook::createMenus()
     FileMenuExportRec = addItem(FileMenuExport, "FileMenuExportRec", QStringLiteral("&Recipe"));
     FileMenuExportSR =
         addItem(FileMenuExport, "FileMenuExportSR", QStringLiteral("&Search Results"));
+    FileMenuDeleted = addItem(FileMenu, "FileMenuDeleted", QStringLiteral("Deleted Recipes\u2026"));
     FileMenuCC = addMenu(FileMenu, "FileMenuCC", QStringLiteral("&Copy to Clipboard"));
     FileMenuCCRF = addItem(FileMenuCC, "FileMenuCCRF", QStringLiteral("Recipe &File"));
     FileMenuCCCh = addItem(FileMenuCC, "FileMenuCCCh", QStringLiteral("&Chapter"));
@@ -285,7 +288,7 @@ void ViewCookbook::createMenus()
 
     // The start state: no cookbook open.
     for (QAction* item :
-         {ImportMenu, FileMenuExport->menuAction(), FileMenuCC->menuAction(),
+         {ImportMenu, FileMenuExport->menuAction(), FileMenuDeleted, FileMenuCC->menuAction(),
           FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
           RecipesMenu->menuAction(), SearchMenu->menuAction(), FileMenuExportSR, FileMenuCCSR,
           FileMenuPrintSR, SearchMenuVSR, EditMenuUndo, EditMenuRCR})
@@ -367,7 +370,7 @@ void ViewCookbook::ShowFields()
         guard.run([&] { control->show(); });
     guard.run([&] { ViewCommand->hide(); });
     for (QAction* menu :
-         {ImportMenu, FileMenuExport->menuAction(), FileMenuCC->menuAction(),
+         {ImportMenu, FileMenuExport->menuAction(), FileMenuDeleted, FileMenuCC->menuAction(),
           FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
           RecipesMenu->menuAction(), SearchMenu->menuAction()})
         guard.run([&] { menu->setEnabled(true); });

@@ -17,6 +17,7 @@ class HelpCommands;
 class PrintCommands;
 class SearchCommands;
 class TextCommands;
+class TrashCommands;
 class QMenu;
 
 // The main window: its controls, menus and layout, and the program's orderly
@@ -55,6 +56,7 @@ public:
     ExportCommands& exportCommands() { return *exportCommands_; }
     HelpCommands& helpCommands() { return *helpCommands_; }
     PrintCommands& printCommands() { return *printCommands_; }
+    TrashCommands& trashCommands() { return *trashCommands_; }
 
     // How the program ends; tests replace it so that the test run goes on.
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
@@ -93,4 +95,5 @@ private:
     std::unique_ptr<ExportCommands> exportCommands_;
     std::unique_ptr<HelpCommands> helpCommands_;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<TrashCommands> trashCommands_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "export/CookbookExporter.h"
+#include "store/RecipeTrash.h"
 #include "store/SqliteConnection.h"
 
 #include <QDir>
@@ -139,6 +140,46 @@ private Q_SLOTS:
         QCOMPARE(column(book, "Chapters", "Chapter"), QStringList({"Soups", "Bread"}));
         QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pea", "Leek"}));
         QCOMPARE(env.context->CurrentRecipeID, remaining.size() == 1 ? -1 : 2);
+        // What was deleted is in the cookbook's trash.
+        std::unique_ptr<Database> reopened = Workspace().openDatabase(book);
+        QStringList trashed;
+        for (const RecipeTrash::Entry& entry :
+             RecipeTrash(*reopened, env.context->trashFolder).entries())
+            trashed << entry.name + u'|' + entry.chapter;
+        trashed.sort();
+        QCOMPARE(trashed,
+                 remaining.size() == 1 ? QStringList({"Leek|Soups", "Pea|Soups"}) : QStringList());
+    }
+
+    void deleteAfterTransferWithATrashThatCannotBeWritten_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("No keeps them") << int(Prompts::No) << QStringList({"Pea", "Leek", "Rye"});
+        QTest::newRow("Yes deletes them") << int(Prompts::Yes) << QStringList{"Rye"};
+    }
+    void deleteAfterTransferWithATrashThatCannotBeWritten()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, remaining);
+        TestEnvironment env;
+        const QString book = openBook(env, soupsAndBread());
+        QFile blocker(env.path(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        env.context->trashFolder = env.path(QStringLiteral("blocker/Trash"));
+        env.prompts.answerMessage(answer);
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, env.path(QStringLiteral("new.qcb")),
+                                select(env, Selections::chapter(1)), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.deleted, answer == Prompts::Yes ? 2 : 0);
+        QCOMPARE(env.prompts.messages().size(), 2);
+        QVERIFY(env.prompts.messages().at(0).endsWith("Delete them without keeping a copy?"));
+        QCOMPARE(env.prompts.messages().at(1), QStringLiteral("Export completed successfully."));
+        env.context->mainRecordset.reset();
+        env.context->database->close();
+        QCOMPARE(column(book, "Recipes", "RecipeName"), remaining);
     }
 
     void recipeFileDeletedLeavesTheChapters()

@@ -3,9 +3,19 @@
 #include "ExportFixture.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace ExportFixture;
+
+namespace {
+// Every stored field of every recipe with its chapter's name.
+const QString EveryField = QStringLiteral(
+    "SELECT r.RecipeName, quote(r.Source), quote(r.Servings), quote(r.Recipe), quote(r.Notes), "
+    "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
+    "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
+} // namespace
 
 // quelbo-batch export run as a process, with the preferences of its settings store.
 class TestExportBatch : public QObject {
@@ -143,6 +153,88 @@ private Q_SLOTS:
         QVERIFY(!run.err.contains("Export completed successfully."));
         QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
         QCOMPARE(column(book, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
+    }
+
+    // The recipes deleted after the transfer are in the book's trash, and
+    // come back from there.
+    void deletedAfterTransferComeBackThroughTrashAndRestore()
+    {
+        TestEnvironment env;
+        writeBook(env, "book.qcb",
+                  breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "x", {}}});
+        const QString book = env.path("book.qcb");
+        const QStringList before = StoreFixture::sql(book, EveryField);
+        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
+        environment.insert("XDG_DATA_HOME", env.path("data"));
+        const auto batch = [&](const QStringList& arguments) {
+            return BatchRun::run(arguments, 60000, environment);
+        };
+        BatchRun::Result run =
+            batch({"export", book, "--scope", "chapter:1", "--cookbook", env.path("target.qcb"),
+                   "--delete-after", "--confirm", "yes"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(column(book, "Recipes", "RecipeName"), QStringList{"Pea"});
+
+        run = batch({"trash", book});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QStringList ids, names;
+        for (const QByteArray& line : run.out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            QCOMPARE(entry.value("chapter").toString(), QStringLiteral("Breakfast"));
+            QVERIFY(QDateTime::fromString(entry.value("deletedOn").toString(), Qt::ISODateWithMs)
+                        .isValid());
+            ids << QString::number(entry.value("id").toInteger());
+            names << entry.value("name").toString();
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"Pancakes", "Toast"}));
+        QVERIFY(QDir(env.path("data/QuelboRcpFl/Trash")).exists());
+
+        run = batch(QStringList{"restore", book} + ids + QStringList{"999999"});
+        QCOMPARE(run.exitCode, 1); // one ID is not in the trash
+        QCOMPARE(run.out, QByteArray("2 recipes restored.\n"));
+        QCOMPARE(StoreFixture::sql(book, EveryField), before);
+        run = batch({"trash", book});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    // A data folder that cannot hold the trash: nothing is deleted unless
+    // --without-trash says so.
+    void deleteAfterWithoutAWritableTrash_data()
+    {
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("kept") << QStringList{} << 1 << QStringList({"Pancakes", "Toast", "Pea"});
+        QTest::newRow("--without-trash")
+            << QStringList{"--without-trash"} << 0 << QStringList{"Pea"};
+    }
+    void deleteAfterWithoutAWritableTrash()
+    {
+        QFETCH(QStringList, flags);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, remaining);
+        TestEnvironment env;
+        writeBook(env, "book.qcb",
+                  breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "x", {}}});
+        QFile blocker(env.path("data"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
+        environment.insert("XDG_DATA_HOME", env.path("data"));
+        const BatchRun::Result run = BatchRun::run(
+            QStringList{"export", env.path("book.qcb"), "--scope", "chapter:1", "--cookbook",
+                        env.path("target.qcb"), "--delete-after", "--confirm", "yes"} +
+                flags,
+            60000, environment);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains("Delete them without keeping a copy?"), qPrintable(run.err));
+        QCOMPARE(column(env.path("book.qcb"), "Recipes", "RecipeName"), remaining);
+        QCOMPARE(column(env.path("target.qcb"), "Recipes", "RecipeName"),
+                 QStringList({"Pancakes", "Toast"}));
     }
 
     void refusedAndWrongRuns_data()

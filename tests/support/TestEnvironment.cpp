@@ -11,4 +11,5 @@ TestEnvironment::TestEnvironment()
         std::make_unique<Settings>(dir_.filePath(QStringLiteral("settings/QuelboRcpFl.ini")));
     context = std::make_unique<AppContext>(*settings, prompts,
                                            ProgramFolder(dir_.filePath(QStringLiteral("program"))));
+    context->trashFolder = dir_.filePath(QStringLiteral("trash"));
 }

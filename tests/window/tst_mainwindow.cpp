@@ -10,6 +10,7 @@
 #include "window/CBTitlePage.h"
 #include "window/ViewCookbook.h"
 
+#include "browser/EntryList.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
-#include "browser/EntryList.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -124,6 +124,7 @@ private Q_SLOTS:
             {"FileMenuExportCh", "&Chapter", "", true},
             {"FileMenuExportRec", "&Recipe", "", true},
             {"FileMenuExportSR", "&Search Results", "", false},
+            {"FileMenuDeleted", "Deleted Recipes\u2026", "", false},
             {"FileMenuCC", "&Copy to Clipboard", "", false},
             {"FileMenuCCRF", "Recipe &File", "", true},
             {"FileMenuCCCh", "&Chapter", "", true},
@@ -167,7 +168,7 @@ private Q_SLOTS:
         };
         for (const auto& item : items)
             QTest::newRow(item.name)
-                << QString::fromLatin1(item.name) << QString::fromLatin1(item.caption)
+                << QString::fromLatin1(item.name) << QString::fromUtf8(item.caption)
                 << QString::fromLatin1(item.shortcut) << item.enabled;
     }
 
@@ -201,10 +202,10 @@ private Q_SLOTS:
         QStringList file;
         for (QAction* a : main->FileMenu->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file,
-                 QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu", "FileMenuExport",
-                              "FileMenuCC", "FileMenuPref", "-", "FileMenuPrintSet",
-                              "FileMenuPrint", "-", "FileMenuLogErr", "-", "FileMenuClose"}));
+        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu",
+                                    "FileMenuExport", "FileMenuDeleted", "FileMenuCC",
+                                    "FileMenuPref", "-", "FileMenuPrintSet", "FileMenuPrint", "-",
+                                    "FileMenuLogErr", "-", "FileMenuClose"}));
     }
 
     void cookbookControlsStartHidden_data()

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "browser/DeletedRecipesForm.h"
+
+#include "frame/AppContext.h"
+#include "frame/Guard.h"
+#include "frame/MousePointer.h"
+#include "frame/Prompts.h"
+#include "frame/Twips.h"
+#include "store/DateInput.h"
+#include "store/RecipeTrash.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int IdRole = Qt::UserRole;
+}
+
+DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()> restored,
+                                       QWidget* parent)
+    : QDialog(parent), context_(context), restored_(std::move(restored))
+{
+    setObjectName(QStringLiteral("DeletedRecipesForm"));
+    setWindowTitle(QStringLiteral("Deleted Recipes"));
+    setModal(true);
+    resize(Twips::toPixels(8400), Twips::toPixels(5400));
+
+    TrashLabel = new QLabel(this);
+    TrashLabel->setObjectName(QStringLiteral("TrashLabel"));
+    TrashLabel->setWordWrap(true);
+    TrashList = new QTreeWidget(this);
+    TrashList->setObjectName(QStringLiteral("TrashList"));
+    TrashList->setHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Chapter"), QStringLiteral("Deleted on")});
+    TrashList->setRootIsDecorated(false);
+    TrashList->setUniformRowHeights(true);
+    TrashList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TrashList->header()->setStretchLastSection(false);
+    TrashList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TrashList->header()->resizeSection(1, Twips::toPixels(2000));
+    TrashList->header()->resizeSection(2, Twips::toPixels(2000));
+
+    RestoreCommand = new QPushButton(QStringLiteral("&Restore"), this);
+    RestoreCommand->setObjectName(QStringLiteral("RestoreCommand"));
+    EmptyCommand = new QPushButton(QStringLiteral("&Empty Trash"), this);
+    EmptyCommand->setObjectName(QStringLiteral("EmptyCommand"));
+    CloseCommand = new QPushButton(QStringLiteral("Close"), this);
+    CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
+    CloseCommand->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(RestoreCommand);
+    buttons->addWidget(EmptyCommand);
+    buttons->addStretch();
+    buttons->addWidget(CloseCommand);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TrashLabel);
+    layout->addWidget(TrashList);
+    layout->addLayout(buttons);
+
+    connect(TrashList, &QTreeWidget::itemSelectionChanged, this,
+            &DeletedRecipesForm::enableCommands);
+    connect(RestoreCommand, &QPushButton::clicked, this, &DeletedRecipesForm::RestoreCommand_Click);
+    connect(EmptyCommand, &QPushButton::clicked, this, &DeletedRecipesForm::EmptyCommand_Click);
+    connect(CloseCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int DeletedRecipesForm::exec()
+{
+    FillTrashList();
+    return QDialog::exec();
+}
+
+QString DeletedRecipesForm::emptyQuestion(qsizetype count)
+{
+    return QStringLiteral("Empty the trash? The %1 deleted recipe(s) of this cookbook will be "
+                          "gone for good.")
+        .arg(count);
+}
+
+void DeletedRecipesForm::FillTrashList()
+{
+    Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.FillTrashList"),
+                Guard::ReportAndContinue);
+    TrashList->clear();
+    QList<RecipeTrash::Entry> entries;
+    guard.run([&] { entries = RecipeTrash(context_.cookbook(), context_.trashFolder).entries(); });
+    const QLocale locale;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(entries.size());
+    for (const RecipeTrash::Entry& entry : entries) {
+        const QDateTime local = entry.deletedOn.toLocalTime();
+        auto* item = new QTreeWidgetItem({entry.name, entry.chapter,
+                                          DateInput::shortText(local.date(), locale) + u' ' +
+                                              locale.toString(local.time(), QLocale::ShortFormat)});
+        item->setData(0, IdRole, entry.id);
+        items.append(item);
+    }
+    TrashList->addTopLevelItems(items);
+    TrashLabel->setText(
+        entries.isEmpty()
+            ? QStringLiteral("No recipes were deleted from this cookbook in the last %1 days.")
+                  .arg(RecipeTrash::KeptDays)
+            : QStringLiteral("Recipes deleted from this cookbook in the last %1 days, newest "
+                             "first. Select one or more and choose Restore to put them back.")
+                  .arg(RecipeTrash::KeptDays));
+    enableCommands();
+}
+
+void DeletedRecipesForm::enableCommands()
+{
+    RestoreCommand->setEnabled(!TrashList->selectedItems().isEmpty());
+    EmptyCommand->setEnabled(TrashList->topLevelItemCount() > 0);
+}
+
+void DeletedRecipesForm::RestoreCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.RestoreCommand_Click"),
+                Guard::ReportAndContinue);
+    QList<qint64> ids;
+    for (const QTreeWidgetItem* item : TrashList->selectedItems())
+        ids.append(item->data(0, IdRole).toLongLong());
+    if (ids.isEmpty())
+        return;
+    qint64 restored = 0;
+    {
+        const MousePointer::BusyScope busy;
+        guard.run([&] {
+            restored = RecipeTrash(context_.cookbook(), context_.trashFolder).restore(ids);
+        });
+    }
+    if (restored > 0 && restored_)
+        guard.run([&] { restored_(); });
+    FillTrashList();
+}
+
+void DeletedRecipesForm::EmptyCommand_Click()
+{
+    Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.EmptyCommand_Click"),
+                Guard::ReportAndContinue);
+    const int answer =
+        context_.prompts.messageBox(emptyQuestion(TrashList->topLevelItemCount()),
+                                    Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
+                                    Prompts::applicationTitle());
+    if (answer != Prompts::Yes)
+        return;
+    guard.run([&] {
+        const MousePointer::BusyScope busy;
+        RecipeTrash(context_.cookbook(), context_.trashFolder).empty();
+    });
+    FillTrashList();
+}

@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/RecipeTrash.h"
+
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "store/ChapterLookup.h"
+#include "store/CookbookSchema.h"
+#include "store/Database.h"
+#include "store/ReadTransaction.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// The stored fields of one recipe and its chapter's name, in the order the
+// INSERT below takes them.
+const QString ReadRecipe = QStringLiteral(
+    "SELECT r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, r.DateModified, c.Chapter "
+    "FROM Recipes r LEFT JOIN Chapters c ON c.ChapterID = r.ChapterID WHERE r.RecipeID = ?");
+constexpr int ChapterColumn = 6;
+const QString InsertRecipe = QStringLiteral(
+    "INSERT INTO Recipes (RecipeName, Source, Servings, Recipe, Notes, DateModified, ChapterID) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+
+const QString DeletedRecipesTable =
+    QStringLiteral("CREATE TABLE IF NOT EXISTS DeletedRecipes ("
+                   "RecipeID INTEGER PRIMARY KEY REFERENCES Recipes (RecipeID) ON DELETE CASCADE, "
+                   "DeletedOn TEXT NOT NULL, DeletedFrom TEXT, FormerRecipeID INTEGER); "
+                   "CREATE INDEX IF NOT EXISTS DeletedRecipesByTime ON DeletedRecipes (DeletedOn)");
+
+// Copies one row read by ReadRecipe into a prepared InsertRecipe.
+void copyRecipe(const SqliteStatement& from, SqliteStatement& into, qint64 chapter)
+{
+    into.reset();
+    for (int column = 0; column < ChapterColumn; ++column)
+        into.bindColumn(column + 1, from, column);
+    if (chapter >= 0)
+        into.bindInt64(ChapterColumn + 1, chapter);
+    else
+        into.bind(ChapterColumn + 1, QVariant());
+    into.run();
+}
+
+// Runs body inside a write transaction of database: committed when it
+// returns, rolled back when it throws.
+template <class Body> void inWriteTransaction(Database& database, Body&& body)
+{
+    database.beginWriteTrans();
+    try {
+        body();
+        database.commitTrans();
+    } catch (...) {
+        if (database.inTransaction())
+            database.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+RecipeTrash::RecipeTrash(Database& cookbook, const QString& trashFolder)
+    : cookbook_(cookbook), folder_(trashFolder), path_(fileFor(cookbook, trashFolder))
+{
+}
+
+RecipeTrash::~RecipeTrash()
+{
+    if (trash_)
+        trash_->close();
+}
+
+QString RecipeTrash::fileFor(Database& cookbook, const QString& trashFolder)
+{
+    QString id, name;
+    try {
+        SqliteStatement version = cookbook.connection().prepare(
+            QStringLiteral("SELECT ID, Name FROM Version ORDER BY VersionID LIMIT 1"));
+        if (version.step()) {
+            id = version.text(0).trimmed();
+            name = version.text(1);
+        }
+    } catch (const QuelboError&) {
+        // A file without a Version table goes by its path.
+    }
+    const QString identity =
+        id.isEmpty() ? QStringLiteral("file\n") + QFileInfo(cookbook.name()).absoluteFilePath()
+                     : QStringLiteral("version\n") + id + u'\n' + name;
+    const QByteArray key =
+        QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    return QDir(trashFolder).filePath(QString::fromLatin1(key) + QStringLiteral(".qcb"));
+}
+
+QString RecipeTrash::stamp(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+bool RecipeTrash::open(bool create)
+{
+    if (trash_)
+        return true;
+    if (!QFileInfo::exists(path_)) {
+        if (!create)
+            return false;
+        make();
+    }
+    trash_ = workspace_.openDatabase(path_);
+    CookbookSchema::requireCookbook(*trash_);
+    return true;
+}
+
+void RecipeTrash::make()
+{
+    if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir())
+        throw QuelboError(ErrorNumbers::PathFileAccess,
+                          QStringLiteral("The trash folder %1 cannot be made")
+                              .arg(QDir::toNativeSeparators(folder_)));
+    std::unique_ptr<Database> made = workspace_.createDatabase(path_);
+    try {
+        inWriteTransaction(*made, [&] {
+            CookbookSchema::create(made->connection());
+            made->connection().exec(DeletedRecipesTable);
+            SqliteStatement version = made->connection().prepare(
+                QStringLiteral("INSERT INTO Version (VersionNumber, Current, Name, ID) "
+                               "VALUES (?, 1, ?, ?)"));
+            version.bind(1, CookbookSchema::versionNumber());
+            version.bind(2, path_);
+            version.bind(3, QString::number(QDateTime::currentMSecsSinceEpoch()));
+            version.run();
+        });
+        made->close();
+    } catch (...) {
+        made->abandon();
+        throw;
+    }
+}
+
+void RecipeTrash::requireWritable() const
+{
+    if (trash_->isReadOnly())
+        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
+                          QStringLiteral("Cannot update. Database or object is read-only: ") +
+                              QDir::toNativeSeparators(path_));
+}
+
+void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedOn)
+{
+    if (recipeIds.isEmpty())
+        return;
+    open(true);
+    requireWritable();
+    const SqliteConnection& trash = trash_->connection();
+    inWriteTransaction(*trash_, [&] {
+        trash.exec(DeletedRecipesTable);
+        // Chapters by their exact names, so a name comes back as it was spelled.
+        QHash<QString, qint64> chapters;
+        SqliteStatement listed =
+            trash.prepare(QStringLiteral("SELECT ChapterID, Chapter FROM Chapters "
+                                         "ORDER BY ChapterID DESC"));
+        while (listed.step())
+            chapters.insert(listed.text(1), listed.int64(0));
+        SqliteStatement addChapter =
+            trash.prepare(QStringLiteral("INSERT INTO Chapters (Chapter) VALUES (?)"));
+        SqliteStatement read = cookbook_.connection().prepare(ReadRecipe);
+        SqliteStatement insert = trash.prepare(InsertRecipe);
+        SqliteStatement note = trash.prepare(
+            QStringLiteral("INSERT INTO DeletedRecipes (RecipeID, DeletedOn, DeletedFrom, "
+                           "FormerRecipeID) VALUES (?, ?, ?, ?)"));
+        const QString when = stamp(deletedOn);
+        const QString from = QFileInfo(cookbook_.name()).absoluteFilePath();
+        ReadTransaction reading(cookbook_.connection());
+        for (qint64 id : recipeIds) {
+            read.reset();
+            read.bindInt64(1, id);
+            if (!read.step())
+                continue; // gone already
+            qint64 chapter = -1;
+            if (!read.isNull(ChapterColumn)) {
+                const QString name = read.text(ChapterColumn);
+                auto known = chapters.constFind(name);
+                if (known == chapters.constEnd()) {
+                    addChapter.reset();
+                    addChapter.bind(1, name);
+                    addChapter.run();
+                    known = chapters.insert(name, trash.lastInsertRowId());
+                }
+                chapter = *known;
+            }
+            copyRecipe(read, insert, chapter);
+            note.reset();
+            note.bindInt64(1, trash.lastInsertRowId());
+            note.bind(2, when);
+            note.bind(3, from);
+            note.bindInt64(4, id);
+            note.run();
+        }
+        read.reset();
+        prune(QDateTime::currentDateTimeUtc());
+    });
+}
+
+void RecipeTrash::prune(const QDateTime& now)
+{
+    const SqliteConnection& trash = trash_->connection();
+    SqliteStatement old =
+        trash.prepare(QStringLiteral("DELETE FROM Recipes WHERE RecipeID IN "
+                                     "(SELECT RecipeID FROM DeletedRecipes WHERE DeletedOn < ?)"));
+    old.bind(1, stamp(now.addDays(-KeptDays)));
+    old.run();
+    SqliteStatement beyond = trash.prepare(
+        QStringLiteral("DELETE FROM Recipes WHERE RecipeID IN (SELECT RecipeID FROM "
+                       "DeletedRecipes ORDER BY DeletedOn DESC, RecipeID DESC LIMIT -1 OFFSET ?)"));
+    beyond.bindInt64(1, MostRecipes);
+    beyond.run();
+    trash.exec(QStringLiteral("DELETE FROM Chapters WHERE ChapterID NOT IN "
+                              "(SELECT ChapterID FROM Recipes WHERE ChapterID IS NOT NULL)"));
+}
+
+QList<RecipeTrash::Entry> RecipeTrash::entries()
+{
+    QList<Entry> found;
+    if (!open(false))
+        return found;
+    SqliteStatement rows = trash_->connection().prepare(QStringLiteral(
+        "SELECT d.RecipeID, r.RecipeName, c.Chapter, d.DeletedOn FROM DeletedRecipes d "
+        "JOIN Recipes r ON r.RecipeID = d.RecipeID "
+        "LEFT JOIN Chapters c ON c.ChapterID = r.ChapterID WHERE d.DeletedOn >= ? "
+        "ORDER BY d.DeletedOn DESC, d.RecipeID DESC LIMIT ?"));
+    rows.bind(1, stamp(QDateTime::currentDateTimeUtc().addDays(-KeptDays)));
+    rows.bindInt64(2, MostRecipes);
+    while (rows.step()) {
+        QDateTime deletedOn = QDateTime::fromString(rows.text(3), Qt::ISODateWithMs);
+        deletedOn.setTimeSpec(Qt::UTC);
+        found.append({rows.int64(0), rows.text(1), rows.text(2), deletedOn});
+    }
+    return found;
+}
+
+qint64 RecipeTrash::restore(const QList<qint64>& entryIds)
+{
+    if (entryIds.isEmpty() || !open(false))
+        return 0;
+    requireWritable();
+    QList<qint64> restored;
+    SqliteStatement read = trash_->connection().prepare(
+        ReadRecipe + QStringLiteral(" AND r.RecipeID IN (SELECT RecipeID FROM DeletedRecipes)"));
+    {
+        ChapterLookup chapters(cookbook_);
+        inWriteTransaction(cookbook_, [&] {
+            SqliteStatement insert = cookbook_.connection().prepare(InsertRecipe);
+            ReadTransaction reading(trash_->connection());
+            for (qint64 id : entryIds) {
+                read.reset();
+                read.bindInt64(1, id);
+                if (!read.step())
+                    continue;
+                const qint64 chapter =
+                    read.isNull(ChapterColumn) ? -1 : chapters.findOrAdd(read.text(ChapterColumn));
+                copyRecipe(read, insert, chapter);
+                restored.append(id);
+            }
+            read.reset();
+        });
+    }
+    // Only now that the cookbook holds them do they leave the trash: a
+    // failure in between leaves them in both.
+    inWriteTransaction(*trash_, [&] {
+        SqliteStatement remove =
+            trash_->connection().prepare(QStringLiteral("DELETE FROM Recipes WHERE RecipeID = ?"));
+        for (qint64 id : restored) {
+            remove.reset();
+            remove.bindInt64(1, id);
+            remove.run();
+        }
+        prune(QDateTime::currentDateTimeUtc());
+    });
+    return restored.size();
+}
+
+void RecipeTrash::empty()
+{
+    if (!open(false))
+        return;
+    requireWritable();
+    inWriteTransaction(*trash_, [&] {
+        trash_->connection().exec(QStringLiteral("DELETE FROM DeletedRecipes; "
+                                                 "DELETE FROM Recipes; DELETE FROM Chapters"));
+    });
+    // The emptied pages would still hold the recipes' texts.
+    trash_->connection().exec(QStringLiteral("VACUUM"));
+}
+
+QList<qint64> RecipeTrash::recipesOfChapter(Database& cookbook, qint64 chapterId)
+{
+    QList<qint64> ids;
+    SqliteStatement rows = cookbook.connection().prepare(
+        QStringLiteral("SELECT RecipeID FROM Recipes WHERE ChapterID = ? ORDER BY RecipeID"));
+    rows.bindInt64(1, chapterId);
+    while (rows.step())
+        ids.append(rows.int64(0));
+    return ids;
+}
+
+QString RecipeTrash::withoutCopyQuestion(const QString& cause)
+{
+    return QStringLiteral("The recipes cannot be kept in the trash of deleted recipes:\n") + cause +
+           QStringLiteral("\n\nDelete them without keeping a copy?");
+}
+
+bool RecipeTrash::keepOrAsk(AppContext& context, const QList<qint64>& recipeIds)
+{
+    if (recipeIds.isEmpty() || context.cookbook().isReadOnly())
+        return true;
+    try {
+        RecipeTrash(context.cookbook(), context.trashFolder).keep(recipeIds);
+        return true;
+    } catch (const QuelboError& e) {
+        return context.prompts.messageBox(withoutCopyQuestion(e.description()),
+                                          Prompts::YesNo + Prompts::Exclamation +
+                                              Prompts::DefaultButton2,
+                                          Prompts::applicationTitle()) == Prompts::Yes;
+    }
+}

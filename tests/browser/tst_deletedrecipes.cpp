@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Deleted Recipes…: what the deletes keep, and bringing it back.
+#include "BrowserFixture.h"
+#include "browser/DeletedRecipesForm.h"
+#include "store/RecipeTrash.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// Every stored field of every recipe with its chapter's name, as the file holds it.
+const QString EveryField = QStringLiteral(
+    "SELECT r.RecipeName, quote(r.Source), quote(r.Servings), quote(r.Recipe), quote(r.Notes), "
+    "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
+    "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
+
+QStringList column(const QTreeWidget* list, int at)
+{
+    QStringList texts;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        texts << list->topLevelItem(row)->text(at);
+    return texts;
+}
+
+} // namespace
+
+class TestDeletedRecipes : public QObject {
+    Q_OBJECT
+
+    QString familyBook(BrowserFixture& f)
+    {
+        return f.makeBook(
+            QStringLiteral("family.qcb"),
+            {{QStringLiteral("Soups"), {QStringLiteral("Leek"), QStringLiteral("Onion")}},
+             {QStringLiteral("Breads"), {QStringLiteral("Rye")}}});
+    }
+
+    void deleteRecipe(BrowserFixture& f, const QString& name)
+    {
+        f.pickRecipe(name);
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.RecipesMenuDel->trigger();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void theMenuItemStandsBelowExportOnceACookbookIsOpen()
+    {
+        BrowserFixture f;
+        QVERIFY(!f.window.FileMenuDeleted->isEnabled());
+        f.open(familyBook(f));
+        QVERIFY(f.window.FileMenuDeleted->isEnabled());
+        QCOMPARE(f.window.FileMenuDeleted->text(), QStringLiteral("Deleted Recipes…"));
+        const QList<QAction*> file = f.window.FileMenu->actions();
+        QCOMPARE(file.indexOf(f.window.FileMenuDeleted),
+                 file.indexOf(f.window.FileMenuExport->menuAction()) + 1);
+    }
+
+    void deletedRecipesAreListedNewestFirstAndRestored()
+    {
+        BrowserFixture f;
+        const QString book = familyBook(f);
+        const QStringList before = StoreFixture::sql(book, EveryField);
+        f.open(book);
+        f.pickChapter(QStringLiteral("Soups"));
+        deleteRecipe(f, QStringLiteral("Onion"));
+        deleteRecipe(f, QStringLiteral("Leek"));
+        QVERIFY(f.listTexts().isEmpty());
+        QCOMPARE(f.env.prompts.messages(), QStringList({QStringLiteral("Delete recipe - Onion"),
+                                                        QStringLiteral("Delete recipe - Leek")}));
+
+        BrowserFixture::onModal<DeletedRecipesForm>(
+            f.window.FileMenuDeleted, [](DeletedRecipesForm& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Deleted Recipes"));
+                QTreeWidget* list = dialog.TrashList;
+                QCOMPARE(column(list, 0),
+                         QStringList({QStringLiteral("Leek"), QStringLiteral("Onion")}));
+                QCOMPARE(column(list, 1),
+                         QStringList({QStringLiteral("Soups"), QStringLiteral("Soups")}));
+                QVERIFY2(column(list, 2).first().startsWith(
+                             QLocale().toString(QDate::currentDate(), QStringLiteral("M/d/yyyy"))),
+                         qPrintable(column(list, 2).first()));
+                QVERIFY(!dialog.RestoreCommand->isEnabled());
+                QVERIFY(dialog.EmptyCommand->isEnabled());
+                list->topLevelItem(1)->setSelected(true);
+                QVERIFY(dialog.RestoreCommand->isEnabled());
+                dialog.RestoreCommand->click();
+                QCOMPARE(column(list, 0), QStringList{QStringLiteral("Leek")});
+                QVERIFY(!dialog.RestoreCommand->isEnabled());
+                list->selectAll();
+                dialog.RestoreCommand->click();
+                QCOMPARE(list->topLevelItemCount(), 0);
+                QVERIFY(!dialog.RestoreCommand->isEnabled());
+                QVERIFY(!dialog.EmptyCommand->isEnabled());
+                dialog.CloseCommand->click();
+            });
+        // The main window shows them again, and the file holds them as before.
+        f.pickChapter(QStringLiteral("Soups"));
+        QCOMPARE(f.listTexts(), QStringList({QStringLiteral("Leek"), QStringLiteral("Onion")}));
+        QCOMPARE(StoreFixture::sql(book, EveryField), before);
+    }
+
+    void aChapterDeleteKeepsItsRecipesAndRestoreAddsTheChapterAgain()
+    {
+        BrowserFixture f;
+        const QString book = familyBook(f);
+        const QStringList before = StoreFixture::sql(book, EveryField);
+        f.open(book);
+        f.pickChapter(QStringLiteral("Soups"));
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.window.ChaptersMenuDel->trigger();
+        QCOMPARE(f.comboTexts(), QStringList{QStringLiteral("Breads")});
+        QCOMPARE(f.env.prompts.messages(), QStringList{QStringLiteral("Delete chapter - Soups")});
+
+        BrowserFixture::onModal<DeletedRecipesForm>(
+            f.window.FileMenuDeleted, [](DeletedRecipesForm& dialog) {
+                QCOMPARE(column(dialog.TrashList, 0).size(), 2);
+                dialog.TrashList->selectAll();
+                dialog.RestoreCommand->click();
+                dialog.CloseCommand->click();
+            });
+        QCOMPARE(f.comboTexts(), QStringList({QStringLiteral("Breads"), QStringLiteral("Soups")}));
+        QCOMPARE(StoreFixture::sql(book, EveryField), before);
+    }
+
+    void emptyTrashAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::newRow("No keeps them") << int(Prompts::No) << 1;
+        QTest::newRow("Yes empties") << int(Prompts::Yes) << 0;
+    }
+    void emptyTrashAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        BrowserFixture f;
+        f.open(familyBook(f));
+        f.pickChapter(QStringLiteral("Breads"));
+        deleteRecipe(f, QStringLiteral("Rye"));
+        f.env.prompts.answerMessage(answer);
+        BrowserFixture::onModal<DeletedRecipesForm>(
+            f.window.FileMenuDeleted, [&](DeletedRecipesForm& dialog) {
+                dialog.EmptyCommand->click();
+                QCOMPARE(dialog.TrashList->topLevelItemCount(), left);
+                QCOMPARE(dialog.EmptyCommand->isEnabled(), left > 0);
+                dialog.CloseCommand->click();
+            });
+        const auto& asked = f.env.prompts.shown().back();
+        QCOMPARE(asked.text, DeletedRecipesForm::emptyQuestion(1));
+        QCOMPARE(asked.style, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(
+            RecipeTrash(f.env.context->cookbook(), f.env.context->trashFolder).entries().size(),
+            left);
+    }
+
+    void aTrashThatCannotBeWrittenAsksOnceBeforeDeleting_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("recipesLeft");
+        QTest::newRow("recipe, No") << QStringLiteral("RecipesMenuDel") << int(Prompts::No) << 3;
+        QTest::newRow("recipe, Yes") << QStringLiteral("RecipesMenuDel") << int(Prompts::Yes) << 2;
+        QTest::newRow("chapter, No") << QStringLiteral("ChaptersMenuDel") << int(Prompts::No) << 3;
+        QTest::newRow("chapter, Yes")
+            << QStringLiteral("ChaptersMenuDel") << int(Prompts::Yes) << 1;
+    }
+    void aTrashThatCannotBeWrittenAsksOnceBeforeDeleting()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(int, recipesLeft);
+        BrowserFixture f;
+        const QString book = familyBook(f);
+        // A file where the trash folder should be made.
+        QFile blocker(f.env.path(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.env.context->trashFolder = f.env.path(QStringLiteral("blocker/Trash"));
+        f.open(book);
+        f.pickChapter(QStringLiteral("Soups"));
+        f.pickRecipe(QStringLiteral("Leek"));
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.env.prompts.answerMessage(answer);
+        f.window.findChild<QAction*>(command)->trigger();
+        const QStringList asked = f.env.prompts.messages();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.at(1).endsWith(QStringLiteral("Delete them without keeping a copy?")),
+                 qPrintable(asked.at(1)));
+        QCOMPARE(f.env.prompts.shown().back().style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(StoreFixture::sql(book, QStringLiteral("SELECT count(*) FROM Recipes")),
+                 QStringList{QString::number(recipesLeft)});
+    }
+};
+
+QTEST_MAIN(TestDeletedRecipes)
+#include "tst_deletedrecipes.moc"
