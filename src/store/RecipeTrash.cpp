@@ -156,6 +156,9 @@ void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedO
         return;
     open(true);
     requireWritable();
+    // Of one delete larger than the trash, the rows past its size would go again at once.
+    const QList<qint64> kept =
+        recipeIds.size() > MostRecipes ? recipeIds.last(MostRecipes) : recipeIds;
     const SqliteConnection& trash = trash_->connection();
     inWriteTransaction(*trash_, [&] {
         trash.exec(DeletedRecipesTable);
@@ -176,7 +179,7 @@ void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedO
         const QString when = stamp(deletedOn);
         const QString from = QFileInfo(cookbook_.name()).absoluteFilePath();
         ReadTransaction reading(cookbook_.connection());
-        for (qint64 id : recipeIds) {
+        for (qint64 id : kept) {
             read.reset();
             read.bindInt64(1, id);
             if (!read.step())

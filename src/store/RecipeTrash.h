@@ -50,7 +50,8 @@ public:
 
     // Copies the recipes (RecipeID values of the cookbook) into the trash,
     // with their chapter names, and commits, before the caller deletes
-    // them; entries past the keeping rules go. Throws when the trash cannot
+    // them; entries past the keeping rules go (of a delete of more than
+    // MostRecipes, the last MostRecipes are kept). Throws when the trash cannot
     // be written (3035 full disk, 3027 read-only, 75 no folder), with
     // nothing kept.
     void keep(const QList<qint64>& recipeIds,
