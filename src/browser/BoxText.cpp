@@ -80,14 +80,4 @@ QString read(const QLineEdit* box)
     return showsStored(box, shown) ? box->property(StoredProperty).toString() : shown;
 }
 
-bool edited(const QPlainTextEdit* box)
-{
-    return !showsStored(box, documentText(box));
-}
-
-bool edited(const QLineEdit* box)
-{
-    return !showsStored(box, box->text());
-}
-
 } // namespace BoxText

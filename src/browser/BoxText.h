@@ -29,8 +29,5 @@ void write(QPlainTextEdit* box, const QString& stored);
 // The box's text in the stored form.
 QString read(const QPlainTextEdit* box);
 QString read(const QLineEdit* box);
-// Whether the box shows anything else than the stored text it was filled with.
-bool edited(const QPlainTextEdit* box);
-bool edited(const QLineEdit* box);
 
 } // namespace BoxText

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/EntryList.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <utility>
 
@@ -33,4 +34,17 @@ int EntryList::currentRow() const
 void EntryList::setCurrentRow(int row)
 {
     selectionModel()->setCurrentIndex(entries_->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void EntryList::focusInEvent(QFocusEvent* event)
+{
+    // An item view makes its first row current when the keyboard brings the
+    // focus to it without one; here a row made current is a row picked (it
+    // would show that recipe). A list without a highlight keeps none.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        QFocusEvent byMouse(event->type(), Qt::MouseFocusReason);
+        QListView::focusInEvent(&byMouse);
+        return;
+    }
+    QListView::focusInEvent(event);
 }

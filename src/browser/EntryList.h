@@ -34,6 +34,9 @@ Q_SIGNALS:
     // A mouse button went down on the row.
     void rowPressed(int row);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     EntryListModel* entries_;
 };

@@ -20,15 +20,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 // The recipe's five boxes as one record, in the order they are stored.
 struct BoxTexts {
     QString name, recipe, source, servings, notes;
 };
-
-// Sizes of the text fields RecipeName, Source and Servings.
-constexpr int RecipeNameSize = 100, SourceSize = 100, ServingsSize = 50;
 
 void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 {
@@ -40,12 +38,13 @@ void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 RecipeEditor::RecipeEditor(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
-    // The single-line boxes take no more than their fields of Recipes hold.
-    window_.NameText->setMaxLength(RecipeNameSize);
-    window_.SourceText->setMaxLength(SourceSize);
-    window_.ServingsText->setMaxLength(ServingsSize);
-    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText})
+    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText}) {
+        // A text longer than its field stays whole in the box (a line edit
+        // cuts at 32767 characters by itself): the save is refused with the
+        // field's size named, and the text stays to be put right.
+        box->setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { boxChanged(); });
+    }
     for (QPlainTextEdit* box : {window_.NotesText, window_.RecipeText})
         QObject::connect(box, &QPlainTextEdit::textChanged, &window_, [this] { boxChanged(); });
     QObject::connect(window_.RecipesMenuNew, &QAction::triggered, &window_,
@@ -60,6 +59,9 @@ RecipeEditor::RecipeEditor(CookbookWindow& window)
                      [this] { RecipesMenuNew_Click(); });
     QObject::connect(window_.SaveCommand, &QPushButton::clicked, &window_,
                      [this] { RecipesMenuSave_Click(); });
+    // Not through the menu item: the button is enabled at start, the item is not.
+    QObject::connect(window_.UndoCommand, &QPushButton::clicked, &window_,
+                     [this] { EditMenuUndo_Click(); });
     QObject::connect(window_.DeleteCommand, &QPushButton::clicked, &window_,
                      [this] { RecipesMenuDel_Click(); });
 }
@@ -135,6 +137,7 @@ void RecipeEditor::FillRecipeFields()
         }
     }
     state_.FillingFields = false;
+    guard.run([&] { window_.lists().markShownRecipe(); });
 }
 
 bool RecipeEditor::SaveRecipe()
@@ -157,15 +160,15 @@ bool RecipeEditor::SaveRecipe()
         if (TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)).isEmpty())
             BoxText::write(window_.RecipeText, QStringLiteral("*none*"));
     });
-    // A box the user did not edit is stored back exactly as it was read;
-    // only edited texts are cleaned and stripped.
+    // Every save cleans the long texts, edited or not. A box whose text the
+    // clean-up leaves as it is keeps the stored characters exactly.
     auto cleaned = [&](QPlainTextEdit* box) {
-        if (!BoxText::edited(box))
-            return;
-        QString text = TextCleanup::CleanUpString(BoxText::read(box));
+        const QString stored = BoxText::read(box);
+        QString text = TextCleanup::CleanUpString(stored);
         if (removeSpacesOption())
             text = TextCleanup::RemoveSpaces(text);
-        BoxText::write(box, text);
+        if (text != stored)
+            BoxText::show(box, text);
     };
     guard.run([&] { cleaned(window_.RecipeText); });
     guard.run([&] { cleaned(window_.NotesText); });
@@ -192,8 +195,7 @@ bool RecipeEditor::SaveRecipe()
     });
 
     const auto stripped = [](const auto* box) {
-        const QString text = BoxText::read(box);
-        return BoxText::edited(box) ? TextCleanup::TrimSpaces(text) : text;
+        return TextCleanup::TrimSpaces(BoxText::read(box));
     };
     const BoxTexts texts{stripped(window_.NameText), stripped(window_.RecipeText),
                          stripped(window_.SourceText), stripped(window_.ServingsText),

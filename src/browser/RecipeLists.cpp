@@ -39,7 +39,9 @@ private:
 RecipeLists::RecipeLists(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
-    QObject::connect(window_.ChapterCombo, &QComboBox::currentIndexChanged, &window_,
+    // Every pick of the user, also of the chapter already shown (which saves
+    // and refills); the program's own selections call the handling themselves.
+    QObject::connect(window_.ChapterCombo, &QComboBox::activated, &window_,
                      [this] { ChapterComboClick(); });
     QObject::connect(window_.RecipeList, &EntryList::currentRowChanged, &window_, [this] {
         ++recipeSelections_;
@@ -135,6 +137,7 @@ void RecipeLists::FillRecipeList()
     });
     guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
     state_.FillingRecipeList = false;
+    guard.run([&] { markShownRecipe(); });
 }
 
 void RecipeLists::PositionChapterCombo(qint32 chapterId)
@@ -251,13 +254,22 @@ void RecipeLists::ChapterComboClick()
 
 void RecipeLists::showSelectionOfShownRecipe()
 {
-    const QSignalBlocker quietCombo(window_.ChapterCombo);
-    const QSignalBlocker quietList(window_.RecipeList);
-    if (!inSearchResultsView())
+    if (!inSearchResultsView()) {
+        const QSignalBlocker quiet(window_.ChapterCombo);
         window_.ChapterCombo->setCurrentIndex(
             window_.ChapterCombo->findData(context_.CurrentChapterID));
-    window_.RecipeList->setCurrentRow(
-        state_.IsNewRecipe ? -1 : window_.RecipeList->rowOfId(context_.CurrentRecipeID));
+    }
+    markShownRecipe();
+}
+
+void RecipeLists::markShownRecipe()
+{
+    EntryList* list = window_.RecipeList;
+    const int row = state_.IsNewRecipe ? -1 : list->rowOfId(context_.CurrentRecipeID);
+    if (list->currentRow() == row)
+        return;
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
 }
 
 void RecipeLists::RecipeList_Click()

@@ -29,6 +29,11 @@ public:
     // selected. The window ends the same, for half the work on a long chapter.
     void FillChapterComboListAndFields();
 
+    // Highlights in the recipe list the recipe the boxes show: none for a
+    // new recipe or a recipe that is not listed, so that what the list
+    // highlights is what Delete and the other recipe commands act on.
+    void markShownRecipe();
+
     // The selection handling of the two controls.
     void ChapterComboClick();
     void RecipeList_Click();

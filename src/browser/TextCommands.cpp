@@ -85,18 +85,23 @@ TextCommands::FocusedText TextCommands::focusedText() const
 {
     QWidget* focus = window_.focusWidget();
     FocusedText text;
-    if (auto* combo = qobject_cast<QComboBox*>(focus))
-        text.line = combo->lineEdit(); // only an editable combo has a text part
-    else
+    if (auto* combo = qobject_cast<QComboBox*>(focus)) {
+        text.line = combo->lineEdit(); // an editable combo's text part
+        if (!text.line)
+            text.choice = combo;
+    } else {
         text.line = qobject_cast<QLineEdit*>(focus);
+    }
     text.plain = qobject_cast<QPlainTextEdit*>(focus);
-    if (!text.line && !text.plain)
+    if (!text.line && !text.plain && !text.choice)
         throw QuelboError::of(ErrorNumbers::ObjectLacksMethod);
     return text;
 }
 
 QString TextCommands::FocusedText::selectedText() const
 {
+    if (choice)
+        return choice->currentText();
     if (line)
         return line->selectedText();
     QString text = plain->textCursor().selectedText();
@@ -105,6 +110,8 @@ QString TextCommands::FocusedText::selectedText() const
 
 void TextCommands::FocusedText::replaceSelection(const QString& text) const
 {
+    if (choice)
+        return; // a chapter is renamed by Chapters > Edit, not in the list
     if (line) {
         line->insert(text);
         return;

@@ -6,6 +6,7 @@
 
 class AppContext;
 class QKeyEvent;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class ReplaceForm;
@@ -42,6 +43,9 @@ private:
     struct FocusedText {
         QLineEdit* line = nullptr;
         QPlainTextEdit* plain = nullptr;
+        // A drop-down list (the chapter combo): its text is the entry chosen,
+        // selected as a whole, which can be copied but not edited in place.
+        const QComboBox* choice = nullptr;
         QString selectedText() const;
         void replaceSelection(const QString& text) const;
     };

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ExportForm.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/OptionsForm.h"
 #include "export/CookbookExporter.h"
 #include "export/ExportCommands.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
+#include "export/ExportTarget.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
+#include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
 #include "store/CookbookFiles.h"
-#include "browser/CookbookWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -89,17 +91,25 @@ void ExportForm::OKCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     const bool textFile = TextFileOption->isChecked();
+    QString& lastTarget = textFile ? lastTextTarget_ : lastCookbookTarget_;
     const bool chosen = guard.run([&] {
         int filterIndex = 1;
-        // The last target is offered again; the first starts in the cookbook's folder.
-        const QString start = TargetPath.isEmpty() ? context_.dialogFolder() : TargetPath;
-        if (textFile)
-            TargetPath = context_.prompts.openFile(filter(textFile), filterIndex, start);
-        else
-            TargetPath = CookbookFiles::withCookbookExtension(
-                context_.prompts.saveFile(filter(textFile), filterIndex, start));
+        // The last target of the kind is offered again; the first starts in
+        // the cookbook's folder.
+        const QString start = lastTarget.isEmpty() ? context_.dialogFolder() : lastTarget;
+        const QString name = context_.prompts.saveFile(filter(textFile), filterIndex, start);
+        TargetPath = textFile ? FileNames::withExtension(name, QStringLiteral("txt"))
+                              : CookbookFiles::withCookbookExtension(name);
+        lastTarget = TargetPath;
     });
+    // A text export replaces the file; a cookbook export adds to it.
+    bool mayWrite = false;
     if (chosen && !TargetPath.isEmpty())
+        guard.run([&] {
+            mayWrite = !textFile || ExportTarget::mayReplace(TargetPath, context_.CookbookPath,
+                                                             context_.prompts);
+        });
+    if (mayWrite)
         guard.run([&] {
             if (textFile)
                 CreateTextFile();

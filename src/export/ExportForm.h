@@ -38,6 +38,10 @@ public:
     QLabel* ProcessingLabel = nullptr;
 
 private:
+    // The target chosen last of each kind, offered again for that kind only.
+    QString lastCookbookTarget_;
+    QString lastTextTarget_;
+
     CookbookWindow& window_;
     AppContext& context_;
     ExportCommands& commands_;

@@ -5,8 +5,10 @@
 #include "frame/QuelboError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <sys/stat.h>
 
 namespace FileNames {
 
@@ -33,6 +35,25 @@ void requireValidName(const QString& path)
                       QStringLiteral("The file name '%1' is not valid UTF-8; rename the file "
                                      "with a name of valid characters and try again.")
                           .arg(QDir::toNativeSeparators(path)));
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    struct stat a {};
+    struct stat b {};
+    if (::stat(QFile::encodeName(first).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(second).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString withExtension(const QString& name, const QString& extension)
+{
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name.endsWith(QLatin1Char('.')) ? name + extension : name + QLatin1Char('.') + extension;
 }
 
 bool isValidUtf8(const QByteArray& bytes)

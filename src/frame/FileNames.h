@@ -19,6 +19,14 @@ void requireRegularFile(const QString& path);
 // than read or write under the changed name.
 void requireValidName(const QString& path);
 
+// Whether two paths name one file: the same device and inode, whatever the
+// spelling or links of the paths. False when either does not exist.
+bool isSameFile(const QString& first, const QString& second);
+
+// A name typed without extension gets ".extension": the dialogs' filters
+// would hide the file otherwise. A name that has one is left as typed.
+QString withExtension(const QString& name, const QString& extension);
+
 // Whether bytes from the command line are valid UTF-8.
 bool isValidUtf8(const QByteArray& bytes);
 

@@ -164,8 +164,7 @@ void SelectRecipeForm::FillChapterList()
     Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.FillChapterList"),
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
-        const QSignalBlocker quiet(ChapterList);
-        ChapterList->clear();
+        showChapters({});
         return Guard::Leave;
     });
     std::vector<Chapter> chapters;
@@ -177,7 +176,12 @@ void SelectRecipeForm::RefreshChapterList()
 {
     Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.FillChapterList"),
                 Guard::ReportAndContinue);
-    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
+    // A cookbook without chapters lists none, not the chapters of the
+    // cookbook open before.
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
+        showChapters({});
+        return Guard::Leave;
+    });
     std::vector<Chapter> chapters;
     if (!guard.run([&] { chapters = readChapters(); }) || chapters == listedChapters())
         return;

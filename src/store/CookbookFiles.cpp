@@ -3,6 +3,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
@@ -106,8 +107,5 @@ void CookbookFiles::OpenDB()
 
 QString CookbookFiles::withCookbookExtension(const QString& name)
 {
-    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name.endsWith(QLatin1Char('.')) ? name + QStringLiteral("qcb")
-                                           : name + QStringLiteral(".qcb");
+    return FileNames::withExtension(name, QStringLiteral("qcb"));
 }

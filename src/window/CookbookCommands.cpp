@@ -7,6 +7,7 @@
 #include "browser/RecipeLists.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -45,42 +46,61 @@ void CookbookCommands::FileMenuNew_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuNew_Click"),
                 Guard::ReportAndContinue);
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    // The list shows the saved recipe's name also when the window stays.
+    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
     if (!saved)
         return;
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
-    QString created;
+    NewFile created;
     guard.run([&] { created = CreateCB(); });
-    if (!created.isEmpty())
-        guard.run([&] { openDatabase(created); });
-    // The new cookbook, or the one still open when none was made.
-    if (!context_.CookbookPath.isEmpty()) {
+    if (!created.path.isEmpty())
+        guard.run([&] { openDatabase(created.path); });
+    // The new cookbook, or the one still open when none was made (a Cancel
+    // refills it); after a declined overwrite the window is left as it was.
+    if (!created.untouched && !context_.CookbookPath.isEmpty()) {
         guard.run([&] { OpenCookbook(); });
         guard.run([&] { window_.ShowFields(); });
     }
     guard.run([&] { MousePointer::set(MousePointer::Default); });
 }
 
-QString CookbookCommands::CreateCB()
+CookbookCommands::NewFile CookbookCommands::CreateCB()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.CreateCB"),
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     guard.quietly(ErrorNumbers::FileNotFound);
+    NewFile result;
     QString chosen;
     if (!guard.run([&] {
             int filterIndex = 1;
             chosen = CookbookFiles::withCookbookExtension(
                 context_.prompts.saveFile(fileFilter(), filterIndex, context_.dialogFolder()));
         }))
-        return QString();
+        return result;
     if (chosen.isEmpty())
-        return QString();
+        return result;
+    if (FileNames::isSameFile(chosen, context_.CookbookPath)) {
+        guard.run([&] {
+            context_.prompts.messageBox(
+                QDir::toNativeSeparators(chosen) +
+                    QStringLiteral(" is the cookbook that is open. A new cookbook cannot take "
+                                   "its place; choose another file."),
+                Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
+        });
+        result.untouched = true;
+        return result;
+    }
     guard.run([&] { CookbookFiles(context_).CreateDB(chosen); });
-    // CreateDB reports its own failures; a file that was made is there.
-    if (chosen.isEmpty() || guard.failed() || !QFileInfo::exists(chosen))
-        return QString();
-    return chosen;
+    // CreateDB empties the name when the overwrite was declined, and reports
+    // its own failures; a file that was made is there.
+    if (chosen.isEmpty()) {
+        result.untouched = true;
+        return result;
+    }
+    if (!guard.failed() && QFileInfo::exists(chosen))
+        result.path = chosen;
+    return result;
 }
 
 bool CookbookCommands::openDatabase(const QString& path)

@@ -15,9 +15,15 @@ public:
 
     void FileMenuNew_Click();
     void FileMenuOpen_Click();
-    // Asks for a file name and creates the file; its path when a file was
-    // created, else empty.
-    QString CreateCB();
+    // What File > New's dialog and CreateDB came to.
+    struct NewFile {
+        QString path;           // the file created, empty when none was
+        bool untouched = false; // an overwrite declined or refused: the window stays as it was
+    };
+    // Asks for a file name and creates the file. The open cookbook's own file
+    // (by device and inode, through any link) is refused with a message:
+    // replacing it would delete the recipes shown.
+    NewFile CreateCB();
     void OpenCB();
     // Opens ChapterRecordset and fills the window from the open cookbook.
     void OpenCookbook();

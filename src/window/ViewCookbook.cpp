@@ -113,13 +113,19 @@ void ViewCookbook::createControls()
     QWidget* client = centralWidget();
     ChapterLabel = makeLabel(client, "ChapterLabel", QStringLiteral("Chapter:"));
     ChapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
-    if (auto* popup = qobject_cast<QListView*>(ChapterCombo->view()))
-        popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
     // The style outlives the combo: the window's children go in the order
     // they came, the combo's client first.
     auto* dropDown = new DropDownListStyle;
     dropDown->setParent(this);
     ChapterCombo->setStyle(dropDown);
+    if (auto* popup = qobject_cast<QListView*>(ChapterCombo->view())) {
+        popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
+        // A popup of the platform's style scrolls by arrows, without a scroll
+        // bar; the list below the combo has one. Long names are cut at their
+        // end (the combo's own list cuts them in the middle).
+        popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        popup->setTextElideMode(Qt::ElideRight);
+    }
     ViewCommand = makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
     Label1 = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
     RecipeList = makeControl<EntryList>(client, "RecipeList");
@@ -182,9 +188,6 @@ void ViewCookbook::createControls()
     }
     // A rule along the top edge, from x = -120 to the window's width.
     Line1->setGeometry(Twips::toPixels(-120), 0, Twips::toPixels(DesignWidth + 120), 1);
-
-    // The buttons forward to their menu commands (wired with the commands).
-    connect(UndoCommand, &QPushButton::clicked, this, [this] { EditMenuUndo->trigger(); });
 }
 
 QMenu* ViewCookbook::addMenu(QMenu* parent, const char* name, const QString& caption)

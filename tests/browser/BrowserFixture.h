@@ -66,9 +66,15 @@ struct BrowserFixture {
     }
 
     // Selects the entry as the user does.
-    void pickChapter(const QString& name)
+    void pickChapter(const QString& name) { pickChapterAt(window.ChapterCombo->findText(name)); }
+    void pickChapterId(qint32 id) { pickChapterAt(window.ChapterCombo->findData(id)); }
+    // A pick in the combo's list gives these two signals (activated also for
+    // the entry already shown).
+    void pickChapterAt(int index)
     {
-        window.ChapterCombo->setCurrentIndex(window.ChapterCombo->findText(name));
+        QVERIFY2(index >= 0, "no such chapter");
+        window.ChapterCombo->setCurrentIndex(index);
+        Q_EMIT window.ChapterCombo->activated(index);
     }
     void pickRecipe(const QString& name)
     {

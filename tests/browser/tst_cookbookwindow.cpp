@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <filesystem>
 
 // File > New and File > Open in the main window, the backup copy, and the
 // chapter and recipe lists filled from the open cookbook.
@@ -156,6 +158,59 @@ private Q_SLOTS:
         }
     }
 
+    // File > New onto the open cookbook's own file, under any name that leads
+    // to it, is refused before the overwrite question (Yes there would delete
+    // the recipes shown); a declined overwrite of another file changes nothing
+    // either. The window stays on the recipe shown, saved first.
+    void aNewThatReplacesNothingLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the open cookbook") << "b.qcb" << true;
+        QTest::newRow("its name through ./") << "./b.qcb" << true;
+        QTest::newRow("a hard link to it") << "link.qcb" << true;
+        QTest::newRow("another file, No to the overwrite") << "other.qcb" << false;
+    }
+    void aNewThatReplacesNothingLeavesTheWindowAsItWas()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        BrowserFixture f;
+        const QString book =
+            f.makeBook(QStringLiteral("b.qcb"),
+                       {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}},
+                        {QStringLiteral("Breads"), {QStringLiteral("Rye")}}});
+        const QString other =
+            f.makeBook(QStringLiteral("other.qcb"), {{QStringLiteral("Cakes"), {"Sponge"}}});
+        std::filesystem::create_hard_link(QFile::encodeName(book).toStdString(),
+                                          QFile::encodeName(f.env.path("link.qcb")).toStdString());
+        const QByteArray otherBefore = StoreFixture::fileBytes(other);
+        f.open(book);
+        f.pickChapter(QStringLiteral("Soups"));
+        f.pickRecipe(QStringLiteral("Pea"));
+        f.window.NameText->setText(QStringLiteral("Pea soup"));
+        f.env.prompts.answerSave(f.env.path(target));
+        f.env.prompts.answerMessage(refused ? Prompts::Ok : Prompts::No);
+        f.window.FileMenuNew->trigger();
+        const QStringList messages = f.env.prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.constFirst().contains(refused ? "is the cookbook that is open"
+                                                        : "already exists"),
+                 qPrintable(messages.constFirst()));
+        QCOMPARE(f.env.context->CookbookPath, book);
+        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea soup"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea soup"));
+        QVERIFY(!f.window.RecipeChanged());
+        QCOMPARE(StoreFixture::sql(book, "SELECT RecipeName FROM Recipes ORDER BY RecipeID"),
+                 QStringList({"Pea soup", "Bean", "Rye"}));
+        QCOMPARE(StoreFixture::fileBytes(other), otherBefore);
+        // The window still works on the open cookbook.
+        f.pickChapter(QStringLiteral("Breads"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+    }
+
     void cancellingNewRefillsTheOpenCookbook()
     {
         BrowserFixture f;
@@ -275,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(f.comboTexts(), QStringList({"Soups", "Soups"}));
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
-            f.window.ChapterCombo->setCurrentIndex(i);
+            f.pickChapterAt(i);
             QCOMPARE(f.env.context->CurrentChapterID, f.window.ChapterCombo->itemData(i).toInt());
             seen << f.listTexts();
         }
@@ -326,9 +381,69 @@ private Q_SLOTS:
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
+    // Keyboard focus that comes to the recipe list while it highlights no
+    // recipe (a new recipe is shown) picks none; the arrow keys then do.
+    void keyboardFocusIntoTheRecipeListPicksNoRecipe()
+    {
+        BrowserFixture f;
+        f.open(f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}}));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.NewCommand->click();
+        f.window.NameText->setFocus();
+        EntryList* list = f.window.RecipeList;
+        QCOMPARE(list->currentRow(), -1);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(f.window.state.IsNewRecipe);
+        QVERIFY(f.window.NameText->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Bean"));
+    }
+
+    // Every pick in the combo runs the chapter selection handling, also of the
+    // chapter shown: a changed recipe is saved and the list shows its name.
+    // The keys of the closed combo pick chapters too.
+    void everyPickOfAChapterIsHandled()
+    {
+        BrowserFixture f;
+        const QString book =
+            f.makeBook(QStringLiteral("b.qcb"),
+                       {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}},
+                        {QStringLiteral("Teas"), {QStringLiteral("Mint")}}});
+        f.open(book);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.pickRecipe(QStringLiteral("Pea"));
+        f.window.NameText->setText(QStringLiteral("Pea soup"));
+        QComboBox* combo = f.window.ChapterCombo;
+        combo->setFocus();
+        combo->showPopup();
+        QAbstractItemView* popup = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+        QCOMPARE(popup->currentIndex().row(), combo->currentIndex());
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->window()->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("Soups"));
+        QVERIFY(!f.window.RecipeChanged());
+        QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Bean"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
+        QCOMPARE(StoreFixture::sql(book, "SELECT RecipeName FROM Recipes ORDER BY RecipeID"),
+                 QStringList({"Pea soup", "Bean", "Mint"}));
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("Teas"));
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Mint"));
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
     // A cookbook of thousands of chapters: the chapter list drops down below
-    // the combo, a few chapters high, the current one in sight, and a click
-    // picks a chapter.
+    // the combo, a few chapters high, with a scroll bar, the current one in
+    // sight, and a click picks a chapter.
     void theChapterListDropsDownBelowTheCombo()
     {
         BrowserFixture f;
@@ -354,6 +469,10 @@ private Q_SLOTS:
         const QRect below = list->window()->geometry();
         QVERIFY(below.top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 2);
         QVERIFY(below.height() <= (combo->maxVisibleItems() + 2) * list->sizeHintForRow(0));
+        // A scroll bar to move through them; a long name is cut at its end.
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(list->textElideMode(), Qt::ElideRight);
         const QModelIndex shown = list->currentIndex();
         QCOMPARE(shown.row(), 1500);
         QVERIFY(list->viewport()->rect().intersects(list->visualRect(shown)));

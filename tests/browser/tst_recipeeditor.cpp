@@ -4,12 +4,15 @@
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
 #include "browser/RecipeEditor.h"
+#include "browser/TextCleanup.h"
 #include "import/MealMasterReader.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
 #include "store/CookbookFiles.h"
 #include "store/SqliteConnection.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
 
@@ -188,6 +191,27 @@ private Q_SLOTS:
                  QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
+    // Undo Changes is enabled from the start, while Edit > Undo is not; a
+    // click runs Undo all the same: the stored recipe is loaded again (here
+    // as another program changed it) and both are disabled.
+    void theUndoButtonRunsUndoFromTheStart()
+    {
+        BrowserFixture f;
+        const QString book = soupsBook(f);
+        f.open(book);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+        QVERIFY(f.window.UndoCommand->isEnabled());
+        QVERIFY(!f.window.EditMenuUndo->isEnabled());
+        SqliteConnection(book, SqliteConnection::ReadWrite)
+            .exec(QStringLiteral("UPDATE Recipes SET Notes = 'From elsewhere' "
+                                 "WHERE RecipeName = 'Rye'"));
+        f.window.UndoCommand->click();
+        QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("From elsewhere"));
+        QVERIFY(!f.window.UndoCommand->isEnabled());
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
     void undoBringsBackTheStoredRecipe()
     {
         BrowserFixture f;
@@ -207,16 +231,17 @@ private Q_SLOTS:
         QCOMPARE(rows(f).size(), 3);
     }
 
-    // After New Recipe the recipe shown before stays highlighted; a click on
-    // it saves the new recipe and shows the clicked one, as a click on any
-    // other entry does.
-    void aClickOnTheHighlightedRecipeSavesAndShowsIt_data()
+    // After New Recipe no recipe is highlighted (the boxes show none of the
+    // list); a click on the recipe shown before saves the new recipe and
+    // shows the clicked one, as a click on any other entry does, and a click
+    // on the highlighted entry is handled too.
+    void aClickOnTheRecipeShownBeforeNewSavesAndShowsIt_data()
     {
         QTest::addColumn<bool>("typed");
         QTest::newRow("new recipe typed") << true;
         QTest::newRow("nothing typed") << false;
     }
-    void aClickOnTheHighlightedRecipeSavesAndShowsIt()
+    void aClickOnTheRecipeShownBeforeNewSavesAndShowsIt()
     {
         QFETCH(bool, typed);
         BrowserFixture f;
@@ -228,9 +253,8 @@ private Q_SLOTS:
         f.window.RecipesMenuNew->trigger();
         QVERIFY(f.window.NameText->text().isEmpty());
         EntryList* list = f.window.RecipeList;
-        const int highlighted = list->currentRow();
-        QVERIFY(highlighted >= 0);
-        QCOMPARE(list->text(highlighted), QStringLiteral("Pea"));
+        QCOMPARE(list->currentRow(), -1);
+        const int highlighted = BrowserFixture::rowOf(list, QStringLiteral("Pea"));
         if (typed)
             f.window.NameText->setText(QStringLiteral("Stew"));
 
@@ -248,6 +272,13 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(leek, 0)).center());
         QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek"));
+        // A click on the highlighted entry saves an edit and lists it.
+        f.window.NameText->setText(QStringLiteral("Leek soup"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(list->currentRow(), 0)).center());
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.listTexts().contains(QStringLiteral("Leek soup")));
+        QCOMPARE(f.selectedRecipe(), QStringLiteral("Leek soup"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -288,33 +319,136 @@ private Q_SLOTS:
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
     }
 
-    // The single-line boxes take no more characters than their fields hold,
-    // so a save is not refused for a long name, source or servings text.
-    void singleLineBoxesTakeWhatTheirFieldsHold_data()
+    // A text longer than its field, typed or pasted, stays whole in its box:
+    // the save is refused with a report naming the field, nothing is stored,
+    // and the text stays to be put right; shortened, it is stored.
+    void aTextLongerThanItsFieldIsKeptAndRefusedAtTheSave_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
         QTest::addColumn<int>("size");
-        QTest::newRow("name") << "NameText" << 100;
-        QTest::newRow("source") << "SourceText" << 100;
-        QTest::newRow("servings") << "ServingsText" << 50;
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("name, typed") << "NameText"
+                                     << "RecipeName" << 100 << false;
+        QTest::newRow("name, pasted") << "NameText"
+                                      << "RecipeName" << 100 << true;
+        QTest::newRow("source, pasted") << "SourceText"
+                                        << "Source" << 100 << true;
+        QTest::newRow("servings, typed") << "ServingsText"
+                                         << "Servings" << 50 << false;
     }
-    void singleLineBoxesTakeWhatTheirFieldsHold()
+    void aTextLongerThanItsFieldIsKeptAndRefusedAtTheSave()
     {
         QFETCH(QString, box);
+        QFETCH(QString, field);
         QFETCH(int, size);
+        QFETCH(bool, pasted);
         BrowserFixture f;
         f.open(soupsBook(f));
         auto* edit = f.window.findChild<QLineEdit*>(box);
         edit->clear();
-        QTest::keyClicks(edit, QString(size + 5, QLatin1Char('x')));
-        QCOMPARE(edit->text().size(), size);
+        const QString longText =
+            QString(size, QLatin1Char('x')) + QStringLiteral("twenty more letters");
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(longText);
+            edit->setFocus();
+            f.window.EditMenuPaste->trigger();
+        } else {
+            QTest::keyClicks(edit, longText);
+        }
+        QCOMPARE(edit->text(), longText);
+        f.env.prompts.answerMessage(Prompts::Yes);
         f.window.SaveCommand->click();
-        QVERIFY(f.env.prompts.messages().isEmpty());
+        const QStringList messages = f.env.prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.constFirst().contains("Module: ViewCookbook.SaveRecipe") &&
+                     messages.constFirst().contains(
+                         QStringLiteral("Recipes.%1' holds at most %2").arg(field).arg(size)),
+                 qPrintable(messages.constFirst()));
+        QCOMPARE(edit->text(), longText);
+        QVERIFY(f.window.RecipeChanged());
+        QCOMPARE(rows(f).at(2).name, QStringLiteral("Rye"));
+        edit->setText(longText.left(size));
+        f.window.SaveCommand->click();
+        QCOMPARE(f.env.prompts.messages().size(), 1);
         const Row rye = rows(f).at(2);
         QCOMPARE((box == "NameText"     ? rye.name
                   : box == "SourceText" ? rye.source
                                         : rye.servings),
-                 QString(size, QLatin1Char('x')));
+                 longText.left(size));
+    }
+
+    // What the recipe list highlights is the recipe the boxes show (none for
+    // a new recipe) after every save, refusal and refill, so that Delete asks
+    // about the highlighted recipe.
+    void theListHighlightsTheRecipeShown_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("refused save, another recipe picked") << "refused pick";
+        QTest::newRow("refused save, another chapter picked") << "refused chapter";
+        QTest::newRow("refused save, Save") << "refused save";
+        QTest::newRow("refused save, Change Name") << "refused rename";
+        QTest::newRow("chapter renamed") << "rename";
+        QTest::newRow("chapter renamed, the recipe changed") << "rename changed";
+        QTest::newRow("chapter rename refused") << "rename refused";
+        QTest::newRow("New Recipe") << "new";
+        QTest::newRow("New Recipe, refused save, another recipe picked") << "new refused";
+        QTest::newRow("a new recipe saved") << "new saved";
+    }
+    void theListHighlightsTheRecipeShown()
+    {
+        QFETCH(QString, scenario);
+        BrowserFixture f;
+        f.open(soupsBook(f));
+        f.pickChapter(QStringLiteral("Soups"));
+        f.pickRecipe(QStringLiteral("Pea"));
+        const QString tooLong(120, QLatin1Char('x'));
+        if (scenario.startsWith("new")) {
+            f.window.NewCommand->click();
+            if (scenario != "new")
+                f.window.NameText->setText(QStringLiteral("Bean"));
+        }
+        const bool refused = scenario.contains("refused") && scenario != "rename refused";
+        if (refused) {
+            f.window.SourceText->setText(tooLong);
+            f.env.prompts.answerMessage(Prompts::Yes);
+        }
+        if (scenario.endsWith("pick"))
+            f.pickRecipe(QStringLiteral("Leek"));
+        else if (scenario == "new refused")
+            f.pickRecipe(QStringLiteral("Leek"));
+        else if (scenario == "refused chapter")
+            f.pickChapter(QStringLiteral("Breads"));
+        else if (scenario == "refused save" || scenario == "new saved")
+            f.window.SaveCommand->click();
+        if (scenario.contains("rename")) {
+            if (scenario == "rename changed")
+                f.window.NameText->setText(QStringLiteral("Pea soup"));
+            if (!refused) // a recipe that cannot be stored keeps the chapter as it is
+                f.env.prompts.answerInput(scenario == "rename refused"
+                                              ? QString(300, QLatin1Char('y'))
+                                              : QStringLiteral("Potages"));
+            if (scenario == "rename refused")
+                f.env.prompts.answerMessage(Prompts::Yes);
+            f.window.ChaptersMenuEdit->trigger();
+        }
+        EntryList* list = f.window.RecipeList;
+        const int row = list->currentRow();
+        if (f.window.state.IsNewRecipe) {
+            QCOMPARE(row, -1);
+            return;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(list->id(row), f.env.context->CurrentRecipeID);
+        if (refused) {
+            QCOMPARE(f.window.SourceText->text(), tooLong);
+            f.window.SourceText->setText(QStringLiteral("Grandma"));
+        }
+        QCOMPARE(list->text(row), f.window.NameText->text());
+        f.env.prompts.answerMessage(Prompts::No);
+        f.window.DeleteCommand->click();
+        QCOMPARE(f.env.prompts.messages().back(),
+                 QStringLiteral("Delete recipe - ") + f.window.NameText->text());
     }
 
     // A save the cookbook refuses (the file locked by another program) is
@@ -385,9 +519,11 @@ private Q_SLOTS:
         QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
     }
 
-    // A recipe whose boxes were not edited is stored back byte for byte:
-    // non-breaking spaces and line separators (U+2028) of real texts stay.
-    void uneditedBoxesAreStoredBackByteForByte()
+    // Every save cleans the long texts and strips all five, edited or not;
+    // otherwise the stored characters stay as they were, byte for byte:
+    // non-breaking spaces and line separators (U+2028) of real texts, and
+    // the lone line breaks a box shows as its own.
+    void everySaveCleansTheTextsAndKeepsTheirCharacters()
     {
         BrowserFixture f;
         QString path = f.env.path(QStringLiteral("real.qcb"));
@@ -409,8 +545,9 @@ private Q_SLOTS:
             const qint32 chapter =
                 StoreFixture::addChapter(*f.env.context->database, QStringLiteral("Separators"));
             StoreFixture::addRecipe(*f.env.context->database, chapter, QStringLiteral("Lines"),
-                                    QStringLiteral("Line one\u2028line two\r\n\u00a0 indented "),
-                                    QDate(2020, 1, 2));
+                                    QStringLiteral("\r\nLine one\u2028line two\rthree\r\n"
+                                                   "\u00a0 indented \r\n\r\n"),
+                                    QDate(2020, 1, 2), QStringLiteral(" Grandma "));
             f.env.context->database->close();
             f.env.context->database.reset();
             f.env.context->CookbookPath.clear();
@@ -425,7 +562,7 @@ private Q_SLOTS:
         f.open(path);
         for (qsizetype i = 0; i < before.size(); ++i) {
             const Row& row = before.at(i);
-            f.window.ChapterCombo->setCurrentIndex(f.window.ChapterCombo->findData(row.chapter));
+            f.pickChapterId(row.chapter);
             f.pickRecipe(row.name);
             // An edit of the name only; a body typed into and put back.
             f.window.NameText->setText(row.name + QStringLiteral(" 2"));
@@ -436,12 +573,18 @@ private Q_SLOTS:
             f.window.RecipesMenuSave->trigger();
             QVERIFY(!f.window.RecipeChanged());
             const Row after = rows(f, path).at(i);
+            const auto cleaned = [](const QString& text) {
+                return TextCleanup::TrimSpaces(TextCleanup::CleanUpString(text));
+            };
             QCOMPARE(after.name, row.name + QStringLiteral(" 2"));
-            QCOMPARE(after.recipe, row.recipe);
-            QCOMPARE(after.notes, row.notes);
-            QCOMPARE(after.source, row.source);
-            QCOMPARE(after.servings, row.servings);
+            QCOMPARE(after.recipe, cleaned(row.recipe));
+            QCOMPARE(after.notes, cleaned(row.notes));
+            QCOMPARE(after.source, TextCleanup::TrimSpaces(row.source));
+            QCOMPARE(after.servings, TextCleanup::TrimSpaces(row.servings));
         }
+        QCOMPARE(rows(f, path).back().recipe,
+                 QStringLiteral("Line one\u2028line two\rthree\r\n\u00a0 indented"));
+        QCOMPARE(rows(f, path).back().source, QStringLiteral("Grandma"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 

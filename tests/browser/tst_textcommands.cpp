@@ -196,6 +196,40 @@ private Q_SLOTS:
         QVERIFY(!f.window.RecipeChanged());
     }
 
+    // With the chapter combo focused the commands work on its text, the
+    // chapter chosen: it is copied (Cut copies it too) and never edited in
+    // place; nothing is reported and the recipe stays as it was.
+    void theChapterCombosTextIsCopiedAndNotEdited_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << "EditMenuCopy"
+                              << "Soups";
+        QTest::newRow("cut") << "EditMenuCut"
+                             << "Soups";
+        QTest::newRow("paste") << "EditMenuPaste"
+                               << "kept";
+        QTest::newRow("delete") << "EditMenuDelete"
+                                << "kept";
+    }
+    void theChapterCombosTextIsCopiedAndNotEdited()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, clipboard);
+        BrowserFixture f;
+        openRecipe(f);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const QStringList chapters = f.comboTexts();
+        f.window.ChapterCombo->setFocus();
+        f.window.findChild<QAction*>(item)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.comboTexts(), chapters);
+        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek soup"));
+        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
     void replaceOverTheBodyAndTheNotes_data()
     {
         QTest::addColumn<QString>("find");

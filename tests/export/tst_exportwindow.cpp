@@ -42,15 +42,12 @@ class TestExportWindow : public QObject {
                 (ok ? form.OKCommand : form.CancelCommand)->click();
             });
         }
-        // An Export item, with the kind chosen and the file dialog answered
-        // (an Open dialog for a text file, a Save dialog for a cookbook).
+        // An Export item, with the kind chosen and the Save dialog answered.
         void exportTo(QAction* action, bool textFile, const QString& target,
                       std::initializer_list<int> answers = {})
         {
             if (target.isEmpty())
-                textFile ? env.prompts.cancelOpen() : env.prompts.cancelSave();
-            else if (textFile)
-                env.prompts.answerOpen(target);
+                env.prompts.cancelSave();
             else
                 env.prompts.answerSave(target);
             for (int answer : answers)
@@ -203,6 +200,47 @@ private Q_SLOTS:
         QCOMPARE(w.env.prompts.lastStartName, w.env.path("family.qcb"));
     }
 
+    // A text target is asked for with a Save dialog; a name without extension
+    // gets ".txt", and a file that is there is replaced only after Yes to the
+    // question. The cookbook export then does not offer the text file's name.
+    void aTextTargetReplacesAFileOnlyAfterAsking_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompts::Yes);
+        QTest::newRow("No") << int(Prompts::No);
+    }
+    void aTextTargetReplacesAFileOnlyAfterAsking()
+    {
+        QFETCH(int, answer);
+        Window w;
+        const QString notes = w.env.path("notes.txt");
+        {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("My notes\r\n");
+        }
+        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("notes"), {answer});
+        QCOMPARE(w.env.prompts.shown().front().kind, QStringLiteral("save"));
+        QCOMPARE(w.env.prompts.messages(),
+                 QStringList{notes + " already exists. Do you want to overwrite it?"});
+        QVERIFY(!QFile::exists(w.env.path("notes")));
+        const QByteArray stored = StoreFixture::fileBytes(notes);
+        if (answer == Prompts::Yes)
+            QVERIFY(stored.contains("Pancakes") && !stored.contains("My notes"));
+        else
+            QCOMPARE(stored, QByteArray("My notes\r\n"));
+        // A new name is written without a question.
+        w.env.prompts.clear();
+        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("new.txt"));
+        QVERIFY(w.env.prompts.messages().isEmpty());
+        QVERIFY(StoreFixture::fileBytes(w.env.path("new.txt")).contains("Pancakes"));
+        // Each kind offers its own last target.
+        w.exportTo(w.item("FileMenuExportRF"), false, QString());
+        QCOMPARE(w.env.prompts.lastStartName, w.env.folder());
+        w.exportTo(w.item("FileMenuExportRF"), true, QString());
+        QCOMPARE(w.env.prompts.lastStartName, w.env.path("new.txt"));
+    }
+
     void workedExampleThroughTheWindow_data()
     {
         QTest::addColumn<bool>("textFile");
@@ -342,12 +380,20 @@ private Q_SLOTS:
         QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));
     }
 
+    void exportIntoTheOpenCookbookIsRefused_data()
+    {
+        QTest::addColumn<bool>("textFile");
+        QTest::newRow("cookbook") << false;
+        QTest::newRow("text file") << true;
+    }
     void exportIntoTheOpenCookbookIsRefused()
     {
+        QFETCH(bool, textFile);
         Window w;
         w.window.optionsForm().DeleteCheck->setChecked(true);
         w.window.optionsForm().ConfirmCheck->setChecked(false);
-        w.exportTo(w.window.FileMenuExportRF, false, w.env.folder() + "/./open.qcb", {Prompts::Ok});
+        w.exportTo(w.window.FileMenuExportRF, textFile, w.env.folder() + "/./open.qcb",
+                   {Prompts::Ok});
         QCOMPARE(w.env.prompts.messages().size(), 1);
         QVERIFY(w.env.prompts.messages().constFirst().contains("is the open cookbook"));
         w.window.closeCookbook();

@@ -427,23 +427,35 @@ private Q_SLOTS:
             false);
     }
 
+    void aKeptChapterListFollowsTheOpenCookbook_data()
+    {
+        QTest::addColumn<QStringList>("chapters");
+        QTest::newRow("other chapters") << QStringList({"Breads", "Drinks"});
+        QTest::newRow("no chapters") << QStringList();
+    }
     void aKeptChapterListFollowsTheOpenCookbook()
     {
+        QFETCH(QStringList, chapters);
         BrowserFixture f;
         f.open(kitchenBook(f));
         search(f, [](SelectRecipeForm& d) { selectChapters(d, {QStringLiteral("Soups")}); });
-        f.open(f.makeBook(QStringLiteral("other.qcb"),
-                          {{QStringLiteral("Breads"), {QStringLiteral("Rye")}},
-                           {QStringLiteral("Drinks"), {QStringLiteral("Tea")}}}));
+        QList<QPair<QString, QStringList>> book;
+        for (const QString& chapter : chapters)
+            book.push_back({chapter, {QStringLiteral("Recipe of ") + chapter}});
+        f.open(f.makeBook(QStringLiteral("other.qcb"), book));
         QVERIFY(f.window.ViewCommand->isHidden()); // opening returns to the chapter view
-        search(f, [](SelectRecipeForm& d) {
-            QCOMPARE(d.ChapterList->count(), 2);
-            QCOMPARE(d.ChapterList->item(0)->text(), QStringLiteral("Breads"));
-            QCOMPARE(d.ChapterList->item(1)->text(), QStringLiteral("Drinks"));
+        search(f, [&](SelectRecipeForm& d) {
+            QStringList listed;
+            for (int i = 0; i < d.ChapterList->count(); ++i)
+                listed << d.ChapterList->item(i)->text();
+            QCOMPARE(listed, chapters);
             // Soups (ID 1) is gone; Breads has that ID now and must not be chosen for it.
             QVERIFY(d.ChapterList->selectedItems().isEmpty());
         });
-        QCOMPARE(f.listTexts(), QStringList({"Rye", "Tea"}));
+        QStringList recipes;
+        for (const QString& chapter : chapters)
+            recipes << QStringLiteral("Recipe of ") + chapter;
+        QCOMPARE(f.listTexts(), recipes);
     }
 
     void changesAreSavedBeforeTheDialogAndEachViewSwitch()

@@ -144,10 +144,7 @@ private Q_SLOTS:
         Window w;
         const bool logOn = w.window.FileMenuLogErr->isChecked();
         const QString target = w.env.path(textFile ? "out.txt" : "out.qcb");
-        if (textFile)
-            w.env.prompts.answerOpen(target);
-        else
-            w.env.prompts.answerSave(target);
+        w.env.prompts.answerSave(target);
         if (!textFile)
             w.env.prompts.answerMessage(Prompts::Ok); // "Export completed successfully."
         Intruder intruder(w.window);

@@ -78,8 +78,9 @@ private:
         window.show();
         env.prompts.answerOpen(path);
         window.FileMenuOpen->trigger();
-        window.ChapterCombo->setCurrentIndex(
-            window.ChapterCombo->findText(QStringLiteral("Soups")));
+        const int soups = window.ChapterCombo->findText(QStringLiteral("Soups"));
+        window.ChapterCombo->setCurrentIndex(soups);
+        Q_EMIT window.ChapterCombo->activated(soups);
         const QModelIndexList barley = window.RecipeList->model()->match(
             window.RecipeList->model()->index(0, 0), Qt::DisplayRole,
             QStringLiteral("Grandma's Barley Soup"), 1, Qt::MatchExactly);
