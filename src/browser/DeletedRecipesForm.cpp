@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int IdRole = Qt::UserRole;
@@ -102,6 +103,13 @@ void DeletedRecipesForm::FillTrashList()
         items.append(item);
     }
     TrashList->addTopLevelItems(items);
+    // Every date has the same form: the first one tells the column's width
+    // without measuring every row.
+    if (!items.isEmpty())
+        TrashList->header()->resizeSection(
+            2, std::max(TrashList->header()->sectionSize(2),
+                        TrashList->fontMetrics().horizontalAdvance(items.first()->text(2)) +
+                            TrashList->fontMetrics().averageCharWidth() * 3));
     TrashLabel->setText(
         entries.isEmpty()
             ? QStringLiteral("No recipes were deleted from this cookbook in the last %1 days.")

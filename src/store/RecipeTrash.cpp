@@ -25,9 +25,9 @@ const QString ReadRecipe = QStringLiteral(
     "SELECT r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, r.DateModified, c.Chapter "
     "FROM Recipes r LEFT JOIN Chapters c ON c.ChapterID = r.ChapterID WHERE r.RecipeID = ?");
 constexpr int ChapterColumn = 6;
-const QString InsertRecipe = QStringLiteral(
-    "INSERT INTO Recipes (RecipeName, Source, Servings, Recipe, Notes, DateModified, ChapterID) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+const QString InsertRecipe =
+    QStringLiteral("INSERT INTO Recipes (RecipeName, Source, Servings, Recipe, Notes, "
+                   "DateModified, ChapterID, RecipeID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 
 const QString DeletedRecipesTable =
     QStringLiteral("CREATE TABLE IF NOT EXISTS DeletedRecipes ("
@@ -35,16 +35,15 @@ const QString DeletedRecipesTable =
                    "DeletedOn TEXT NOT NULL, DeletedFrom TEXT, FormerRecipeID INTEGER); "
                    "CREATE INDEX IF NOT EXISTS DeletedRecipesByTime ON DeletedRecipes (DeletedOn)");
 
-// Copies one row read by ReadRecipe into a prepared InsertRecipe.
-void copyRecipe(const SqliteStatement& from, SqliteStatement& into, qint64 chapter)
+// Copies one row read by ReadRecipe into a prepared InsertRecipe; a
+// chapter or key of -1 is left to the table (Null, the next counter value).
+void copyRecipe(const SqliteStatement& from, SqliteStatement& into, qint64 chapter, qint64 key = -1)
 {
     into.reset();
     for (int column = 0; column < ChapterColumn; ++column)
         into.bindColumn(column + 1, from, column);
-    if (chapter >= 0)
-        into.bindInt64(ChapterColumn + 1, chapter);
-    else
-        into.bind(ChapterColumn + 1, QVariant());
+    into.bind(ChapterColumn + 1, chapter >= 0 ? QVariant(chapter) : QVariant());
+    into.bind(ChapterColumn + 2, key >= 0 ? QVariant(key) : QVariant());
     into.run();
 }
 
@@ -252,24 +251,40 @@ qint64 RecipeTrash::restore(const QList<qint64>& entryIds)
         return 0;
     requireWritable();
     QList<qint64> restored;
-    SqliteStatement read = trash_->connection().prepare(
-        ReadRecipe + QStringLiteral(" AND r.RecipeID IN (SELECT RecipeID FROM DeletedRecipes)"));
+    SqliteStatement read = trash_->connection().prepare(ReadRecipe);
+    SqliteStatement former = trash_->connection().prepare(
+        QStringLiteral("SELECT FormerRecipeID FROM DeletedRecipes WHERE RecipeID = ?"));
     {
         ChapterLookup chapters(cookbook_);
         inWriteTransaction(cookbook_, [&] {
             SqliteStatement insert = cookbook_.connection().prepare(InsertRecipe);
+            SqliteStatement taken = cookbook_.connection().prepare(
+                QStringLiteral("SELECT 1 FROM Recipes WHERE RecipeID = ?"));
             ReadTransaction reading(trash_->connection());
             for (qint64 id : entryIds) {
+                former.reset();
+                former.bindInt64(1, id);
                 read.reset();
                 read.bindInt64(1, id);
-                if (!read.step())
+                if (!former.step() || !read.step())
                     continue;
+                // The recipe takes its old key back while no other recipe holds it,
+                // so that what pointed at it (a search, a script) finds it again.
+                qint64 key = former.isNull(0) ? -1 : former.int64(0);
+                if (key >= 0) {
+                    taken.reset();
+                    taken.bindInt64(1, key);
+                    if (taken.step())
+                        key = -1;
+                    taken.reset();
+                }
                 const qint64 chapter =
                     read.isNull(ChapterColumn) ? -1 : chapters.findOrAdd(read.text(ChapterColumn));
-                copyRecipe(read, insert, chapter);
+                copyRecipe(read, insert, chapter, key);
                 restored.append(id);
             }
             read.reset();
+            former.reset();
         });
     }
     // Only now that the cookbook holds them do they leave the trash: a

@@ -12,10 +12,11 @@
 namespace {
 
 // Every stored field of every recipe with its chapter's name, as the file holds it.
-const QString EveryField = QStringLiteral(
-    "SELECT r.RecipeName, quote(r.Source), quote(r.Servings), quote(r.Recipe), quote(r.Notes), "
-    "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
-    "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
+const QString EveryField =
+    QStringLiteral("SELECT r.RecipeName, r.RecipeID, quote(r.Source), quote(r.Servings), "
+                   "quote(r.Recipe), quote(r.Notes), "
+                   "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
+                   "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
 
 QStringList column(const QTreeWidget* list, int at)
 {

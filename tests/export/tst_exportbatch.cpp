@@ -11,10 +11,11 @@ using namespace ExportFixture;
 
 namespace {
 // Every stored field of every recipe with its chapter's name.
-const QString EveryField = QStringLiteral(
-    "SELECT r.RecipeName, quote(r.Source), quote(r.Servings), quote(r.Recipe), quote(r.Notes), "
-    "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
-    "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
+const QString EveryField =
+    QStringLiteral("SELECT r.RecipeName, r.RecipeID, quote(r.Source), quote(r.Servings), "
+                   "quote(r.Recipe), quote(r.Notes), "
+                   "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
+                   "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName");
 } // namespace
 
 // quelbo-batch export run as a process, with the preferences of its settings store.

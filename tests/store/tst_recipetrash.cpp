@@ -18,10 +18,11 @@ namespace {
 
 // Every stored field of every recipe with its chapter's name and the types
 // SQLite holds, by name: what a restore must bring back unchanged.
-const QString EveryField = QStringLiteral(
-    "SELECT r.RecipeName, quote(r.Source), quote(r.Servings), quote(r.Recipe), quote(r.Notes), "
-    "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
-    "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName, r.RecipeID");
+const QString EveryField =
+    QStringLiteral("SELECT r.RecipeName, r.RecipeID, quote(r.Source), quote(r.Servings), "
+                   "quote(r.Recipe), quote(r.Notes), "
+                   "quote(r.DateModified), c.Chapter FROM Recipes r LEFT JOIN Chapters c "
+                   "ON c.ChapterID = r.ChapterID ORDER BY r.RecipeName, r.RecipeID");
 
 qint64 insertRecipe(Database& db, qint32 chapter, const QString& name, const QVariantList& rest)
 {
@@ -89,6 +90,7 @@ private Q_SLOTS:
         QCOMPARE(trash.restore(entries), 3);
         QStringList expected = before;
         expected.removeIf([](const QString& row) { return row.startsWith(u"Stays|"); });
+        // Their keys were free again, so each recipe has its own back.
         QCOMPARE(sql(book.db->name(), EveryField), expected);
         // Each chapter came back once, under its name as spelled.
         QCOMPARE(sql(book.db->name(), QStringLiteral("SELECT Chapter FROM Chapters ORDER BY 1")),
@@ -102,6 +104,11 @@ private Q_SLOTS:
         book.trash().keep({book.ids.at(0)});
         run(*book.db,
             QStringLiteral("DELETE FROM Recipes WHERE RecipeID = %1").arg(book.ids.at(0)));
+        // Another recipe took the key meanwhile: the restored one gets a new key.
+        run(*book.db, QStringLiteral("INSERT INTO Recipes (RecipeID, RecipeName, ChapterID) "
+                                     "VALUES (%1, 'Newcomer', %2)")
+                          .arg(book.ids.at(0))
+                          .arg(book.grandmas));
         run(*book.db, QStringLiteral("UPDATE Chapters SET Chapter = 'SOUPS' WHERE ChapterID = %1")
                           .arg(book.soups));
         RecipeTrash trash = book.trash();
@@ -111,6 +118,9 @@ private Q_SLOTS:
                                                      "Chapters c USING (ChapterID) WHERE "
                                                      "r.RecipeName = 'Leek soup'")),
                  QStringList{QStringLiteral("SOUPS")});
+        QCOMPARE(sql(book.db->name(),
+                     QStringLiteral("SELECT RecipeID FROM Recipes WHERE RecipeName = 'Leek soup'")),
+                 QStringList{QStringLiteral("5")});
         QCOMPARE(sql(book.db->name(), QStringLiteral("SELECT count(*) FROM Chapters")),
                  QStringList{QStringLiteral("2")});
     }

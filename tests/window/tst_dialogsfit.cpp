@@ -2,8 +2,10 @@
 #include "BrowserFixture.h"
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
+#include "browser/DeletedRecipesForm.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextCommands.h"
+#include "browser/TrashCommands.h"
 #include "export/ExportCommands.h"
 #include "export/ExportForm.h"
 #include "export/PreferencesForm.h"
@@ -11,6 +13,7 @@
 #include "import/ImportForm.h"
 #include "search/SearchCommands.h"
 #include "search/SelectRecipeForm.h"
+#include "store/RecipeTrash.h"
 #include "window/CBTitlePage.h"
 
 #include <QAbstractButton>
@@ -121,9 +124,9 @@ private Q_SLOTS:
     void everyCaptionFitsItsControl_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* window :
-             {"ViewCookbook", "CBTitlePage", "SelectRecipeForm", "ImportForm", "ExportForm",
-              "PreferencesForm", "OptionsForm", "ReplaceForm", "ChapterListForm"})
+        for (const char* window : {"ViewCookbook", "CBTitlePage", "SelectRecipeForm", "ImportForm",
+                                   "ExportForm", "PreferencesForm", "OptionsForm", "ReplaceForm",
+                                   "ChapterListForm", "DeletedRecipesForm"})
             QTest::newRow(window) << QString::fromLatin1(window);
     }
     void everyCaptionFitsItsControl()
@@ -143,7 +146,12 @@ private Q_SLOTS:
             {QStringLiteral("PreferencesForm"), &f.window.exportCommands().preferencesForm()},
             {QStringLiteral("OptionsForm"), &f.window.optionsForm()},
             {QStringLiteral("ReplaceForm"), &f.window.textCommands().replaceForm()},
-            {QStringLiteral("ChapterListForm"), &f.window.chapters().chapterListForm()}};
+            {QStringLiteral("ChapterListForm"), &f.window.chapters().chapterListForm()},
+            {QStringLiteral("DeletedRecipesForm"), &f.window.trashCommands().deletedRecipesForm()}};
+        if (window == QLatin1String("DeletedRecipesForm")) {
+            RecipeTrash(f.env.context->cookbook(), f.env.context->trashFolder).keep({1, 2});
+            f.window.trashCommands().deletedRecipesForm().FillTrashList();
+        }
         QWidget* shown = windows.at(window);
         QCOMPARE(shown->objectName(), window);
         shown->show();
