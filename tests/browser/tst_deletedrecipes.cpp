@@ -3,6 +3,7 @@
 #include "BrowserFixture.h"
 #include "browser/DeletedRecipesForm.h"
 #include "store/RecipeTrash.h"
+#include "store/SqliteConnection.h"
 
 #include <QFile>
 #include <QLabel>
@@ -126,6 +127,33 @@ private Q_SLOTS:
             });
         QCOMPARE(f.comboTexts(), QStringList({QStringLiteral("Breads"), QStringLiteral("Soups")}));
         QCOMPARE(StoreFixture::sql(book, EveryField), before);
+    }
+
+    // The copy is committed before the delete runs: a delete that fails
+    // after it (here another program holds the cookbook's write lock, as a
+    // crash between the two would leave it) leaves the recipe in both files.
+    void aDeleteThatFailsAfterTheCopyLeavesTheRecipeInBoth()
+    {
+        BrowserFixture f;
+        const QString book = familyBook(f);
+        f.open(book);
+        f.pickChapter(QStringLiteral("Soups"));
+        f.pickRecipe(QStringLiteral("Leek"));
+        SqliteConnection other(book, SqliteConnection::ReadWrite);
+        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        f.env.prompts.answerMessage(Prompts::Yes); // Delete recipe - Leek
+        f.env.prompts.answerMessage(Prompts::Yes); // the report of the failed delete
+        f.window.RecipesMenuDel->trigger();
+        other.exec(QStringLiteral("ROLLBACK"));
+        QVERIFY2(f.env.prompts.messages().last().contains(QStringLiteral("in use")),
+                 qPrintable(f.env.prompts.messages().last()));
+        QCOMPARE(StoreFixture::sql(book, QStringLiteral("SELECT RecipeName FROM Recipes "
+                                                        "WHERE RecipeName = 'Leek'")),
+                 QStringList{QStringLiteral("Leek")});
+        const QList<RecipeTrash::Entry> trashed =
+            RecipeTrash(f.env.context->cookbook(), f.env.context->trashFolder).entries();
+        QCOMPARE(trashed.size(), 1);
+        QCOMPARE(trashed.first().name, QStringLiteral("Leek"));
     }
 
     void emptyTrashAsksFirst_data()
