@@ -4,13 +4,17 @@
 // The floor is the delete itself (the chapter row and its cascade).
 #include "BenchTiming.h"
 #include "CookbookGenerator.h"
+#include "QuietPrompts.h"
+#include "browser/DeletedRecipesForm.h"
+#include "frame/AppContext.h"
 #include "frame/QuelboError.h"
+#include "frame/Settings.h"
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
 #include "store/SqliteConnection.h"
 #include "store/Workspace.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +31,9 @@ QList<qint64> chapterOne(Database& book)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir scratch;
     const QString original = scratch.filePath(QStringLiteral("original.qcb"));
     const QString book = scratch.filePath(QStringLiteral("book.qcb"));
@@ -64,6 +70,23 @@ int main(int argc, char** argv)
         // The trash now holds 20,000 recipes.
         std::unique_ptr<Database> db = Workspace().openDatabase(book);
         listMs = bestOf(3, [&] { listed = RecipeTrash(*db, trashFolder).entries().size(); });
+        // File > Deleted Recipes… on the full trash: the list filled and shown.
+        double windowMs = 0;
+        {
+            Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
+            QuietPrompts prompts;
+            AppContext context(settings, prompts, ProgramFolder(scratch.path()));
+            context.trashFolder = trashFolder;
+            context.database = Workspace().openDatabase(book);
+            DeletedRecipesForm form(context, {});
+            form.show();
+            windowMs = bestOf(3, [&] {
+                form.FillTrashList();
+                QCoreApplication::processEvents();
+            });
+            form.hide();
+            context.database->close();
+        }
         QList<qint64> ids;
         for (const RecipeTrash::Entry& entry : RecipeTrash(*db, trashFolder).entries())
             if (ids.size() < 10000)
@@ -75,6 +98,8 @@ int main(int argc, char** argv)
         std::printf("keep all 100,000 recipes (20,000 kept): %.0f ms\n", keepAllMs);
         std::printf("list the trash (%lld entries): %.0f ms\n", static_cast<long long>(listed),
                     listMs);
+        std::printf("fill and show the Deleted Recipes window (20,000 entries): %.0f ms\n",
+                    windowMs);
         std::printf("restore 10,000 recipes: %.0f ms\n", restoreMs);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "bench_trash: %s\n", e.what());
