@@ -16,6 +16,8 @@ ChapterNames::~ChapterNames() = default;
 
 QString ChapterNames::nameOf(qint32 chapterId)
 {
+    if (chapterId < 1)
+        return {};
     if (const auto known = known_.constFind(chapterId); known != known_.constEnd())
         return *known;
     chapters_->seek(QStringLiteral("="), chapterId);

@@ -16,7 +16,9 @@ public:
     explicit ChapterNames(Database& cookbook);
     ~ChapterNames();
 
-    // The chapter's name; 3021 when there is no such chapter.
+    // The chapter's name; 3021 when there is no such chapter. A recipe
+    // without a chapter (ChapterID Null, read as 0, or below 1, which no
+    // chapter row has) is under a chapter of no name.
     QString nameOf(qint32 chapterId);
 
 private:

@@ -12,15 +12,19 @@
 #include "print/engine/PrintEngine.h"
 #include "store/Recordset.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString LineBreak = RecipeText::LineBreak;
 
+// The room a recipe needs to start outside keep-together. The engine makes
+// one line more than a paragraph has line ends (the last one ends a line
+// too), so five line ends measure six empty lines.
 QString sixEmptyLines()
 {
-    return LineBreak.repeated(6);
+    return LineBreak.repeated(5);
 }
 
 // Not Null and not blank.
@@ -167,6 +171,9 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
     qint64 lastIndex = -1;
     qint64 counter = 0;
     bool chapterStart = true;
+    // Recipes without a chapter are chapter 0 here, so a chapter after them
+    // begins on a page of its own too: the first chapter is told by the flag.
+    bool firstChapter = true;
     qint32 previousChapter = -1;
 
     readFonts();
@@ -198,14 +205,15 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
         progress_.recipe(counter, lastIndex + 1);
 
         qint32 chapterId = previousChapter;
-        if (!step([&] { chapterId = rows->field(QStringLiteral("ChapterID")).toInt(); }))
+        if (!step(
+                [&] { chapterId = std::max(rows->field(QStringLiteral("ChapterID")).toInt(), 0); }))
             return;
         if (chapterId != previousChapter) {
             QString chapterName;
             if (!step([&] { chapterName = chapters->nameOf(chapterId); }))
                 return;
             if (!step([&] {
-                    if (previousChapter > 0) {
+                    if (!firstChapter) {
                         engine_.BreakPage();
                         chapterStart = true;
                     }
@@ -220,6 +228,7 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
                 }))
                 return;
             previousChapter = chapterId;
+            firstChapter = false;
         }
 
         QString text;

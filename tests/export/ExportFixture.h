@@ -12,7 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 
-// One recipe row of a test cookbook, with the name of its chapter.
+// One recipe row of a test cookbook, with the name of its chapter (a null
+// name: a recipe without a chapter, ChapterID Null).
 struct RecipeRow {
     QString chapter;
     QString name;
@@ -63,7 +64,8 @@ inline void writeBook(TestEnvironment& env, const QString& name, const QList<Rec
     for (const RecipeRow& row : rows) {
         recipes->addNew();
         recipes->setField(QStringLiteral("RecipeName"), row.name);
-        recipes->setField(QStringLiteral("ChapterID"), chapterId(row.chapter));
+        recipes->setField(QStringLiteral("ChapterID"),
+                          row.chapter.isNull() ? QVariant() : QVariant(chapterId(row.chapter)));
         recipes->setField(QStringLiteral("Source"), row.source);
         recipes->setField(QStringLiteral("Servings"), row.servings);
         recipes->setField(QStringLiteral("Recipe"), row.recipe);

@@ -343,6 +343,32 @@ private Q_SLOTS:
         QCOMPARE(headings, QStringList({"Chapter: A", "Chapter: B", "Chapter: A"}));
     }
 
+    void recipesWithoutAChapterAreExportedUnderAnEmptyHeading_data()
+    {
+        headingAtEveryChangeOfChapter_data();
+    }
+
+    void recipesWithoutAChapterAreExportedUnderAnEmptyHeading()
+    {
+        QFETCH(bool, file);
+        TestEnvironment env;
+        // Null sorts first: the whole cookbook begins with the chapterless ones.
+        openBook(env, {{"A", "a1", {}, {}, "x", {}},
+                       {QString(), "n1", {}, {}, "x", {}},
+                       {QString(), "n2", {}, {}, "x", {}}});
+        Recordset& rows = select(env);
+        const ExportPreferences p = examplePreferences(true);
+        const QString text =
+            file ? QString::fromUtf8(fileText(env, p, rows)) : copyText(env, p, rows);
+        QStringList headingsAndNames;
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QLatin1String("Chapter: ")) ||
+                QStringList{"a1", "n1", "n2"}.contains(line))
+                headingsAndNames << line;
+        QCOMPARE(headingsAndNames, QStringList({"Chapter: ", "n1", "n2", "Chapter: A", "a1"}));
+        QVERIFY(env.prompts.shown().empty());
+    }
+
     void clipboardParts_data()
     {
         QTest::addColumn<int>("recipeLength");

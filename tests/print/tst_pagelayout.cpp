@@ -126,6 +126,23 @@ private Q_SLOTS:
         QVERIFY(laid.env.prompts.messages().isEmpty());
     }
 
+    void recipesWithoutAChapterArePrintedUnderAChapterOfNoName()
+    {
+        Laid laid;
+        // Null sorts first: the whole cookbook begins with the chapterless ones.
+        laid.book({{"Soups", "Pea", {}, {}, "Peas.", {}},
+                   {QString(), "Loose", {}, {}, "Stir.", {}},
+                   {QString(), "Stray", {}, {}, "Fry.", {}}});
+        laid.run(PrintChoices());
+        QCOMPARE(laid.env.prompts.messages(), QStringList());
+        QCOMPARE(laid.engine.DocumentPageCount(), qint64(2));
+        QCOMPARE(laid.footer(0), QStringList{"Page 1"});
+        QCOMPARE(laid.footer(1), (QStringList{"Soups", "Page 2"}));
+        QCOMPARE(laid.where("Loose"), qMakePair(1, 0));
+        QCOMPARE(laid.where("Stray"), qMakePair(1, 0));
+        QCOMPARE(laid.where("Pea"), qMakePair(2, 0));
+    }
+
     void progressCountsTheRecipes()
     {
         struct Counting : LayoutProgress {
@@ -238,8 +255,9 @@ private Q_SLOTS:
             << false << 2 << -13 << 20 << 1 << 1;
         QTest::newRow("six-line rule: 10 lines left, stays") << false << 1 << -13 << 3 << 1 << 0;
         QTest::newRow("six-line rule: 7 lines left, stays") << false << 1 << -10 << 3 << 1 << 0;
-        QTest::newRow("six-line rule: 6 lines left, next column")
-            << false << 1 << -9 << 3 << 1 << 1;
+        QTest::newRow("six-line rule: 6 lines left, stays") << false << 1 << -9 << 3 << 1 << 0;
+        QTest::newRow("six-line rule: 5 lines left, next column")
+            << false << 1 << -8 << 3 << 1 << 1;
         QTest::newRow("six-line rule: 5 lines left, next page") << false << 2 << -8 << 3 << 2 << 0;
     }
     void columnAndPageBreaks()
