@@ -24,7 +24,8 @@ bool mayReplace(const QString& target, const QString& cookbookPath, Prompts& pro
 {
     if (refuseOpenCookbook(target, cookbookPath, prompts))
         return false;
-    if (!QFileInfo::exists(target))
+    // Only a file is asked about: a folder or a pipe is refused by the export.
+    if (!QFileInfo(target).isFile())
         return true;
     return prompts.messageBox(QDir::toNativeSeparators(target) +
                                   QStringLiteral(" already exists. Do you want to overwrite it?"),

@@ -229,6 +229,13 @@ private Q_SLOTS:
             QVERIFY(stored.contains("Pancakes") && !stored.contains("My notes"));
         else
             QCOMPARE(stored, QByteArray("My notes\r\n"));
+        // A folder is no file to replace: the export refuses it without the question.
+        QVERIFY(QDir(w.env.folder()).mkdir("folder.txt"));
+        w.env.prompts.clear();
+        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("folder.txt"), {Prompts::Yes});
+        QCOMPARE(w.env.prompts.messages().size(), 1);
+        QVERIFY2(w.env.prompts.messages().constFirst().contains("is a folder"),
+                 qPrintable(w.env.prompts.messages().constFirst()));
         // A new name is written without a question.
         w.env.prompts.clear();
         w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("new.txt"));
