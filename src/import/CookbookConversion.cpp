@@ -6,8 +6,10 @@
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
 #include "store/CookbookFiles.h"
+#include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Workspace.h"
+#include "store/foreign/SourceDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,12 @@ QString targetBeside(const QString& original)
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
+}
+
+QString missingCookbookTable(const AppContext& context, const QString& original)
+{
+    const SourceDatabase source(context, original);
+    return CookbookSchema::missingCookbookTable(source.database());
 }
 
 bool convert(AppContext& context, const QString& original, QString target)

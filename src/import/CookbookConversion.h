@@ -14,6 +14,11 @@ namespace CookbookConversion {
 // "<name> (converted 2).qcb" and so on.
 QString targetBeside(const QString& original);
 
+// The cookbook table that original lacks (CookbookSchema::missingCookbookTable),
+// read through the Jet reader's copy; empty for a cookbook of the earlier
+// program. Throws QuelboError when the file cannot be read.
+QString missingCookbookTable(const AppContext& context, const QString& original);
+
 // Creates target (CreateDB) and imports every chapter and recipe of original
 // into it as File > Import does (its failures are reported there), on a
 // connection of its own: the open cookbook is not touched. When nothing could

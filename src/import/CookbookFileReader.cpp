@@ -27,9 +27,15 @@ bool CookbookFileReader::read()
     chapterMap_.clear();
     if (!openSource())
         return false;
+    QString missing;
+    if (!step([&] { missing = CookbookSchema::missingCookbookTable(source().database()); }))
+        return false;
+    if (!missing.isEmpty()) {
+        refuse(CookbookSchema::notACookbookText(sourcePath(), missing));
+        return false;
+    }
     if (!step([&] {
             Database& source = this->source().database();
-            CookbookSchema::requireCookbook(source, sourcePath());
             sourceChapters_ = source.openRecordset(QStringLiteral("Chapters"));
             sourceRecipes_ = source.openRecordset(QStringLiteral("Recipes"));
         }))

@@ -29,13 +29,23 @@ ImportResult DatabaseReader::run(const QString& sourcePath)
     recipes_ = 0;
     finished_ = false;
     sourceLocked_ = false;
+    refused_ = false;
     // Asked once: the clock's time zone is looked up on disk at every asking.
     today_ = QDate::currentDate();
     const bool completed = read();
     closeSource();
     guard_ = nullptr;
-    return ImportResult{completed ? ImportResult::Completed : ImportResult::Stopped, recipes_,
-                        guard.failed()};
+    const ImportResult::Outcome outcome = refused_    ? ImportResult::WrongFormat
+                                          : completed ? ImportResult::Completed
+                                                      : ImportResult::Stopped;
+    return ImportResult{outcome, recipes_, guard.failed()};
+}
+
+void DatabaseReader::refuse(const QString& whyNot)
+{
+    refused_ = true;
+    closeSource();
+    showMessage(whyNot);
 }
 
 bool DatabaseReader::openSource()

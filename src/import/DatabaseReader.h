@@ -48,6 +48,11 @@ protected:
     bool step(const std::function<void()>& action, const std::function<QString()>& place = {});
     // Opens the source file (first step of every reader).
     bool openSource();
+    // A source that is a database but not of the reader's kind (it lacks a
+    // table the reader needs) gets one message, whyNot, and the import ends
+    // with nothing read: no report per table, no closing message.
+    void refuse(const QString& whyNot);
+    bool refused() const { return refused_; }
     // Closes the source tables and the file; safe to call again.
     void closeSource();
     // The open source database; 3420 when it did not open.
@@ -80,4 +85,5 @@ private:
     qint64 recipes_ = 0;
     bool finished_ = false;
     bool sourceLocked_ = false;
+    bool refused_ = false;
 };

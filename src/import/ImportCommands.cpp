@@ -29,6 +29,16 @@ ImportForm& ImportCommands::importForm()
 
 void ImportCommands::ImportMenuClick()
 {
+    runImportForm(QString(), -1);
+}
+
+void ImportCommands::importFile(const QString& sourcePath, int type)
+{
+    runImportForm(sourcePath, type);
+}
+
+void ImportCommands::runImportForm(const QString& sourcePath, int type)
+{
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ImportMenuClick"),
                 Guard::ReportAndContinue);
     BrowserState& state = window_.state;
@@ -37,7 +47,11 @@ void ImportCommands::ImportMenuClick()
     guard.run([&] { saved = window_.editor().saveIfChanged(true); });
     if (!saved)
         return;
-    guard.run([&] { importForm().showModally(); });
+    guard.run([&] {
+        if (!sourcePath.isEmpty())
+            importForm().chooseSource(sourcePath, type);
+        importForm().showModally();
+    });
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {
         state.ChapterRecordset.reset();

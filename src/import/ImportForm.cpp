@@ -167,6 +167,14 @@ void ImportForm::SourceCommand_Click()
     });
 }
 
+void ImportForm::chooseSource(const QString& sourcePath, int type)
+{
+    lastFileName_ = sourcePath;
+    SourcePath = sourcePath;
+    SourceLabel->setText(QStringLiteral("Source: ") + SourcePath);
+    TypeList->setCurrentRow(type);
+}
+
 void ImportForm::OKCommand_Click()
 {
     if (running_)

@@ -42,6 +42,10 @@ public:
     void OKCommand_Click();
     void CancelCommand_Click();
 
+    // Chooses sourcePath of the given type, as Select Source File does (a
+    // file given to File > Open that is a recipe text).
+    void chooseSource(const QString& sourcePath, int type);
+
     // The full path the file dialog returned; empty until a file was chosen.
     const QString& sourcePath() const { return SourcePath; }
 

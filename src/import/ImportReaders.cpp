@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportReaders.h"
 
+#include "frame/AppContext.h"
+#include "frame/FileNames.h"
+#include "frame/Prompts.h"
 #include "import/CookbookFileReader.h"
 #include "import/MasterCookReader.h"
 #include "import/MealMasterReader.h"
 #include "import/OtmReader.h"
+
+#include "store/foreign/JetCopy.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace ImportReaders {
 
@@ -26,9 +34,47 @@ std::optional<Type> fromName(const QString& name)
     return std::nullopt;
 }
 
+std::optional<Type> recipeTextType(const QString& path)
+{
+    // The first 64 KB hold the first header of any real file.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray start = file.read(64 * 1024);
+    if (start.startsWith("SQLite format 3") || JetCopy::isJetFile(path))
+        return std::nullopt;
+    // The markers are ASCII: Latin-1 reads them in any of the code pages.
+    const QStringList lines = QString::fromLatin1(start).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (MealMasterReader::isHeaderLine(line) ||
+            (i == 0 && line.contains(QLatin1String("Meal-Master"))))
+            return MealMasterFile;
+        if (MasterCookReader::isHeaderLine(line))
+            return MasterCookFile;
+    }
+    return std::nullopt;
+}
+
+bool refuseOpenCookbook(const AppContext& context, const QString& sourcePath)
+{
+    if (!FileNames::isSameFile(sourcePath, context.CookbookPath))
+        return false;
+    context.prompts.messageBox(
+        QDir::toNativeSeparators(sourcePath) +
+            QStringLiteral(" is the open cookbook. Its recipes are already in it; importing it "
+                           "into itself would store every recipe twice. Choose another file."),
+        Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
+    return true;
+}
+
 ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink& progress,
                  const ImportOptions& options, const QString& sourcePath)
 {
+    if (refuseOpenCookbook(context, sourcePath))
+        return ImportResult{ImportResult::WrongFormat, 0, false};
     switch (type) {
     case CookbookFile: return CookbookFileReader(context, sink, progress).run(sourcePath);
     case MasterCookFile: return MasterCookReader(context, sink, progress, options).run(sourcePath);

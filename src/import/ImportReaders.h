@@ -23,8 +23,18 @@ std::optional<Type> forFileName(const QString& fileName);
 // The batch tool's names "qcb", "mxp", "mmf", "otm".
 std::optional<Type> fromName(const QString& name);
 
-// Runs the reader of type on sourcePath; the options matter to the text
-// readers only. Never throws.
+// MealMasterFile or MasterCookFile when the file is a recipe text of that
+// kind (a recipe header among its first lines, whatever its name), so that
+// File > Open can send it to the Import dialog; nothing for any other file,
+// a database or one that cannot be read.
+std::optional<Type> recipeTextType(const QString& path);
+
+// The open cookbook's own file (by device and inode: another spelling, a
+// symbolic or a hard link) is refused with a message; true when refused.
+bool refuseOpenCookbook(const AppContext& context, const QString& sourcePath);
+
+// Runs the reader of type on sourcePath, after refuseOpenCookbook; the options
+// matter to the text readers only. Never throws.
 ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink& progress,
                  const ImportOptions& options, const QString& sourcePath);
 

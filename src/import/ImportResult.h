@@ -7,7 +7,8 @@
 struct ImportResult {
     enum Outcome {
         Completed,   // "Import completed successfully." was shown
-        WrongFormat, // the source did not pass the format check; nothing was read
+        WrongFormat, // the source was refused (not of the type, or the open cookbook
+                     // itself); nothing was read
         Stopped      // the user answered No to a failure report
     };
     Outcome outcome = Stopped;

@@ -6,12 +6,37 @@
 #include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString HeaderText = QStringLiteral("Exported from  MasterCook");
 constexpr qsizetype LabelLength = 16; // "Recipe By     : ", "Categories    : "
 constexpr qsizetype ChapterLength = 50;
 const QString NoCategoriesChapter = QStringLiteral("Import");
+
+// The header of other MasterCook versions and of files passed through mail:
+// any run of spaces between the words.
+bool isSpacedHeader(const QString& line)
+{
+    static const QRegularExpression header(QStringLiteral("Exported +from +MasterCook"));
+    return line.contains(QLatin1String("MasterCook")) && line.contains(header);
+}
+
+// An end line of those files: spaced hyphens alone, at any indent and count
+// ("- - - -" in one file, 36 spaces and 19 hyphens in another).
+bool isSpacedHyphens(const QString& line)
+{
+    static const QRegularExpression hyphens(QStringLiteral("^ *-( -){2,} *$"));
+    return line.contains(QLatin1String("- -")) && hyphens.match(line).hasMatch();
+}
+
+// The text after the label's colon; those files write "Recipe By     :Name".
+QString afterColon(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : line.mid(colon + 1);
+}
 
 } // namespace
 
@@ -34,17 +59,35 @@ bool MasterCookReader::passesFormatCheck(const QString& firstLine) const
     return isHeader(firstLine);
 }
 
+bool MasterCookReader::isHeaderLine(const QString& line)
+{
+    return line.contains(HeaderText) || isSpacedHeader(line);
+}
+
 bool MasterCookReader::isHeader(const QString& line) const
 {
-    return line.contains(HeaderText);
+    return isHeaderLine(line);
 }
 
 bool MasterCookReader::readRecipe()
 {
+    // A recipe under the two-space header is read by the fixed columns of
+    // that export; under any other spacing by the labels' colons and up to
+    // the file's own end line.
+    const bool fixedColumns = current_.contains(HeaderText);
+    const auto valueOf = [fixedColumns](const QString& line) {
+        if (fixedColumns || !line.contains(QLatin1Char(':')))
+            return afterLabel(line, LabelLength);
+        return TextCleanup::TrimSpaces(afterColon(line));
+    };
     bool read =
         step([&] { readNext(); }) && step([&] { title_ = TextCleanup::TrimSpaces(readNext()); }) &&
-        step([&] { readNext(); }) && step([&] { source_ = afterLabel(readNext(), LabelLength); }) &&
-        step([&] { servings_ = readNext().mid(LabelLength - 1, 4); });
+        step([&] { readNext(); }) && step([&] { source_ = valueOf(readNext()); }) && step([&] {
+            const QString& line = readNext();
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            servings_ =
+                fixedColumns || colon < 0 ? line.mid(LabelLength - 1, 4) : line.mid(colon + 1, 4);
+        });
     if (!read)
         return false;
 
@@ -64,6 +107,11 @@ bool MasterCookReader::readRecipe()
         read && step([&] {
             if (categories.isEmpty())
                 return; // no categories line at all: filed under "Import" below
+            const qsizetype colon = categories.indexOf(QLatin1Char(':'));
+            if (!fixedColumns && colon >= 0) {
+                categories = categories.mid(colon + 1);
+                return;
+            }
             if (categories.size() < LabelLength)
                 throw QuelboError::of(ErrorNumbers::InvalidProcedureCall); // the text stays uncut
             categories = categories.mid(LabelLength);
@@ -73,14 +121,25 @@ bool MasterCookReader::readRecipe()
 
     QString body;
     QString notes;
-    if (!read || !readBody(EndMarker, body) || !readNotes(notes))
+    // The first end line of spaced hyphens in the file is taken as its end
+    // line: a shorter row of them in a later recipe's text stays text.
+    const auto isEnd = [this](const QString& line) {
+        if (!spacedEndLine_.isEmpty())
+            return line == spacedEndLine_;
+        if (!isSpacedHyphens(line))
+            return false;
+        spacedEndLine_ = line;
+        return true;
+    };
+    if (!read || !(fixedColumns ? readBody(EndMarker, body) : readBody(isEnd, body)) ||
+        !readNotes(notes))
         return false;
 
     ImportedRecipe recipe;
     // Empty or missing categories file the recipe under "Import", as the
-    // Meal-Master reader does: a chapter needs a name.
-    recipe.Chapter =
-        categories.trimmed().isEmpty() ? NoCategoriesChapter : categories.left(ChapterLength);
+    // Meal-Master reader does: a chapter needs a name. Categories of spaces
+    // alone name a chapter of those spaces.
+    recipe.Chapter = categories.isEmpty() ? NoCategoriesChapter : categories.left(ChapterLength);
     recipe.RecipeName = title_;
     recipe.Source = source_;
     recipe.Servings = TextCleanup::TrimSpaces(servings_);

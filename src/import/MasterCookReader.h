@@ -16,6 +16,13 @@
 // (the leading space and "Categories    :"); the chapter is the first 50
 // characters of that text as it stands, spaces included.
 //
+// Other MasterCook versions (and files passed through mail) write the header
+// with any run of spaces ("* Exported from MasterCook *"), no space after a
+// label's colon ("Recipe By     :Name") and an end line of spaced hyphens at
+// another indent and count. A recipe under such a header is read after the
+// labels' colons, up to the file's first row of spaced hyphens (its end line
+// from then on). Lines before the first header are passed over.
+//
 // Categories that run to the end of the file are reported once, and the
 // recipe is handed on with what was read.
 class MasterCookReader : public TextRecipeReader {
@@ -26,6 +33,9 @@ public:
     static const QString ColumnHeader;
     static const QString EndMarker;
 
+    // A recipe's header line, with two or any other run of spaces.
+    static bool isHeaderLine(const QString& line);
+
 protected:
     bool passesFormatCheck(const QString& firstLine) const override;
     bool isHeader(const QString& line) const override;
@@ -35,4 +45,5 @@ private:
     QString title_;
     QString source_; // kept when the next recipe's source line cannot be cut
     QString servings_;
+    QString spacedEndLine_; // the end line of a file without the two-space header
 };

@@ -36,9 +36,14 @@ bool MealMasterReader::passesFormatCheck(const QString& firstLine) const
     return firstLine.contains(MealMaster);
 }
 
-bool MealMasterReader::isHeader(const QString& line) const
+bool MealMasterReader::isHeaderLine(const QString& line)
 {
     return line.contains(MealMaster) && (line.startsWith(MarkerMs) || line.startsWith(FiveHyphens));
+}
+
+bool MealMasterReader::isHeader(const QString& line) const
+{
+    return isHeaderLine(line);
 }
 
 bool MealMasterReader::readRecipe()

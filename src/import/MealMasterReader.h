@@ -29,6 +29,9 @@ public:
 
     // The end line of the recipe that starts with this header line.
     static QString endMarkerFor(const QString& header);
+    // A recipe's header line: "Meal-Master" in a line that begins with
+    // "MMMMM" or "-----".
+    static bool isHeaderLine(const QString& line);
 
 protected:
     bool passesFormatCheck(const QString& firstLine) const override;

@@ -9,6 +9,8 @@
 #include "store/Recordset.h"
 #include "store/foreign/SourceDatabase.h"
 
+#include <QDir>
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -54,7 +56,7 @@ bool OtmReader::read()
     unitsRead_ = false;
     quantities_.clear();
     quantitiesRead_ = false;
-    if (!openSource() || !openTables())
+    if (!openSource() || !isCookworksFile() || !openTables())
         return false;
     progress_.started();
     // The last rows are committed first: a failed commit is no success.
@@ -62,6 +64,22 @@ bool OtmReader::read()
         return false;
     showMessage(QStringLiteral("Import completed successfully."));
     closeSource();
+    return true;
+}
+
+bool OtmReader::isCookworksFile()
+{
+    QStringList tables;
+    if (!step([&] { tables = source().database().tableNames(); }))
+        return false;
+    for (const char* table : {"COOKBOOK", "Recipe", "INGREDNT", "QUANTITY", "MISC"}) {
+        if (!tables.contains(QLatin1String(table), Qt::CaseInsensitive)) {
+            refuse(QStringLiteral("%1 is not a Cookworks / On the Menu file: it has no table "
+                                  "'%2'.")
+                       .arg(QDir::toNativeSeparators(sourcePath()), QLatin1String(table)));
+            return false;
+        }
+    }
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
 private:
     bool read() override;
     void closeTables() override;
+    // Refuses a source without the five tables of such a file.
+    bool isCookworksFile();
     bool openTables();
     bool mapChapters();
     bool copyRecipes();

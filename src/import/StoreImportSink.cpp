@@ -114,6 +114,12 @@ void StoreImportSink::storeRow(const QVariant& name, const QVariant& source,
                                const QVariant& notes, const QVariant& chapterID, const QDate& date)
 {
     requireOpen();
+    // The engine lets Null past the rule against empty names; a recipe
+    // needs its title all the same.
+    if (name.isNull())
+        throw QuelboError(ErrorNumbers::ZeroLengthString,
+                          QStringLiteral("The recipe has no title (its title is Null) and "
+                                         "cannot be stored."));
     committing([&] {
         // A row refused half-way stays pending until addNew drops it here.
         recipes_->addNew();

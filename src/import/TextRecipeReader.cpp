@@ -62,7 +62,10 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
         return end(ImportResult::Stopped);
     if (!step([&] { readNext(); }))
         return end(ImportResult::Stopped);
-    if (!passesFormatCheck(current_)) {
+    bool headerFound = passesFormatCheck(current_);
+    if (!headerFound && !step([&] { headerFound = skipToFirstHeader(); }))
+        return end(ImportResult::Stopped);
+    if (!headerFound) {
         showMessage(format_.formatMessage);
         return end(ImportResult::WrongFormat);
     }
@@ -108,15 +111,31 @@ const QString& TextRecipeReader::readNext()
     return current_;
 }
 
+bool TextRecipeReader::skipToFirstHeader()
+{
+    while (!lines_.atEnd()) {
+        if (isHeader(readNext()))
+            return true;
+    }
+    return false;
+}
+
 bool TextRecipeReader::readBody(const QString& endMarker, QString& body)
+{
+    return readBody([&endMarker](const QString& line) { return line == endMarker; }, body);
+}
+
+bool TextRecipeReader::readBody(const std::function<bool(const QString&)>& isEnd, QString& body)
 {
     body.clear();
     const qint64 firstLine = lines_.lineNumber();
     bool tooLarge = false;
-    while (current_ != endMarker && !lines_.atEnd()) {
+    bool ended = isEnd(current_);
+    while (!ended && !lines_.atEnd()) {
         if (!step([&] { readNext(); }))
             return false;
-        if (current_ == endMarker || isLineBreakOnly(current_) || tooLarge)
+        ended = isEnd(current_);
+        if (ended || isLineBreakOnly(current_) || tooLarge)
             continue;
         if (body.size() + current_.size() + LineBreak.size() > largestBody_) {
             // A file whose end lines are missing reads as one endless

@@ -56,7 +56,10 @@ protected:
                      ImportOptions options, Format format);
 
     virtual bool passesFormatCheck(const QString& firstLine) const = 0;
-    // A line that ends the notes and begins the next recipe.
+    // A line that ends the notes and begins the next recipe. Lines before the
+    // first header (blank lines, a note of whoever sent the file) are passed
+    // over when the first line does not pass the format check; a file without
+    // any header gets the format message.
     virtual bool isHeader(const QString& line) const = 0;
     // Reads one recipe whose header is the current line and hands it to the
     // sink; false when the user chose to end the import.
@@ -70,6 +73,8 @@ protected:
     // the end of the file); the current line is not part of it. A body over
     // the largest is reported here and its recipe not stored by store().
     bool readBody(const QString& endMarker, QString& body);
+    // As above, with the end line told by isEnd (asked of every line read).
+    bool readBody(const std::function<bool(const QString&)>& isEnd, QString& body);
     // The notes up to the next header line (or the end of the file).
     bool readNotes(QString& notes);
     // Hands the recipe to the sink with today's date.
@@ -87,6 +92,8 @@ protected:
 
 private:
     void showMessage(const QString& text);
+    // Reads up to the first header line; false when the file has none.
+    bool skipToFirstHeader();
 
     AppContext& context_;
     ImportSink& sink_;

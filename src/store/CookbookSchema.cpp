@@ -6,6 +6,8 @@
 #include "store/Database.h"
 #include "store/SqliteConnection.h"
 
+#include <QDir>
+
 namespace CookbookSchema {
 
 namespace {
@@ -71,7 +73,7 @@ QStringList fieldNames(const QString& table)
     return {};
 }
 
-void requireCookbook(const Database& database, const QString& shownName)
+QString missingCookbookTable(const Database& database)
 {
     const QStringList tables = database.tableNames();
     for (const char* table : {"Recipes", "Chapters"}) {
@@ -79,12 +81,27 @@ void requireCookbook(const Database& database, const QString& shownName)
         for (const QString& field : fieldNames(table))
             ok = ok && database.table(table).indexOf(field) >= 0;
         if (!ok)
-            throw QuelboError(ErrorNumbers::UnrecognizedFormat,
-                              QStringLiteral("Unrecognized database format '%1'. The file is not "
-                                             "a cookbook: it has no table '%2' with the fields "
-                                             "of a cookbook.")
-                                  .arg(shownName.isEmpty() ? database.name() : shownName, table));
+            return QString::fromLatin1(table);
     }
+    return QString();
+}
+
+void requireCookbook(const Database& database, const QString& shownName)
+{
+    const QString missing = missingCookbookTable(database);
+    if (!missing.isEmpty())
+        throw QuelboError(ErrorNumbers::UnrecognizedFormat,
+                          QStringLiteral("Unrecognized database format '%1'. The file is not "
+                                         "a cookbook: it has no table '%2' with the fields "
+                                         "of a cookbook.")
+                              .arg(shownName.isEmpty() ? database.name() : shownName, missing));
+}
+
+QString notACookbookText(const QString& shownName, const QString& missingTable)
+{
+    return QStringLiteral("%1 is not a cookbook: it has no table '%2' with the fields of a "
+                          "cookbook.")
+        .arg(QDir::toNativeSeparators(shownName), missingTable);
 }
 
 int versionNumber()

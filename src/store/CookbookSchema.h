@@ -21,6 +21,12 @@ bool refusesZeroLength(const QString& table, const QString& field);
 // The field names of a cookbook table, in their order.
 QStringList fieldNames(const QString& table);
 
+// The first of Recipes and Chapters that the database lacks, or lacks a field
+// of; empty for a cookbook.
+QString missingCookbookTable(const Database& database);
+// "<file> is not a cookbook: ...", the one message for such a file.
+QString notACookbookText(const QString& shownName, const QString& missingTable);
+
 // Throws 3343 unless the database holds Recipes and Chapters with their fields;
 // the message names the file as shownName (default: the database's name).
 void requireCookbook(const Database& database, const QString& shownName = QString());

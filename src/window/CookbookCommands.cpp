@@ -12,8 +12,11 @@
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "import/CookbookConversion.h"
+#include "import/ImportCommands.h"
+#include "import/ImportReaders.h"
 #include "store/BackupCopy.h"
 #include "store/CookbookFiles.h"
+#include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/foreign/JetCopy.h"
@@ -178,6 +181,12 @@ void CookbookCommands::OpenCB()
         return;
     if (chosen.isEmpty())
         return;
+    std::optional<ImportReaders::Type> recipeText;
+    guard.run([&] { recipeText = ImportReaders::recipeTextType(chosen); });
+    if (recipeText) {
+        guard.run([&] { openRecipeText(chosen, *recipeText); });
+        return;
+    }
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     if (!guard.run([&] {
             if (window_.optionsForm().BackupCheck->isChecked())
@@ -221,8 +230,34 @@ void CookbookCommands::OpenCookbook()
     guard.run([&] { window_.ChapterCombo->show(); });
 }
 
+void CookbookCommands::openRecipeText(const QString& chosen, int type)
+{
+    MousePointer::set(MousePointer::Default);
+    if (!context_.CookbookPath.isEmpty() && context_.database && context_.database->isOpen()) {
+        window_.importCommands().importFile(chosen, type);
+        return;
+    }
+    const QString kind = type == ImportReaders::MealMasterFile ? QStringLiteral("Meal-Master")
+                                                               : QStringLiteral("MasterCook");
+    context_.prompts.messageBox(
+        QStringLiteral("%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook "
+                       "(File > Open or File > New), then bring these recipes into it with "
+                       "File > Import.")
+            .arg(QDir::toNativeSeparators(chosen), kind),
+        Prompts::OkOnly, Prompts::applicationTitle());
+}
+
 QString CookbookCommands::offerConversion(const QString& chosen)
 {
+    // An Access file of another program (a sample database, an address
+    // book) is no cookbook to convert: one message, and nothing is made.
+    const QString missing = CookbookConversion::missingCookbookTable(context_, chosen);
+    if (!missing.isEmpty()) {
+        context_.prompts.messageBox(CookbookSchema::notACookbookText(chosen, missing),
+                                    Prompts::OkOnly + Prompts::Exclamation,
+                                    Prompts::applicationTitle());
+        return QString();
+    }
     QString target = CookbookConversion::targetBeside(chosen);
     const int answer = context_.prompts.messageBox(
         QStringLiteral("%1 is an Access/Jet database, as cookbooks of the earlier Windows version "

@@ -39,6 +39,10 @@ private:
     // cookbook beside it and, on Yes, converts it there (the chosen file is
     // never written). Returns the converted cookbook, empty when there is none.
     QString offerConversion(const QString& chosen);
+    // A Meal-Master or MasterCook file given to File > Open goes to the
+    // Import dialog, chosen there, when a cookbook is open; else one message
+    // says how its recipes are brought in.
+    void openRecipeText(const QString& chosen, int type);
 
     ViewCookbook& window_;
     AppContext& context_;

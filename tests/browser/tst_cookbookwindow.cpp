@@ -544,7 +544,7 @@ private Q_SLOTS:
     void openingAFileThatIsNotACookbook_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("text file") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n");
+        QTest::newRow("text file") << QByteArray("Shopping list: eggs, milk\r\n");
         QTest::newRow("empty file") << QByteArray();
     }
 
@@ -594,7 +594,7 @@ private Q_SLOTS:
         QTest::newRow("Cancel") << QString() << QByteArray() << QString();
         QTest::newRow("missing file") << "missing.qcb" << QByteArray() << "Error Number: 3024";
         QTest::newRow("not a cookbook")
-            << "recipes.qcb" << QByteArray("MMMMM----- Recipe via Meal-Master\r\n")
+            << "recipes.qcb" << QByteArray("Shopping list: eggs, milk\r\n")
             << "Module: QuelboCook.OpenDB";
     }
 

@@ -206,7 +206,9 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardError().contains("ERROR!"));
+        // A report, or the one message for a copy that kept no tables of the kind.
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("ERROR!") || err.contains("damaged.mdb is not a "), err.constData());
         QCOMPARE(batch({QStringLiteral("dump"), book}).out, before);
         QCOMPARE(fileBytes(source), bytes);
     }

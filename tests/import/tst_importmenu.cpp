@@ -2,7 +2,9 @@
 #include "BrowserFixture.h"
 #include "import/ImportForm.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 // File > Import from the main window: a changed recipe is saved first, and
@@ -38,6 +40,48 @@ private Q_SLOTS:
             db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Pea'"));
         pea->moveFirst();
         QCOMPARE(pea->field(QStringLiteral("Recipe")).toString(), QStringLiteral("Split peas"));
+    }
+
+    // A Meal-Master or MasterCook file given to File > Open (or named on the
+    // command line): with no cookbook open one message says how to bring its
+    // recipes in; with one open the Import dialog comes up with it chosen.
+    void recipeTextGivenToFileOpenWithoutACookbook()
+    {
+        const QString source = TestEnvironment::realCopy(QStringLiteral("Dips.mmf"));
+        BrowserFixture f;
+        const QByteArray before = StoreFixture::fileBytes(source);
+        f.open(source, {Prompts::Ok});
+        const QStringList shown = f.env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QDir::toNativeSeparators(source) +
+                                          QStringLiteral(" is a Meal-Master file of recipes, "
+                                                         "not a cookbook.")),
+                 qPrintable(shown.first()));
+        QVERIFY(shown.first().contains(QLatin1String("File > Import")));
+        QVERIFY(!f.env.context->database);
+        QVERIFY(f.window.ChapterCombo->isHidden());
+        QCOMPARE(StoreFixture::fileBytes(source), before);
+    }
+
+    void recipeTextGivenToFileOpenGoesToTheImportDialog()
+    {
+        // A MasterCook export named .txt: the type comes from its header.
+        const QString source = TestEnvironment::realCopy(QStringLiteral("mxptest.txt"));
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        f.open(book);
+        f.env.prompts.answerOpen(source);
+        f.env.prompts.answerMessage(Prompts::Ok); // "Import completed successfully."
+        BrowserFixture::onModal<ImportForm>(f.window.FileMenuOpen, [&](ImportForm& dialog) {
+            QCOMPARE(dialog.SourceLabel->text(), QStringLiteral("Source: ") + source);
+            QCOMPARE(dialog.TypeList->currentRow(), 1); // "Mastercook Export File (.mxp)"
+            dialog.OKCommand->click();
+        });
+        QCOMPARE(f.env.prompts.messages(), QStringList{"Import completed successfully."});
+        QCOMPARE(f.env.context->CookbookPath, book);
+        auto db = f.reopen(book);
+        QCOMPARE(db->openRecordset(QStringLiteral("Recipes"))->recordCount(), 3);
     }
 
     void cancelRefreshesTheWindowAllTheSame()

@@ -4,6 +4,7 @@
 #include "OtmFixture.h"
 #include "TestEnvironment.h"
 #include "import/CookbookFileReader.h"
+#include "import/ImportReaders.h"
 #include "import/MasterCookReader.h"
 #include "import/MealMasterReader.h"
 #include "import/StoreImportSink.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 #include <functional>
+#include <unistd.h>
 
 using namespace CookbookFixture;
 
@@ -368,44 +370,72 @@ private Q_SLOTS:
                  QStringList());
     }
 
-    // An Access file that is no cookbook: 3343 names the source, not the copy.
+    // An Access file that is no cookbook: one message names the source, not
+    // the copy, and says what it is not.
     void jetFileThatIsNoCookbook()
     {
         TestEnvironment env;
         env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
         const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
         const QString sourcePath = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/delColTestV2000.mdb");
-        env.prompts.answerMessage(Prompts::No);
+        env.prompts.answerMessage(Prompts::Ok);
         StoreImportSink sink(env.context->database.get());
         RecordingProgress progress;
         QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
-                 ImportResult::Stopped);
-        const QStringList messages = env.prompts.messages();
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(reportedNumber(messages.first()), QStringLiteral("3343"));
-        QVERIFY2(messages.first().contains(QLatin1String("Unrecognized database format '") +
-                                           QDir::toNativeSeparators(sourcePath) + u'\''),
-                 qPrintable(messages.first()));
+                 ImportResult::WrongFormat);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QDir::toNativeSeparators(sourcePath) +
+                             QStringLiteral(" is not a cookbook: it has no table 'Recipes' with "
+                                            "the fields of a cookbook.")});
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 
+    // The open cookbook as its own source, by any name of its file: refused
+    // before anything is read, with a message that says so.
+    void cookbookIntoItself_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("its path") << "path";
+        QTest::newRow("./ before its name") << "dot";
+        QTest::newRow("a symbolic link") << "symlink";
+        QTest::newRow("a hard link") << "hardlink";
+    }
     void cookbookIntoItself()
     {
+        QFETCH(QString, how);
         TestEnvironment env;
         const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
         StoreImportSink first(env.context->database.get());
         first.open();
         first.addRecipe({QStringLiteral("Soups"), QStringLiteral("Broth"), {}, {}, {}, {}, {}});
         first.finish();
+        QString source = book;
+        if (how == QLatin1String("dot"))
+            source = QFileInfo(book).absolutePath() + QStringLiteral("/./book.qcb");
+        else if (how == QLatin1String("symlink")) {
+            source = env.path(QStringLiteral("link.qcb"));
+            QVERIFY(QFile::link(book, source));
+        } else if (how == QLatin1String("hardlink")) {
+            source = env.path(QStringLiteral("hard.qcb"));
+            QCOMPARE(
+                ::link(QFile::encodeName(book).constData(), QFile::encodeName(source).constData()),
+                0);
+        }
         env.prompts.answerMessage(Prompts::Ok);
         StoreImportSink sink(env.context->database.get());
         RecordingProgress progress;
-        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(book).outcome,
-                 ImportResult::Completed);
+        QCOMPARE(ImportReaders::run(ImportReaders::CookbookFile, *env.context, sink, progress, {},
+                                    source)
+                     .outcome,
+                 ImportResult::WrongFormat);
         sink.finish();
-        const Stored stored = readBack(book);
-        QCOMPARE(stored.titles(), (QStringList{"Broth", "Broth"}));
-        QCOMPARE(stored.chapters.size(), 1);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QDir::toNativeSeparators(source) +
+                                          QStringLiteral(" is the open cookbook.")),
+                 qPrintable(shown.first()));
+        QVERIFY(!shown.contains(QStringLiteral("Import completed successfully.")));
+        QCOMPARE(readBack(book).titles(), QStringList{"Broth"});
     }
 
     void notACookbook_data()
@@ -454,13 +484,15 @@ private Q_SLOTS:
             other->close();
         }
         const QByteArray before = fileBytes(sourcePath);
-        env.prompts.answerMessage(Prompts::No);
+        env.prompts.answerMessage(Prompts::Ok);
         StoreImportSink sink(env.context->database.get());
         RecordingProgress progress;
-        CookbookFileReader(*env.context, sink, progress).run(sourcePath);
-        QCOMPARE(env.prompts.messages().size(), 1);
-        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3343"));
-        QVERIFY(env.prompts.messages().first().contains(QLatin1String("Recipes")));
+        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
+                 ImportResult::WrongFormat);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QDir::toNativeSeparators(sourcePath) +
+                             QStringLiteral(" is not a cookbook: it has no table 'Recipes' with "
+                                            "the fields of a cookbook.")});
         QCOMPARE(fileBytes(sourcePath), before);
     }
 

@@ -88,24 +88,146 @@ private Q_SLOTS:
         QCOMPARE(run.progress.percents.size(), count);
     }
 
-    // Files whose first line is not a header: single spaces in the header,
-    // or blank lines before it.
-    void firstLineMustBeAHeader_data()
+    // The header with any run of spaces, MasterCook II, and blank lines or
+    // text before the first header; the single-space exports' labels without
+    // a space after the colon and their own end lines.
+    void headerVariants_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("single spaces") << fixture(QStringLiteral("single-space-header.mxp"));
-        QTest::newRow("blank first line") << fixture(QStringLiteral("blank-first-line.mxp"));
-        QTest::newRow("meal-master file") << fixture(QStringLiteral("end-mmmmm.mmf"));
-        for (const char* real : {"b1q00.txt", "b3q96.txt", "mxptest.txt", "BBQ-ARC1_zip1998.MXP",
-                                 "BBQ-ARC2_zip1998.MXP"}) {
-            const QString path =
-                TestEnvironment::realData(QStringLiteral("mastercook/") + QLatin1String(real));
-            if (!path.isEmpty())
-                QTest::newRow(real) << path;
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::addColumn<QString>("firstSource");
+        QTest::addColumn<QString>("firstChapter");
+        QTest::addColumn<QString>("lastTitle");
+        QTest::addColumn<QString>("lastBodyPart");
+        QTest::newRow("two spaces")
+            << fixture(QStringLiteral("mastercook-two-recipes.mxp")) << 3 << "Chicken Pie"
+            << "Aunt Jo"
+            << " Main Dish                        Poultry "
+            << "Big Batch"
+            << "9      cups          flour";
+        QTest::newRow("single spaces, indented")
+            << fixture(QStringLiteral("single-space-header.mxp")) << 1 << "X"
+            << "Aunt Jo"
+            << " Soups "
+            << "X"
+            << "y";
+        QTest::newRow("blank line before the header")
+            << fixture(QStringLiteral("blank-first-line.mxp")) << 1 << "X"
+            << "Aunt Jo"
+            << " Soups "
+            << "X"
+            << "y";
+        QTest::newRow("text before a MasterCook II header")
+            << fixture(QStringLiteral("text-before-header.mxp")) << 1 << "How To Roast Peppers"
+            << "Larry"
+            << " Info. "
+            << "How To Roast Peppers"
+            << "***See Directions***";
+        QTest::newRow("single-space export, labels without a space")
+            << fixture(QStringLiteral("single-space-export.mxp")) << 2 << "Buttermilk Corn Bread"
+            << "Bread by Beth Hensperger"
+            << " Breads-Quick                    Grains "
+            << "Focaccia"
+            << "desired.\r\n- - - - - -\r\n>From: Billy";
+        const QString krecipes = TestEnvironment::realCopy(QStringLiteral("mxptest.txt"));
+        if (!krecipes.isEmpty())
+            QTest::newRow("LF, four hyphens, no last end line") << krecipes << 2 << "Cookies Test"
+                                                                << "Mona Beamer, Colleen Beamer"
+                                                                << " Snacks\tCookies & Squares  "
+                                                                << "Cookies Test"
+                                                                << "Drop by spoonful";
+    }
+
+    void headerVariants()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, count);
+        QFETCH(QString, firstTitle);
+        QFETCH(QString, firstSource);
+        QFETCH(QString, firstChapter);
+        QFETCH(QString, lastTitle);
+        QFETCH(QString, lastBodyPart);
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, path);
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.result.outcome, ImportResult::Completed);
+        QCOMPARE(run.sink.recipes.size(), count);
+        const ImportedRecipe& first = run.sink.recipes.first();
+        QCOMPARE(first.RecipeName, firstTitle);
+        QCOMPARE(first.Source, firstSource);
+        QCOMPARE(first.Chapter, firstChapter);
+        const ImportedRecipe& last = run.sink.recipes.last();
+        QCOMPARE(last.RecipeName, lastTitle);
+        QVERIFY2(last.Recipe.contains(lastBodyPart), qPrintable(last.Recipe));
+        for (const ImportedRecipe& r : run.sink.recipes)
+            QVERIFY2(!r.Notes.contains(QLatin1String("- - -")), qPrintable(r.Notes));
+    }
+
+    // The single-space exports: the end line of the first recipe is the
+    // file's, the notes follow it, and the servings come after the colon.
+    void singleSpaceExportNotesAndServings()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(QStringLiteral("single-space-export.mxp")));
+        QCOMPARE(run.sink.recipes.size(), 2);
+        QCOMPARE(run.sink.recipes.at(0).Notes, QStringLiteral("Good with chili"));
+        QCOMPARE(run.sink.recipes.at(0).Servings, QStringLiteral("8"));
+        QCOMPARE(
+            run.sink.recipes.at(0).Recipe,
+            QStringLiteral("1                  C  Yellow Cornmeal\r\n\r\nBake in a hot oven."));
+        QCOMPARE(run.sink.recipes.at(1).Servings, QStringLiteral("12"));
+        QCOMPARE(run.sink.recipes.at(1).Source, QString());
+    }
+
+    // The real archives with single-space headers or blank lines first.
+    void realArchivesOfOtherHeaders_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        const std::pair<const char*, int> files[] = {{"b1q00.txt", 229},
+                                                     {"b3q01.txt", 21},
+                                                     {"b3q96.txt", 760},
+                                                     {"b4q01.txt", 66},
+                                                     {"b4q99.txt", 312},
+                                                     {"mxptest.txt", 2},
+                                                     {"BBQ-ARC1_zip1998.MXP", 862},
+                                                     {"BBQ-ARC2_zip1998.MXP", 948}};
+        for (const auto& [file, count] : files)
+            QTest::newRow(file) << QString::fromLatin1(file) << count;
+    }
+    void realArchivesOfOtherHeaders()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        const QString path = TestEnvironment::realData(QStringLiteral("mastercook/") + file);
+        if (path.isEmpty())
+            QSKIP("the shared folder of real files is missing");
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, path);
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.sink.recipes.size(), count);
+        for (const ImportedRecipe& r : run.sink.recipes) {
+            QVERIFY(!r.RecipeName.isEmpty());
+            QVERIFY2(!r.Chapter.isEmpty(), qPrintable(r.RecipeName));
         }
     }
 
-    void firstLineMustBeAHeader()
+    // A file without any header line keeps the format message.
+    void fileWithoutHeaderIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("meal-master file") << fixture(QStringLiteral("end-mmmmm.mmf"));
+        QTest::newRow("header in lower case") << fixture(QStringLiteral("lower-case-header.mxp"));
+    }
+
+    void fileWithoutHeaderIsRefused()
     {
         QFETCH(QString, path);
         TestEnvironment env;
@@ -175,7 +297,8 @@ private Q_SLOTS:
     }
 
     // Empty or missing categories file the recipe under "Import", without a
-    // report, as the Meal-Master reader does.
+    // report, as the Meal-Master reader does; categories of spaces alone (a
+    // label without text and a blank line) name a chapter of those spaces.
     void emptyOrMissingCategoriesGoToImport()
     {
         TestEnvironment env;
@@ -185,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.messages(), QStringList{Done});
         QCOMPARE(run.sink.recipes.size(), 3);
         QCOMPARE(run.sink.recipes.at(1).RecipeName, QStringLiteral("No Categories Line"));
-        QCOMPARE(run.sink.recipes.at(0).Chapter, QStringLiteral("Import"));
+        QCOMPARE(run.sink.recipes.at(0).Chapter, QStringLiteral("  "));
         QCOMPARE(run.sink.recipes.at(1).Chapter, QStringLiteral("Import"));
         QCOMPARE(run.sink.recipes.at(2).Chapter, QStringLiteral(" Soups "));
         QCOMPARE(run.sink.recipes.at(1).Recipe, run.sink.recipes.at(0).Recipe);

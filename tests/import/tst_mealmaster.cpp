@@ -166,24 +166,42 @@ private Q_SLOTS:
                  QStringLiteral("Importing file. 3,14% complete."));
     }
 
-    void firstLineWithoutMealMasterIsRefused()
+    // Lines before the first header (a line of text, blank lines) are passed
+    // over; a file whose only "meal-master" is in lower case has no header.
+    void textBeforeTheFirstHeader_data()
     {
-        const QString path = TestEnvironment::realCopy(QStringLiteral("1.txt"));
-        for (const QString& file : {fixture(QStringLiteral("not-meal-master.mmf")), path}) {
-            if (file.isEmpty())
-                continue;
-            TestEnvironment env;
-            env.prompts.answerMessage(Prompts::Ok);
-            Run run;
-            import(env, run, file);
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a text line") << fixture(QStringLiteral("not-meal-master.mmf")) << "Never";
+        const QString gourmet = TestEnvironment::realCopy(QStringLiteral("1.txt"));
+        if (!gourmet.isEmpty())
+            QTest::newRow("1.txt") << gourmet << "Ararat Home Kadayif";
+        QTest::newRow("lower case only")
+            << fixture(QStringLiteral("lower-case-meal-master.mmf")) << QString();
+    }
+    void textBeforeTheFirstHeader()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, path);
+        QCOMPARE(env.prompts.shown().size(), size_t(1));
+        QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
+        QCOMPARE(env.prompts.shown().front().title, Prompts::applicationTitle());
+        QCOMPARE(run.progress.finishes, 1);
+        if (title.isEmpty()) {
             QCOMPARE(env.prompts.messages(), QStringList{NotThisFormat});
-            QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
-            QCOMPARE(env.prompts.shown().front().title, Prompts::applicationTitle());
             QCOMPARE(run.result.outcome, ImportResult::WrongFormat);
             QVERIFY(run.sink.recipes.isEmpty());
             QCOMPARE(run.progress.starts, 0);
-            QCOMPARE(run.progress.finishes, 1);
+            return;
         }
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.sink.recipes.size(), 1);
+        QCOMPARE(run.sink.recipes.first().RecipeName, title);
+        QVERIFY(!run.result.failed);
     }
 
     void fixtures_data()

@@ -7,6 +7,7 @@
 #include "import/OtmReader.h"
 #include "import/StoreImportSink.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace CookbookFixture;
@@ -190,6 +191,40 @@ private Q_SLOTS:
         QCOMPARE(recipeNamed(stored, "Other").Recipe.toString(), "1 potatoes \r\nStir.");
     }
 
+    // A recipe without a title cannot be stored, Null or empty alike: one
+    // report, and the import goes on with the next recipe.
+    void recipeWithoutTitle_data()
+    {
+        QTest::addColumn<QVariant>("title");
+        QTest::newRow("Null") << QVariant(QMetaType(QMetaType::QString));
+        QTest::newRow("empty") << QVariant(QString(""));
+    }
+    void recipeWithoutTitle()
+    {
+        QFETCH(QVariant, title);
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString source = env.path(QStringLiteral("menu.otm"));
+        OtmSource(source)
+            .cookbook(1, "Drinks")
+            .ingredient(1, "leaves")
+            .recipe(1, title, "Pour.")
+            .recipe(2, "Tea", "Steep.")
+            .quantity(1, QVariant(), "I", 1, 1, 1, "")
+            .quantity(2, QVariant(), "I", 1, 1, 1, "");
+        env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        QCOMPARE(import(env, source).outcome, ImportResult::Completed);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(reportedNumber(shown.at(0)), "3315");
+        QCOMPARE(shown.at(1), Done);
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), QStringList{"Tea"});
+        for (const auto& recipe : stored.recipes)
+            QVERIFY(!recipe.RecipeName.isNull());
+    }
+
     // Both moves over missing quantity rows are reported; going on stores
     // the directions alone.
     void recipeWithoutQuantities()
@@ -267,15 +302,16 @@ private Q_SLOTS:
                 otm.cookbook(1, "Drinks");
             otm.recipe(1, "Tea", "Steep.");
         }
-        env.prompts.answerMessage(7); // No: the import ends
+        // One message that says what the file is not, and nothing else.
+        env.prompts.answerMessage(Prompts::Ok);
         const ImportResult result = import(env, source);
-        QCOMPARE(result.outcome, ImportResult::Stopped);
+        QCOMPARE(result.outcome, ImportResult::WrongFormat);
         const QStringList shown = env.prompts.messages();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(isReport(shown.first()));
-        QCOMPARE(reportedNumber(shown.first()), "3078");
-        QVERIFY2(shown.first().contains(QStringLiteral("'%1'").arg(table)),
-                 qPrintable(shown.first()));
+        QCOMPARE(shown, QStringList{QDir::toNativeSeparators(source) +
+                                    QStringLiteral(" is not a Cookworks / On the Menu file: it "
+                                                   "has no table '%1'.")
+                                        .arg(table)});
+        QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 
@@ -302,22 +338,20 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(source), before);
     }
 
-    // A real Access file of another kind: the first missing table is
-    // reported, naming the source, and the cookbook stays as it was.
+    // A real Access file of another kind (nwind.mdb and the like): one
+    // message naming the source and what it is not; the cookbook stays as it was.
     void jetFileOfAnotherKind()
     {
         const QString jet = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/testV1997.mdb");
         TestEnvironment env;
         env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
         const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
-        env.prompts.answerMessage(7);
-        QCOMPARE(import(env, jet).outcome, ImportResult::Stopped);
-        const QStringList shown = env.prompts.messages();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(reportedNumber(shown.first()), "3078");
-        QVERIFY2(shown.first().contains(QLatin1String("'COOKBOOK'")) &&
-                     shown.first().contains(QLatin1String("testV1997.mdb)")),
-                 qPrintable(shown.first()));
+        env.prompts.answerMessage(Prompts::Ok);
+        QCOMPARE(import(env, jet).outcome, ImportResult::WrongFormat);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QDir::toNativeSeparators(jet) +
+                             QStringLiteral(" is not a Cookworks / On the Menu file: it has no "
+                                            "table 'COOKBOOK'.")});
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 

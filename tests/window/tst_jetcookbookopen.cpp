@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(StoreFixture::fileBytes(old.path), old.bytes);
     }
 
-    // An Access file that holds no cookbook: the failure is reported, the
-    // empty new cookbook is removed again, and nothing is open.
+    // An Access file that holds no cookbook: one message says so, no
+    // conversion is offered, nothing is made and nothing is open.
     void anAccessFileOfAnotherKind()
     {
         BrowserFixture f;
@@ -93,11 +93,11 @@ private Q_SLOTS:
         const QString path = f.env.path(QStringLiteral("other.mdb"));
         QVERIFY(QFile::copy(QStringLiteral(QUELBO_OWN_TESTDATA "/jet/delColTestV2000.mdb"), path));
         const QByteArray before = StoreFixture::fileBytes(path);
-        f.open(path, {Prompts::Yes, Prompts::No});
-        const QStringList shown = f.env.prompts.messages();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY2(shown.at(1).contains(QLatin1String("Error Number: 3343")),
-                 qPrintable(shown.at(1)));
+        f.open(path, {Prompts::Ok});
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QDir::toNativeSeparators(path) +
+                             QStringLiteral(" is not a cookbook: it has no table 'Recipes' with "
+                                            "the fields of a cookbook.")});
         QVERIFY(!QFileInfo::exists(f.env.path(QStringLiteral("other (converted).qcb"))));
         QVERIFY(f.env.context->CookbookPath.isEmpty());
         QVERIFY(!f.env.context->database);
