@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/Recordset.h"
+#include "store/TextAndIdRows.h"
 
 #include <QAbstractListModel>
 #include <QString>

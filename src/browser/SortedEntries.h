@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/Recordset.h"
+#include "store/TextAndIdRows.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <vector>
 
-class QCollator;
 class QComboBox;
 class Database;
 class EntryList;
 
 // Entries of a sorted chapter or recipe list: a text and the row's ID. They
-// are collected in row order and put into the control in alphabetical order
-// of the text, ignoring case, accented letters beside their base letters;
-// lookups go by the ID (item data), never by the text.
+// are collected in row order and put into the control in the list order
+// (ListOrder); lookups go by the ID (item data), never by the text.
 class SortedEntries {
 public:
     void add(QStringView text, qint32 id);
@@ -30,13 +27,5 @@ public:
     void fill(EntryList* list);
 
 private:
-    // The rows of entries_ in alphabetical order.
-    std::vector<qint32> sortedOrder() const;
-    // Sorts order by the texts' first-level ranks under an English collator;
-    // false (order as it was) when many texts have characters without a rank.
-    bool sortByRanks(std::vector<qint32>& order, const QCollator& collator) const;
-    // The same for rows whose every character has a rank.
-    void sortRanked(std::vector<qint32>& order, const std::array<unsigned char, 256>& ranks,
-                    const QCollator& collator) const;
     TextAndIdRows entries_;
 };

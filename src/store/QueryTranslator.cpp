@@ -25,6 +25,8 @@ QString quotedName(const QString& name)
 }
 
 const QString Fold = QStringLiteral(" COLLATE quelbo_fold");
+// Sorting goes by the lists' order (ListOrder), not by the folded texts.
+const QString ListOrdered = QStringLiteral(" COLLATE quelbo_order");
 
 // How deep the parentheses of a query text may nest. Each level is a step of
 // the parser's recursion; deeper texts are refused with 3075.
@@ -392,7 +394,7 @@ private:
                 fail();
             if (peek().isKeyword("ASC"))
                 next();
-            keys << quotedName(key.field->name) + (key.field->isText() ? Fold : QString());
+            keys << quotedName(key.field->name) + (key.field->isText() ? ListOrdered : QString());
         } while (peek().isSymbol(",") && keys.size() < 2);
         return keys.join(QStringLiteral(", "));
     }

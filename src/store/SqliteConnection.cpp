@@ -3,6 +3,7 @@
 
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
+#include "store/ListOrder.h"
 #include "store/TextFold.h"
 
 #include <QDir>
@@ -84,6 +85,18 @@ int foldCollation(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     return TextFold::compareUtf8({static_cast<const char*>(a), size_t(lengthA)},
                                  {static_cast<const char*>(b), size_t(lengthB)});
+}
+
+int orderCollation(void* order, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return static_cast<const ListOrder*>(order)->compareUtf8(
+        {static_cast<const char*>(a), size_t(lengthA)},
+        {static_cast<const char*>(b), size_t(lengthB)});
+}
+
+void deleteOrder(void* order)
+{
+    delete static_cast<ListOrder*>(order);
 }
 
 void deletePattern(void* pattern)
@@ -183,6 +196,8 @@ void SqliteConnection::setBusyTimeout(int milliseconds) const
 void SqliteConnection::registerTextFunctions() const
 {
     sqlite3_create_collation_v2(db_, "quelbo_fold", SQLITE_UTF8, nullptr, foldCollation, nullptr);
+    sqlite3_create_collation_v2(db_, "quelbo_order", SQLITE_UTF8, new ListOrder, orderCollation,
+                                deleteOrder);
     sqlite3_create_function_v2(db_, "quelbo_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                likeFunction, nullptr, nullptr, nullptr);
 }

@@ -33,8 +33,9 @@ public:
     void setBusyTimeout(int milliseconds) const;
 
     // Case- and accent-blind text comparison for this connection only: the
-    // collation "quelbo_fold" and the function quelbo_like(value, pattern).
-    // The file never depends on them.
+    // collation "quelbo_fold" and the function quelbo_like(value, pattern);
+    // and the collation "quelbo_order", the lists' order (ListOrder), for
+    // sorting. The file never depends on them.
     void registerTextFunctions() const;
 
     sqlite3* handle() const { return db_; }

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// The program's text comparison: letter case is ignored and accented letters
-// compare and sort with their base letters ("Crème" = "creme").
+// The program's text comparison: letter case is ignored, accented letters
+// compare with their base letters ("Crème" = "creme") and Latin letters of no
+// accent with their usual spelling ("Straße" = "strasse", "Æble" = "aeble").
 namespace TextFold {
 
 QString fold(const QString& text);
@@ -37,8 +38,8 @@ private:
     std::vector<std::string> pieces_; // the folded pattern split at '*'
 };
 
-// Folds UTF-8 text made of ASCII and accented Latin letters to lower-case
-// ASCII, as fold() would; false (out unspecified) for any other character.
+// Folds UTF-8 text made of ASCII and Latin-1 letters to lower-case ASCII, as
+// fold() would; false (out unspecified) for any other character.
 bool foldToAscii(std::string_view utf8, std::string& out);
 // The ASCII letter a character of U+00C0..U+00FF folds to, as fold() folds
 // it (é to e); 0 for any other character.

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "browser/BrowserState.h"
-#include "browser/SortedEntries.h"
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
 
 #include <QAbstractItemView>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -247,77 +245,6 @@ private Q_SLOTS:
         QCOMPARE(f.window.SourceText->text(), QStringLiteral("Source of Apple loaf"));
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
-    }
-
-    // The lists are in the collator's order, whichever way it is reached:
-    // punctuation, digits, case and accents as the collator orders them, and
-    // names equal but for accents or case in a stable order.
-    void listsAreInTheCollatorsOrder_data()
-    {
-        QTest::addColumn<QStringList>("names");
-        const QStringList latin = {
-            "Zoë's cake",  "zoe's cake", "Zoe's Cake", "a-b",     "a b",
-            "ab",          "a_b",        "A1",         "a10",     "a9",
-            "{x}",         "~x",         "x:y",        "x;y",     "Crème",
-            "Creme",       "crème",      "Émincés",    "émincés", "  lead",
-            "[a]",         "@home",      "#1",         "$5",      "50%",
-            "1/2 cup",     "Grandma's",  "GRANDMA'S",  "grandma", "",
-            "a\tb",        "Ça",         "ça",         "çà",      "Soups, Breads",
-            "Soups,Breads"};
-        QTest::newRow("ASCII and accented Latin") << latin;
-        QTest::newRow("with other letters") << latin + QStringList{"½ cup", "Smørrebrød", "Straße"};
-        // Every name beginning alike, one of them only that beginning.
-        QTest::newRow("one beginning") << QStringList{"Chapter 10 soup",
-                                                      "chapter 9",
-                                                      "Chapter 1 crème",
-                                                      "CHAPTER 1 creme",
-                                                      "Chapter",
-                                                      "Chapter 1 Crème",
-                                                      "Chapter 100",
-                                                      "Chapter 1",
-                                                      "Chapter 1 brûlée carrot beans",
-                                                      "Chapter 1 brulee carrot bean",
-                                                      "chapter 1"};
-        // Names alike for more than eight letters, as a real archive's
-        // categories are, with ignorable characters among them.
-        QStringList alike;
-        const QStringList heads = {"Desserts, Cakes",   "Desserts, Cookies", "desserts,cakes",
-                                   "Desserts, Cakes\t", "Desserts - Cakes",  "Desserts, Caké"};
-        for (int i = 0; i < 1500; ++i)
-            alike << heads.at((i * 7) % heads.size()) + QStringLiteral(" %1").arg((i * 7919) % 211);
-        QTest::newRow("alike past eight letters") << alike;
-        // A few names with characters of no rank among many that have them.
-        QStringList curly = alike;
-        for (int i = 0; i < 40; ++i)
-            curly[(i * 37) % curly.size()] = QStringList{QString::fromUtf8("Grandma’s Cakes"),
-                                                         QString::fromUtf8("Desserts, Cakes ½"),
-                                                         QString::fromUtf8("Desserts – Cakes"),
-                                                         QString::fromUtf8("desserts, cakes ½ 12")}
-                                                 .at(i % 4);
-        QTest::newRow("a few of no rank") << curly;
-    }
-    void listsAreInTheCollatorsOrder()
-    {
-        QFETCH(QStringList, names);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        QStringList expected = names;
-        std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
-            return collator.compare(a, b) < 0;
-        });
-        SortedEntries entries;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            entries.add(names.at(i), qint32(i));
-        QComboBox combo;
-        entries.fill(&combo);
-        QStringList filled;
-        for (int i = 0; i < combo.count(); ++i) {
-            filled << combo.itemText(i);
-            QCOMPARE(names.at(combo.itemData(i).toInt()), combo.itemText(i));
-        }
-        QCOMPARE(filled, expected);
-        QCOMPARE(combo.currentIndex(), 0);
     }
 
     void chaptersOfTheSameNameAreToldApartByTheirIds()

@@ -2,6 +2,7 @@
 #include "store/TextFold.h"
 
 #include <QTest>
+#include <unicode/utrans.h>
 
 // The fast comparison on UTF-8 bytes gives the same answers as the folding
 // of whole texts it stands in for.
@@ -108,6 +109,41 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, folded);
         QCOMPARE(TextFold::fold(text), folded);
+    }
+
+    // Latin letters fold to the spelling ICU's Latin-ASCII transliteration
+    // gives them, in lower case ("Straße" as "strasse", "Ǆ" as "dz"),
+    // whether they decompose into a base letter and accents or not.
+    void latinLettersFoldAsIcuSpellsThem()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        UTransliterator* latinAscii =
+            utrans_openU(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        QVERIFY(U_SUCCESS(status));
+        int checked = 0;
+        for (const auto& [first, last] : {std::pair<char16_t, char16_t>{0x00C0, 0x024F},
+                                          {0x1E00, 0x1EFF},
+                                          {0xFB00, 0xFB06}})
+            for (char16_t c = first; c <= last; ++c) {
+                if (!QChar(c).isLetter())
+                    continue;
+                UChar text[8] = {c};
+                int32_t length = 1, limit = 1;
+                UErrorCode error = U_ZERO_ERROR;
+                utrans_transUChars(latinAscii, text, &length, 8, 0, &limit, &error);
+                const QString spelled(reinterpret_cast<const QChar*>(text), length);
+                if (U_FAILURE(error) || spelled == QString(QChar(c)) ||
+                    !std::all_of(spelled.begin(), spelled.end(),
+                                 [](QChar u) { return u.unicode() > 0 && u.unicode() < 0x80; }))
+                    continue;
+                const QString letter{QChar(c)};
+                QCOMPARE(TextFold::fold(letter), spelled.toLower());
+                const std::string bytes = utf8(letter);
+                QCOMPARE(TextFold::compareUtf8(bytes, utf8(spelled)), 0);
+                ++checked;
+            }
+        utrans_close(latinAscii);
+        QVERIFY(checked > 300);
     }
 
     // A recipe of several MB full of such characters folds and compares in

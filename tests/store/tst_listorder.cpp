@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoreFixture.h"
+#include "store/ListOrder.h"
+#include "store/TextFold.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QTest>
+#include <algorithm>
+
+// One order of names: the lists sort with ListOrder, and every ORDER BY on a
+// text of a query sorts the same way through the store's collation.
+class TestListOrder : public QObject {
+    Q_OBJECT
+
+private:
+    // The collator's order, case-insensitive, then the characters' codes;
+    // equal names in row order.
+    static QStringList collatorOrder(QStringList names)
+    {
+        QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+            const int order = collator.compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
+        return names;
+    }
+
+    static TextAndIdRows rowsOf(const QStringList& names)
+    {
+        TextAndIdRows rows;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            rows.add(names.at(i), qint32(i));
+        return rows;
+    }
+
+    static QStringList latinNames()
+    {
+        return {"Zoë's cake",   "zoe's cake", "Zoe's Cake", "a-b",     "a b",
+                "ab",           "a_b",        "A1",         "a10",     "a9",
+                "{x}",          "~x",         "x:y",        "x;y",     "Crème",
+                "Creme",        "crème",      "Émincés",    "émincés", "  lead",
+                "[a]",          "@home",      "#1",         "$5",      "50%",
+                "1/2 cup",      "Grandma's",  "GRANDMA'S",  "grandma", "",
+                "a\tb",         "Ça",         "ça",         "çà",      "Soups, Breads",
+                "Soups,Breads", "apple",      "Apple",      "APPLE"};
+    }
+
+    static QStringList otherLetters()
+    {
+        return {"½ cup",  "Smørrebrød", "Straße",   "Æbleskiver", "Ørret",  "Łódź",      "Ǆem",
+                "Bœuf",   "zebra",      "Aardvark", "Zz",         "Lox",    "Grandma’s", "{braces}",
+                "~tilde", "Dzem",       "Oat",      "Ærter",      "Жаркое", "ørret"};
+    }
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Punctuation, digits, case and accents as the collator orders them;
+    // names equal but for case in the order of their codes.
+    void listsAreInTheCollatorsOrder_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        const QStringList latin = latinNames();
+        QTest::newRow("ASCII and accented Latin") << latin;
+        QTest::newRow("with other letters") << latin + otherLetters();
+        // Every name beginning alike, one of them only that beginning.
+        QTest::newRow("one beginning") << QStringList{"Chapter 10 soup",
+                                                      "chapter 9",
+                                                      "Chapter 1 crème",
+                                                      "CHAPTER 1 creme",
+                                                      "Chapter",
+                                                      "Chapter 1 Crème",
+                                                      "Chapter 100",
+                                                      "Chapter 1",
+                                                      "Chapter 1 brûlée carrot beans",
+                                                      "Chapter 1 brulee carrot bean",
+                                                      "chapter 1"};
+        // Names alike for more than eight letters, as a real archive's
+        // categories are, with ignorable characters among them.
+        QStringList alike;
+        const QStringList heads = {"Desserts, Cakes",   "Desserts, Cookies", "desserts,cakes",
+                                   "Desserts, Cakes\t", "Desserts - Cakes",  "Desserts, Caké"};
+        for (int i = 0; i < 1500; ++i)
+            alike << heads.at((i * 7) % heads.size()) + QStringLiteral(" %1").arg((i * 7919) % 211);
+        QTest::newRow("alike past eight letters") << alike;
+        // A few names with characters of no rank among many that have them.
+        QStringList curly = alike;
+        for (int i = 0; i < 40; ++i)
+            curly[(i * 37) % curly.size()] = QStringList{QString::fromUtf8("Grandma’s Cakes"),
+                                                         QString::fromUtf8("Desserts, Cakes ½"),
+                                                         QString::fromUtf8("Desserts – Cakes"),
+                                                         QString::fromUtf8("desserts, cakes ½ 12")}
+                                                 .at(i % 4);
+        QTest::newRow("a few of no rank") << curly;
+    }
+
+    void listsAreInTheCollatorsOrder()
+    {
+        QFETCH(QStringList, names);
+        const TextAndIdRows rows = rowsOf(names);
+        QStringList sorted;
+        for (const qint32 row : ListOrder().sorted(rows))
+            sorted << names.at(row);
+        QCOMPARE(sorted, collatorOrder(names));
+    }
+
+    // The comparison of two names, on UTF-16 and on UTF-8, agrees with the
+    // sorted list: the store's collation sorts as the lists do.
+    void comparingAgreesWithTheSortedList()
+    {
+        const QStringList sorted = collatorOrder(latinNames() + otherLetters());
+        const ListOrder order;
+        for (qsizetype i = 0; i < sorted.size(); ++i)
+            for (qsizetype j = 0; j < sorted.size(); ++j) {
+                const QString& a = sorted.at(i);
+                const QString& b = sorted.at(j);
+                const int expected = a == b ? 0 : (i < j ? -1 : 1);
+                const QString pair = a + QStringLiteral(" / ") + b;
+                QVERIFY2(order.compare(a, b) == expected, qPrintable(pair));
+                QVERIFY2(order.compareUtf8(a.toStdString(), b.toStdString()) == expected,
+                         qPrintable(pair));
+            }
+    }
+
+    // The search dialog's chapter list and a search sorted by name come from
+    // ORDER BY in query texts: the same order as the window's lists.
+    void queriesSortAsTheListsDo()
+    {
+        TestEnvironment env;
+        auto db = StoreFixture::newCookbook(env, QStringLiteral("order.qcb"));
+        QVERIFY(db);
+        const QStringList names = latinNames() + otherLetters();
+        const qint32 chapter = StoreFixture::addChapter(*db, QStringLiteral("All"));
+        for (const QString& name : names) {
+            if (name.isEmpty())
+                continue; // no chapter or recipe has an empty name
+            StoreFixture::addChapter(*db, name);
+            StoreFixture::addRecipe(*db, chapter, name);
+        }
+        QStringList stored = names;
+        stored.removeAll(QString());
+        stored << QStringLiteral("All");
+        const QStringList expected = collatorOrder(stored);
+        QStringList chapters;
+        auto byChapter =
+            db->openRecordset(QStringLiteral("SELECT * FROM Chapters ORDER BY Chapter"));
+        for (byChapter->moveFirst(); !byChapter->eof(); byChapter->moveNext())
+            chapters << byChapter->field(QStringLiteral("Chapter")).toString();
+        QCOMPARE(chapters, expected);
+        stored.removeAll(QStringLiteral("All"));
+        QStringList recipes;
+        auto byName = db->openRecordset(
+            QStringLiteral("SELECT * FROM Recipes WHERE ChapterID = %1 ORDER BY ChapterID, "
+                           "RecipeName")
+                .arg(chapter));
+        for (byName->moveFirst(); !byName->eof(); byName->moveNext())
+            recipes << byName->field(QStringLiteral("RecipeName")).toString();
+        QCOMPARE(recipes, collatorOrder(stored));
+    }
+
+    // Letters of no accent match their usual Latin spellings, in the fast
+    // comparison and in LIKE through a query.
+    void latinLettersMatchTheirSpellings_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("ß") << QStringLiteral("Straße") << QStringLiteral("strasse");
+        QTest::newRow("Ł ó ź") << QStringLiteral("Łódź") << QStringLiteral("lodz");
+        QTest::newRow("œ") << QStringLiteral("Bœuf") << QStringLiteral("boeuf");
+        QTest::newRow("Æ") << QStringLiteral("Æbleskiver") << QStringLiteral("aebleskiver");
+        QTest::newRow("Ø") << QStringLiteral("Ørret") << QStringLiteral("orret");
+        QTest::newRow("Ǆ") << QStringLiteral("Ǆem") << QStringLiteral("dzem");
+        QTest::newRow("þ ð") << QStringLiteral("Þórðarson") << QStringLiteral("thordarson");
+        QTest::newRow("é still") << QStringLiteral("Crème") << QStringLiteral("CREME");
+        QTest::newRow("İ still") << QStringLiteral("İzmir") << QStringLiteral("izmir");
+    }
+
+    void latinLettersMatchTheirSpellings()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QCOMPARE(TextFold::fold(stored), TextFold::fold(typed));
+        QCOMPARE(TextFold::compare(stored, typed), 0);
+        QCOMPARE(TextFold::compareUtf8(stored.toStdString(), typed.toStdString()), 0);
+        QVERIFY(TextFold::like(stored, QLatin1Char('*') + typed + QLatin1Char('*')));
+        QVERIFY(
+            TextFold::LikePattern("*" + typed.toStdString() + "*").matches(stored.toStdString()));
+        QVERIFY(
+            TextFold::LikePattern("*" + stored.toStdString() + "*").matches(typed.toStdString()));
+
+        TestEnvironment env;
+        auto db = StoreFixture::newCookbook(env, QStringLiteral("fold.qcb"));
+        QVERIFY(db);
+        const qint32 chapter = StoreFixture::addChapter(*db, stored);
+        StoreFixture::addRecipe(*db, chapter, QStringLiteral("Soup of ") + stored);
+        StoreFixture::addRecipe(*db, chapter, QStringLiteral("Plain bread"));
+        auto found = db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName LIKE "
+                                                      "'*%1*'")
+                                           .arg(typed));
+        found->moveFirst();
+        QVERIFY(!found->eof());
+        QCOMPARE(found->field(QStringLiteral("RecipeName")).toString(),
+                 QStringLiteral("Soup of ") + stored);
+        auto chapters = db->openRecordset(
+            QStringLiteral("SELECT * FROM Chapters WHERE Chapter = '%1'").arg(typed));
+        chapters->moveFirst();
+        QVERIFY(!chapters->eof());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListOrder)
+#include "tst_listorder.moc"
