@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchCommands.h"
 
+#include "app/BatchArguments.h"
 #include "app/BatchJson.h"
 #include "app/BatchPrompts.h"
 #include "app/BatchTool.h"
@@ -30,6 +31,7 @@
 #include "store/Recordset.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <cstdio>
 #include <limits>
@@ -41,11 +43,6 @@ namespace {
 void print(const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
-
-void usageError(const QString& text)
-{
-    std::fputs((QStringLiteral("quelbo-batch: ") + text + u'\n').toUtf8().constData(), stderr);
 }
 
 // Opens BOOK as the open cookbook the way File > Open does.
@@ -81,19 +78,6 @@ public:
     void progress(double) override {}
 };
 
-// Takes "--name VALUE" out of args; false when the value is missing.
-bool takeOption(QStringList& args, const QString& name, QString& value)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    value = args.at(at + 1);
-    args.remove(at, 2);
-    return true;
-}
-
 // The clipboard copy's parts, joined, as the batch tool writes them.
 class JoinedClipboard : public ClipboardSink {
 public:
@@ -102,34 +86,39 @@ public:
     QString text;
 };
 
-// The query text of a --scope value; empty when the value is not one (an ID
-// out of the range of IDs is said so on stderr).
-QString scopeQuery(const QString& scope)
+// The query text of the --scope value; false after a usage message.
+bool scopeQuery(const BatchArguments& args, QString& query)
 {
-    if (scope == QLatin1String("file"))
-        return Selections::recipeFile();
+    if (!args.isSet(QStringLiteral("scope"))) {
+        args.wrongUsage(QStringLiteral("give the selection with --scope"));
+        return false;
+    }
+    const QString scope = args.value(QStringLiteral("scope"));
     const qsizetype colon = scope.indexOf(u':');
     const QString kind = scope.left(colon);
     const QString value = colon < 0 ? QString() : scope.mid(colon + 1);
-    if (kind == QLatin1String("query"))
-        return value;
     bool isNumber = false;
     const qlonglong wide = value.toLongLong(&isNumber);
-    if (!isNumber)
-        return QString();
-    if (wide < std::numeric_limits<qint32>::min() || wide > std::numeric_limits<qint32>::max()) {
-        usageError(QStringLiteral("export: the ID %1 in --scope %2 is out of range (IDs go up to "
-                                  "%3)")
-                       .arg(value, scope)
-                       .arg(std::numeric_limits<qint32>::max()));
-        return QString();
+    if (scope == QLatin1String("file"))
+        query = Selections::recipeFile();
+    else if (kind == QLatin1String("query"))
+        query = value;
+    else if (!isNumber || (kind != QLatin1String("chapter") && kind != QLatin1String("recipe")))
+        query.clear();
+    else if (wide < std::numeric_limits<qint32>::min() ||
+             wide > std::numeric_limits<qint32>::max()) {
+        args.wrongUsage(QStringLiteral("the ID %1 in --scope %2 is out of range (IDs go up to %3)")
+                            .arg(value, scope)
+                            .arg(std::numeric_limits<qint32>::max()));
+        return false;
+    } else
+        query = kind == QLatin1String("chapter") ? Selections::chapter(qint32(wide))
+                                                 : Selections::recipe(qint32(wide));
+    if (query.isEmpty()) {
+        args.unknown(QStringLiteral("scope"), scope);
+        return false;
     }
-    const auto id = qint32(wide);
-    if (kind == QLatin1String("chapter"))
-        return Selections::chapter(id);
-    if (kind == QLatin1String("recipe"))
-        return Selections::recipe(id);
-    return QString();
+    return true;
 }
 
 // Opens the main recordset on query under guard. An empty selection (3021)
@@ -144,7 +133,8 @@ bool openSelection(AppContext& context, Guard& guard, const QString& query, bool
     if (guard.run([&] { Selections::openMainRecordset(context, query); }))
         return true;
     if (empty)
-        usageError(QStringLiteral("the selection holds no recipes; nothing was written"));
+        BatchPrompts::sayError(
+            QStringLiteral("the selection holds no recipes; nothing was written"));
     return false;
 }
 
@@ -155,34 +145,35 @@ bool writeText(const QString& path, const QString& text)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
         file.write(bytes) == bytes.size() && file.flush())
         return true;
-    usageError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    BatchPrompts::sayError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return false;
 }
 
 } // namespace
 
-int newCookbook(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int newCookbook(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    QStringList rest = args;
-    prompts.answerYes = rest.removeAll(QStringLiteral("--overwrite")) > 0;
-    if (rest.size() != 1 || rest.first().startsWith(QLatin1String("--"))) {
-        usageError(QStringLiteral("new needs one cookbook file name"));
-        return BatchTool::WrongUsage;
+    QString name = args.at(0);
+    prompts.answerYes = args.isSet(QStringLiteral("overwrite"));
+    // Nobody is there to answer the overwrite question: the option answers it.
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.New"), Guard::ReportAndContinue);
+    if (!prompts.answerYes && QFileInfo::exists(name)) {
+        guard.run([&] {
+            throw QuelboError(
+                ErrorNumbers::DatabaseExists,
+                QStringLiteral("%1 already exists; give --overwrite to replace it").arg(name));
+        });
+        return BatchTool::Failed;
     }
-    QString name = rest.first();
     CookbookFiles(context).CreateDB(name);
     if (name.isEmpty() || prompts.failureReported())
         return BatchTool::Failed;
     return BatchTool::Success;
 }
 
-int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int dump(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    if (args.size() != 1) {
-        usageError(QStringLiteral("dump needs one cookbook file name"));
-        return BatchTool::WrongUsage;
-    }
-    if (!openCookbook(context, prompts, args.first()))
+    if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Dump"), Guard::ReportAndAsk);
     guard.run([&] {
@@ -208,48 +199,28 @@ int dump(AppContext& context, BatchPrompts& prompts, const QStringList& args)
     return outcome(prompts, guard);
 }
 
-int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    QStringList rest = args;
-    QString typeName;
-    QString encodingName = QStringLiteral("auto");
-    QString onError = QStringLiteral("continue");
-    const bool removeSpaces = rest.removeAll(QStringLiteral("--remove-spaces")) > 0;
-    if (!takeOption(rest, QStringLiteral("--type"), typeName) ||
-        !takeOption(rest, QStringLiteral("--encoding"), encodingName) ||
-        !takeOption(rest, QStringLiteral("--on-error"), onError)) {
-        usageError(QStringLiteral("import: an option lacks its value"));
-        return BatchTool::WrongUsage;
-    }
-    if (rest.size() != 2 || rest.at(0).startsWith(QLatin1String("--")) ||
-        rest.at(1).startsWith(QLatin1String("--"))) {
-        usageError(QStringLiteral("import needs a cookbook file name and a source file name"));
-        return BatchTool::WrongUsage;
-    }
-    const auto type = typeName.isEmpty() ? ImportReaders::forFileName(rest.at(1))
-                                         : ImportReaders::fromName(typeName);
-    if (!type) {
-        usageError(QStringLiteral("import: give the source type with --type qcb, mxp, mmf or otm"));
-        return BatchTool::WrongUsage;
-    }
+    const QString source = args.at(1);
+    const QString typeName = args.value(QStringLiteral("type"));
+    const auto type =
+        typeName.isEmpty() ? ImportReaders::forFileName(source) : ImportReaders::fromName(typeName);
+    if (!type)
+        return args.wrongUsage(QStringLiteral("give the type of %1 with --type").arg(source));
+    const QString encodingName = args.value(QStringLiteral("encoding"), QStringLiteral("auto"));
     const auto encoding = SourceEncodings::fromName(encodingName);
-    if (!encoding) {
-        usageError(QStringLiteral("import: unknown encoding '%1'").arg(encodingName));
-        return BatchTool::WrongUsage;
-    }
-    if (onError != QLatin1String("continue") && onError != QLatin1String("stop")) {
-        usageError(QStringLiteral("import: --on-error takes continue or stop"));
-        return BatchTool::WrongUsage;
-    }
-    if (!openCookbook(context, prompts, rest.at(0)))
+    if (!encoding)
+        return args.unknown(QStringLiteral("encoding"), encodingName);
+    const bool removeSpaces = args.isSet(QStringLiteral("remove-spaces"));
+    if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
-    prompts.continueAfterFailure = onError == QLatin1String("continue");
+    prompts.continueAfterFailure = args.value(QStringLiteral("on-error")) != QLatin1String("stop");
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
     StoreImportSink sink(context.database.get());
     SilentProgress progress;
     const ImportResult result =
-        ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, rest.at(1));
+        ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, source);
     guard.run([&] { sink.finish(); });
     print(QStringLiteral("%1 recipes and %2 chapters added.\n")
               .arg(sink.recipesAdded())
@@ -260,12 +231,8 @@ int importFile(AppContext& context, BatchPrompts& prompts, const QStringList& ar
     return outcome(prompts, guard);
 }
 
-int query(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int query(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    if (args.size() != 2) {
-        usageError(QStringLiteral("query needs a cookbook file name and a query text"));
-        return BatchTool::WrongUsage;
-    }
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Query"), Guard::ReportAndAsk);
@@ -277,51 +244,30 @@ int query(AppContext& context, BatchPrompts& prompts, const QStringList& args)
     return outcome(prompts, guard);
 }
 
-int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    QString book, query, target, confirm = QStringLiteral("no");
-    enum { None, Text, ClipboardText, Cookbook } kind = None;
-    bool deleteAfter = false;
-    bool wrong = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        const auto value = [&] {
-            if (i + 1 >= args.size()) {
-                wrong = true;
-                return QString();
-            }
-            return args.at(++i);
-        };
-        if (arg == QLatin1String("--scope")) {
-            query = scopeQuery(value());
-            wrong = wrong || query.isEmpty();
-        } else if (arg == QLatin1String("--text") || arg == QLatin1String("--clipboard-text") ||
-                   arg == QLatin1String("--cookbook")) {
-            wrong = wrong || kind != None;
-            kind = arg == QLatin1String("--text")             ? Text
-                   : arg == QLatin1String("--clipboard-text") ? ClipboardText
-                                                              : Cookbook;
-            target = value();
-        } else if (arg == QLatin1String("--delete-after")) {
-            deleteAfter = true;
-        } else if (arg == QLatin1String("--without-trash")) {
-            prompts.yesWhereNoIsDefault = true;
-        } else if (arg == QLatin1String("--confirm")) {
-            confirm = value();
-            wrong = wrong || (confirm != QLatin1String("yes") && confirm != QLatin1String("no"));
-        } else if (book.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            book = arg;
-        } else {
-            wrong = true;
-        }
-    }
-    if (wrong || book.isEmpty() || query.isEmpty() || kind == None || target.isEmpty() ||
-        (kind != Cookbook && deleteAfter)) {
-        usageError(QStringLiteral("usage: export BOOK --scope file|chapter:ID|recipe:ID|query:TEXT "
-                                  "(--text OUT | --clipboard-text OUT | --cookbook OUT "
-                                  "[--delete-after] [--confirm yes|no] [--without-trash])"));
+    QString query;
+    if (!scopeQuery(args, query))
         return BatchTool::WrongUsage;
-    }
+    const QStringList targets{QStringLiteral("text"), QStringLiteral("clipboard-text"),
+                              QStringLiteral("cookbook")};
+    QStringList given;
+    for (const QString& each : targets)
+        if (args.isSet(each))
+            given.append(QStringLiteral("--") + each);
+    if (given.size() != 1)
+        return args.wrongUsage(given.isEmpty()
+                                   ? QStringLiteral("give one of --text, --clipboard-text or "
+                                                    "--cookbook")
+                                   : QStringLiteral("give only one of %1").arg(given.join(", ")));
+    const QString kind = given.first().mid(2);
+    const QString target = args.value(kind);
+    const bool deleteAfter = args.isSet(QStringLiteral("delete-after"));
+    if (deleteAfter && kind != QLatin1String("cookbook"))
+        return args.wrongUsage(QStringLiteral("--delete-after goes with --cookbook only"));
+    if (target.isEmpty())
+        return args.wrongUsage(QStringLiteral("--%1 needs a file name").arg(kind));
+    const QString book = args.at(0);
     if (!openCookbook(context, prompts, book))
         return BatchTool::Failed;
 
@@ -333,33 +279,28 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const QStringList& a
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
     bool empty = false;
+    // An empty selection is a failure: a script must not take an older file for new output.
     if (!openSelection(context, guard, query, empty))
-        return empty ? outcome(prompts, loading) : BatchTool::Failed;
+        return BatchTool::Failed;
     Recordset& selection = *context.mainRecordset;
     ExportProgress progress;
     bool done = false;
-    switch (kind) {
-    case Text:
+    if (kind == QLatin1String("text")) {
         done = TextFileExporter(context, preferences, progress).CreateTextFile(target, selection);
-        break;
-    case ClipboardText: {
+    } else if (kind == QLatin1String("clipboard-text")) {
         JoinedClipboard clipboard;
         done = ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
                        .CopyToClipboard(selection) == ClipboardCopy::Completed &&
                writeText(target, clipboard.text);
-        break;
-    }
-    case Cookbook: {
-        prompts.answerYes = confirm == QLatin1String("yes");
+    } else {
+        prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");
+        prompts.yesWhereNoIsDefault = args.isSet(QStringLiteral("without-trash"));
         const CookbookExporter::Result result =
             CookbookExporter(context, progress)
                 .CreateQCBFile(target, selection, {deleteAfter, true});
         // A confirmed delete that did not happen (no copy in the trash) is a failure.
         done = result.outcome == CookbookExporter::Result::Completed &&
                (!deleteAfter || !prompts.answerYes || result.deleted == result.exported);
-        break;
-    }
-    case None: break;
     }
     return done && outcome(prompts, loading) == BatchTool::Success ? BatchTool::Success
                                                                    : BatchTool::Failed;
@@ -400,30 +341,27 @@ bool cardNamed(const QString& name, PrintChoices::Card& card)
 
 } // namespace
 
-int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    QStringList rest = args;
-    QString scope, pdf, cards, paper;
-    const bool wrong = !takeOption(rest, QStringLiteral("--scope"), scope) ||
-                       !takeOption(rest, QStringLiteral("--pdf"), pdf) ||
-                       !takeOption(rest, QStringLiteral("--cards"), cards) ||
-                       !takeOption(rest, QStringLiteral("--paper"), paper);
-    const QString query = scopeQuery(scope);
-    const QString book = rest.size() == 1 && !rest.first().startsWith(QLatin1String("--"))
-                             ? rest.first()
-                             : QString();
-    PrintChoices::Card card = PrintChoices::LargeCard;
-    QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
-    // Index cards are printed for one recipe only, as File > Print > Recipe allows.
-    const bool cardScope = scope.startsWith(QLatin1String("recipe:"));
-    if (wrong || book.isEmpty() || query.isEmpty() || pdf.isEmpty() ||
-        (!cards.isEmpty() && (!cardScope || !cardNamed(cards, card))) ||
-        (!paper.isEmpty() && !paperNamed(paper, paperId))) {
-        usageError(QStringLiteral("usage: print BOOK --scope file|chapter:ID|recipe:ID|query:TEXT "
-                                  "--pdf OUT.pdf [--cards 3x5|4x6|5x8 (with recipe:ID only)] "
-                                  "[--paper A4|Letter|Legal|...]"));
+    QString query;
+    if (!scopeQuery(args, query))
         return BatchTool::WrongUsage;
-    }
+    const QString pdf = args.value(QStringLiteral("pdf"));
+    if (pdf.isEmpty())
+        return args.wrongUsage(QStringLiteral("give the PDF file with --pdf"));
+    const QString cards = args.value(QStringLiteral("cards"));
+    PrintChoices::Card card = PrintChoices::LargeCard;
+    if (!cards.isEmpty() && !cardNamed(cards, card))
+        return args.unknown(QStringLiteral("card"), cards);
+    // Index cards are printed for one recipe only, as File > Print > Recipe allows.
+    if (!cards.isEmpty() &&
+        !args.value(QStringLiteral("scope")).startsWith(QLatin1String("recipe:")))
+        return args.wrongUsage(QStringLiteral("--cards goes with --scope recipe:ID only"));
+    QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
+    const QString paper = args.value(QStringLiteral("paper"));
+    if (!paper.isEmpty() && !paperNamed(paper, paperId))
+        return args.unknown(QStringLiteral("paper"), paper);
+    const QString book = args.at(0);
     if (!openCookbook(context, prompts, book))
         return BatchTool::Failed;
 
@@ -469,13 +407,9 @@ int printScope(AppContext& context, BatchPrompts& prompts, const QStringList& ar
 
 namespace BatchCommands {
 
-int trash(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int trash(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
-        usageError(QStringLiteral("trash needs one cookbook file name"));
-        return BatchTool::WrongUsage;
-    }
-    if (!openCookbook(context, prompts, args.first()))
+    if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Trash"), Guard::ReportAndAsk);
     guard.run([&] {
@@ -491,32 +425,27 @@ int trash(AppContext& context, BatchPrompts& prompts, const QStringList& args)
     return outcome(prompts, guard);
 }
 
-int restore(AppContext& context, BatchPrompts& prompts, const QStringList& args)
+int restore(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
     QList<qint64> ids;
-    for (const QString& arg : args.mid(1)) {
+    for (const QString& arg : args.positional().mid(1)) {
         bool number = false;
         ids.append(arg.toLongLong(&number));
-        if (!number) {
-            ids.clear();
-            break;
-        }
+        if (!number)
+            return args.wrongUsage(QStringLiteral("'%1' is not the ID of a recipe in the trash "
+                                                  "(see trash BOOK)")
+                                       .arg(arg));
     }
-    if (args.size() < 2 || ids.isEmpty()) {
-        usageError(QStringLiteral("restore needs a cookbook file name and the IDs of the "
-                                  "recipes in its trash (see trash BOOK)"));
-        return BatchTool::WrongUsage;
-    }
-    if (!openCookbook(context, prompts, args.first()))
+    if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Restore"), Guard::ReportAndAsk);
     qint64 restored = 0;
     guard.run([&] { restored = RecipeTrash(*context.database, context.trashFolder).restore(ids); });
     print(QStringLiteral("%1 recipes restored.\n").arg(restored).toUtf8());
     if (restored < ids.size()) {
-        usageError(QStringLiteral("%1 of the IDs are not in the trash of %2")
-                       .arg(ids.size() - restored)
-                       .arg(args.first()));
+        BatchPrompts::sayError(QStringLiteral("%1 of the IDs are not in the trash of %2")
+                                   .arg(ids.size() - restored)
+                                   .arg(args.at(0)));
         return BatchTool::Failed;
     }
     return outcome(prompts, guard);

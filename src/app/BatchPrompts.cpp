@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchPrompts.h"
 
+#include "app/BatchTool.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
@@ -19,20 +20,30 @@ void printLine(const QString& text)
 int BatchPrompts::messageBox(const QString& text, int style, const QString& title)
 {
     Q_UNUSED(title);
-    printLine(text);
     const int buttons = style & 7;
-    // The error report asks "Continue?" with Yes and No and the exclamation icon.
-    if (text.startsWith(QLatin1String("ERROR!"))) {
-        failureReported_ = true;
-        return continueAfterFailure ? Yes : No;
-    }
-    if (buttons == YesNo && (style & DefaultButton2))
-        return yesWhereNoIsDefault ? Yes : No;
+    printLine(text);
+    // Deleting without a copy in the trash asks with No as default: answerYes alone
+    // does not answer it.
+    const bool yes = buttons == YesNo && (style & DefaultButton2) ? yesWhereNoIsDefault : answerYes;
     if (buttons == YesNo)
-        return answerYes ? Yes : No;
+        return yes ? Yes : No;
     if (buttons == OkCancel)
-        return answerYes ? Ok : Cancel;
+        return yes ? Ok : Cancel;
     return Ok;
+}
+
+int BatchPrompts::errorBox(const QString& report, int number, const QString& description)
+{
+    Q_UNUSED(report);
+    // Descriptions are sentences of one line; a line break would split the message.
+    sayError(QStringLiteral("%1 (%2)").arg(description.simplified()).arg(number));
+    failureReported_ = true;
+    return continueAfterFailure ? Yes : No;
+}
+
+void BatchPrompts::sayError(const QString& line)
+{
+    printLine(BatchTool::programName() + QStringLiteral(": ") + line);
 }
 
 QString BatchPrompts::inputBox(const QString& prompt, const QString& title,

@@ -4,7 +4,8 @@
 #include "frame/Prompts.h"
 
 // The batch tool's prompts: every text goes to stderr; questions get the
-// safe answer (No, Cancel) unless the run said to answer Yes.
+// safe answer (No, Cancel) unless the run said to answer Yes. An error report
+// is one line, "quelbo-batch: <description> (<number>)"; the log keeps it whole.
 class BatchPrompts : public Prompts {
 public:
     bool answerYes = false;
@@ -15,6 +16,7 @@ public:
     bool continueAfterFailure = false;
 
     int messageBox(const QString& text, int style, const QString& title) override;
+    int errorBox(const QString& report, int number, const QString& description) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
@@ -23,6 +25,9 @@ public:
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     void showHelp(int command, int context) override;
+
+    // "quelbo-batch: line" on stderr.
+    static void sayError(const QString& line);
 
     // Whether an error report was shown during the run.
     bool failureReported() const { return failureReported_; }

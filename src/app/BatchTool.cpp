@@ -4,128 +4,312 @@
 #include "app/BatchCommands.h"
 #include "app/BatchPrompts.h"
 #include "frame/AppContext.h"
+#include "frame/ErrorReport.h"
 #include "frame/ProgramFolder.h"
 #include "frame/Settings.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace {
+
+constexpr qsizetype LineWidth = 79;
+constexpr qsizetype OptionColumn = 24;
+
+// text's words in lines of at most width characters (a longer word has a line
+// of its own). With keepValues, a line breaks only before an option, a
+// bracket or a bar, so that an option and its value stay together.
+QStringList wrapped(const QString& text, qsizetype width, bool keepValues = false)
+{
+    QStringList units;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (keepValues && !units.isEmpty() && !QStringLiteral("-[(|").contains(word.front()))
+            units.last() += u' ' + word;
+        else
+            units.append(word);
+    }
+    QStringList lines;
+    for (const QString& unit : units) {
+        if (lines.isEmpty() || lines.last().size() + 1 + unit.size() > width)
+            lines.append(unit);
+        else
+            lines.last() += u' ' + unit;
+    }
+    return lines;
+}
+
+// text wrapped after first, the further lines indented to first's length.
+QString hanging(const QString& first, const QString& text, bool keepValues = false)
+{
+    const QString indent(first.size(), u' ');
+    return first + wrapped(text, LineWidth - first.size(), keepValues).join(u'\n' + indent) + u'\n';
+}
+
+QString paragraph(const QString& text)
+{
+    return wrapped(text, LineWidth).join(u'\n') + u'\n';
+}
+
+void write(const QString& text, FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// The command's usage after its name, wrapped after first.
+QString usage(const QString& first, const BatchTool::Command& command)
+{
+    return hanging(first, command.arguments.join(u' ') + u' ' + command.synopsis, true);
+}
+
+const BatchOption ScopeOption{
+    {QStringLiteral("scope")},
+    QStringLiteral("SCOPE"),
+    QStringLiteral("What is taken: file (the whole cookbook), chapter:ID, recipe:ID or "
+                   "query:\"QUERY TEXT\" (see quelbo-batch query --help).")};
+
+} // namespace
+
 BatchTool::BatchTool()
 {
     commands_ = {
-        {QStringLiteral("new"), QStringLiteral("new BOOK [--overwrite]"),
+        {QStringLiteral("new"),
+         {QStringLiteral("BOOK")},
+         QStringLiteral("[--overwrite]"),
+         QStringLiteral("Creates an empty cookbook."),
          QStringLiteral("Creates the empty cookbook BOOK. An existing BOOK is kept (exit 1) "
-                        "unless --overwrite answers Yes to the overwrite question."),
+                        "unless --overwrite is given."),
+         {{{QStringLiteral("overwrite")},
+           QString(),
+           QStringLiteral("Replaces an existing BOOK by an empty cookbook.")}},
          BatchCommands::newCookbook},
-        {QStringLiteral("dump"), QStringLiteral("dump BOOK"),
+        {QStringLiteral("dump"),
+         {QStringLiteral("BOOK")},
+         QString(),
+         QStringLiteral("Prints a cookbook's chapters and recipes as JSON."),
          QStringLiteral("Prints the chapters and recipes of BOOK as one JSON object "
                         "{\"chapters\":[...],\"recipes\":[...]}, rows in key order, fields in "
                         "table order, Null as null, texts exactly as stored."),
+         {},
          BatchCommands::dump},
         {QStringLiteral("import"),
-         QStringLiteral("import BOOK SOURCE [--type qcb|mxp|mmf|otm] [--encoding "
-                        "auto|utf-8|windows-1252|ibm437] [--remove-spaces] [--on-error "
-                        "continue|stop]"),
+         {QStringLiteral("BOOK"), QStringLiteral("SOURCE")},
+         QStringLiteral("[--type qcb|mxp|mmf|otm] [--encoding auto|utf-8|windows-1252|ibm437] "
+                        "[--remove-spaces] [--on-error continue|stop]"),
+         QStringLiteral("Imports the recipes of a file into a cookbook."),
          QStringLiteral("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
-                        "does. The type comes from the last three letters of SOURCE unless "
-                        "--type names it; --encoding overrides the character set found in a "
-                        "text file; --remove-spaces reduces runs of spaces as the option does. "
-                        "The database types (qcb, otm) read SQLite and Access/Jet files alike, "
-                        "the latter through the quelbo-jetcopy helper. "
-                        "A failure is reported and the import goes on (--on-error continue, the "
-                        "default) or ends (stop). Prints the number of recipes and chapters "
-                        "added."),
+                        "does, and prints the number of recipes and chapters added. The "
+                        "database types (qcb, otm) read SQLite and Access/Jet files alike, the "
+                        "latter through the quelbo-jetcopy helper."),
+         {{{QStringLiteral("type")},
+           QStringLiteral("TYPE"),
+           QStringLiteral("qcb, mxp, mmf or otm; without it, the last three letters of SOURCE."),
+           {QStringLiteral("qcb"), QStringLiteral("mxp"), QStringLiteral("mmf"),
+            QStringLiteral("otm")}},
+          {{QStringLiteral("encoding")},
+           QStringLiteral("ENCODING"),
+           QStringLiteral("The character set of a text file: auto (found in the file, the "
+                          "default), utf-8, windows-1252 or ibm437.")},
+          {{QStringLiteral("remove-spaces")},
+           QString(),
+           QStringLiteral("Reduces runs of spaces, as the import's option does.")},
+          {{QStringLiteral("on-error")},
+           QStringLiteral("POLICY"),
+           QStringLiteral("After a failure the import goes on (continue, the default) or ends "
+                          "(stop)."),
+           {QStringLiteral("continue"), QStringLiteral("stop")}}},
          BatchCommands::importFile},
-        {QStringLiteral("query"), QStringLiteral("query BOOK \"QUERY TEXT\""),
-         QStringLiteral("Runs a query text (SELECT * FROM table [WHERE ...] [ORDER BY ...]) on "
-                        "BOOK and prints each row as a JSON object, one per line, in the "
-                        "query's order."),
+        {QStringLiteral("query"),
+         {QStringLiteral("BOOK"), QStringLiteral("QUERY")},
+         QString(),
+         QStringLiteral("Prints the rows of a query text as JSON lines."),
+         QStringLiteral("Runs the query text QUERY (SELECT * FROM table [WHERE ...] [ORDER BY "
+                        "...]) on BOOK and prints each row as a JSON object, one per line, in "
+                        "the query's order."),
+         {},
          BatchCommands::query},
         {QStringLiteral("export"),
-         QStringLiteral("export BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" "
-                        "(--text OUT.txt | --clipboard-text OUT.txt | --cookbook OUT.qcb "
-                        "[--delete-after] [--confirm yes|no] [--without-trash])"),
+         {QStringLiteral("BOOK")},
          QStringLiteral(
-             "Exports a selection of BOOK: the whole cookbook, one chapter, one "
-             "recipe or the rows of a query text. --text writes the text file of "
-             "File > Export; --clipboard-text writes the text a clipboard copy would "
-             "hold, all parts joined; --cookbook appends the recipes to another "
-             "cookbook, created when missing. --delete-after then deletes the "
-             "exported recipes from BOOK, but only when --confirm yes answers the "
-             "question; they are kept in BOOK's trash first, and when the trash "
-             "cannot be written nothing is deleted unless --without-trash says to "
-             "delete without a copy. The text follows the copying and exporting preferences of "
-             "the settings store. An empty selection writes nothing."),
+             "--scope SCOPE (--text OUT.txt | --clipboard-text OUT.txt | "
+             "--cookbook OUT.qcb [--delete-after] [--confirm yes|no] [--without-trash])"),
+         QStringLiteral("Exports recipes as text or into another cookbook."),
+         QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
+                        "recipe or the rows of a query text. The text follows the copying and "
+                        "exporting preferences of the settings store. An empty selection writes "
+                        "nothing."),
+         {ScopeOption,
+          {{QStringLiteral("text")},
+           QStringLiteral("OUT.txt"),
+           QStringLiteral("Writes the text file of File > Export.")},
+          {{QStringLiteral("clipboard-text")},
+           QStringLiteral("OUT.txt"),
+           QStringLiteral("Writes the text a clipboard copy would hold, all parts joined.")},
+          {{QStringLiteral("cookbook")},
+           QStringLiteral("OUT.qcb"),
+           QStringLiteral("Appends the recipes to another cookbook, created when missing.")},
+          {{QStringLiteral("delete-after")},
+           QString(),
+           QStringLiteral("Then deletes the exported recipes from BOOK, if --confirm yes "
+                          "answers the question.")},
+          {{QStringLiteral("confirm")},
+           QStringLiteral("ANSWER"),
+           QStringLiteral("yes or no (the default): the answer to the question of "
+                          "--delete-after."),
+           {QStringLiteral("yes"), QStringLiteral("no")}},
+          {{QStringLiteral("without-trash")},
+           QString(),
+           QStringLiteral("Deleted recipes are kept in BOOK's trash first; when the trash "
+                          "cannot be written, nothing is deleted unless this option says to "
+                          "delete without a copy.")}},
          BatchCommands::exportScope},
         {QStringLiteral("print"),
-         QStringLiteral("print BOOK --scope file|chapter:ID|recipe:ID|query:\"QUERY TEXT\" --pdf "
-                        "OUT.pdf [--cards 3x5|4x6|5x8] [--paper A4|Letter|Legal|...]"),
-         QStringLiteral(
-             "Lays a selection of BOOK out as Quick Print does, with the print "
-             "settings of the settings store (check boxes, fonts, format and "
-             "margins), and writes the pages to OUT.pdf. --cards prints index cards "
-             "of that size, both faces one page after the other; it is allowed with "
-             "recipe:ID only. --paper names the paper (QPageSize names); without it, "
-             "the platform's default paper (Letter where the locale measures in inches, else "
-             "A4). Prints the number of pages."),
-         BatchCommands::printScope},
-        {QStringLiteral("trash"), QStringLiteral("trash BOOK"),
+         {QStringLiteral("BOOK")},
+         QStringLiteral("--scope SCOPE --pdf OUT.pdf [--cards 3x5|4x6|5x8] [--paper PAPER]"),
+         QStringLiteral("Prints recipes into a PDF file."),
+         QStringLiteral("Lays a selection of BOOK out as Quick Print does, with the print "
+                        "settings of the settings store (check boxes, fonts, format and "
+                        "margins), writes the pages to OUT.pdf and prints the number of pages."),
+         {ScopeOption,
+          {{QStringLiteral("pdf")},
+           QStringLiteral("OUT.pdf"),
+           QStringLiteral("The PDF file to write.")},
+          {{QStringLiteral("cards")},
+           QStringLiteral("CARD"),
+           QStringLiteral("Prints index cards of that size (3x5, 4x6 or 5x8), both faces one "
+                          "page after the other; with --scope recipe:ID only."),
+           {QStringLiteral("3x5"), QStringLiteral("4x6"), QStringLiteral("5x8")}},
+          {{QStringLiteral("paper")},
+           QStringLiteral("PAPER"),
+           QStringLiteral("The paper by its name (A4, Letter, Legal, ...); without it, the "
+                          "platform's default paper (Letter where the locale measures in "
+                          "inches, else A4).")}},
+         BatchCommands::printScope,
+         true},
+        {QStringLiteral("trash"),
+         {QStringLiteral("BOOK")},
+         QString(),
+         QStringLiteral("Prints the recipes kept in a cookbook's trash as JSON lines."),
          QStringLiteral("Prints the recipes kept in the trash of BOOK (deleted in the last 90 "
                         "days), newest first, one JSON object per line: "
                         "{\"id\":...,\"name\":...,\"chapter\":...,\"deletedOn\":...}, the "
                         "time in UTC."),
+         {},
          BatchCommands::trash},
-        {QStringLiteral("restore"), QStringLiteral("restore BOOK ID..."),
+        {QStringLiteral("restore"),
+         {QStringLiteral("BOOK"), QStringLiteral("ID...")},
+         QString(),
+         QStringLiteral("Puts recipes of a cookbook's trash back."),
          QStringLiteral("Puts the recipes of BOOK's trash with these IDs (see trash) back into "
                         "BOOK, each under the chapter of its chapter's name (added when "
                         "missing), and takes them out of the trash. Prints the number restored; "
                         "an ID not in the trash makes the exit code 1."),
+         {},
          BatchCommands::restore},
     };
 }
 
+QString BatchTool::versionText()
+{
+    return QStringLiteral("%1 (Quelbo Recipe File) %2.%3.%4\n")
+        .arg(programName())
+        .arg(QUELBO_VERSION_MAJOR)
+        .arg(QUELBO_VERSION_MINOR)
+        .arg(QUELBO_VERSION_PATCH);
+}
+
 QString BatchTool::helpText() const
 {
-    QString text = QStringLiteral(
-        "usage: quelbo-batch COMMAND ARGUMENTS...\n"
-        "       quelbo-batch --help\n\n"
-        "Runs the procedures of Quelbo Recipe File without windows. Questions get the\n"
-        "safe answer (No, Cancel) unless a flag says otherwise; every message and\n"
-        "failure report goes to stderr.\n\nCommands:\n");
-    for (const Command& command : commands_)
-        text += QStringLiteral("  ") + command.usage + QStringLiteral("\n      ") + command.help +
-                u'\n';
-    text += QStringLiteral("\nExit codes: 0 success, 1 a failure was reported, 2 wrong usage.\n");
+    QString text = QStringLiteral("usage: %1 COMMAND ARGUMENT... [OPTION...]\n"
+                                  "       %1 COMMAND --help\n"
+                                  "       %1 --help | --version\n\n")
+                       .arg(programName());
+    text += paragraph(QStringLiteral(
+        "Runs the procedures of Quelbo Recipe File without windows. Questions get the safe "
+        "answer (No, Cancel) unless an option says otherwise. Messages go to stderr; a failure "
+        "is one line, \"quelbo-batch: DESCRIPTION (NUMBER)\", and the error log, when logging "
+        "is on, keeps the full report. An option's value follows it as \"--option VALUE\" or "
+        "\"--option=VALUE\"."));
+    text += QStringLiteral("\nCommands:\n");
+    for (const Command& command : commands_) {
+        text += usage(QStringLiteral("  ") + command.name + u' ', command);
+        text += hanging(QStringLiteral("      "), command.summary);
+    }
+    text += u'\n' + paragraph(QStringLiteral("Exit status: 0 success, 1 a failure was reported, "
+                                             "2 wrong usage. Run '%1 COMMAND --help' for a "
+                                             "command's options.")
+                                  .arg(programName()));
     return text;
+}
+
+QString BatchTool::helpText(const Command& command) const
+{
+    QString text = usage(QStringLiteral("usage: %1 %2 ").arg(programName(), command.name), command);
+    text += u'\n' + paragraph(command.help) + QStringLiteral("\nOptions:\n");
+    QList<BatchOption> options = command.options;
+    options.append(BatchArguments::helpOption());
+    for (const BatchOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names)
+            names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        QString first = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (!option.valueName.isEmpty())
+            first += u' ' + option.valueName;
+        if (first.size() >= OptionColumn) { // a long option's help starts below it
+            text += first + u'\n';
+            first.clear();
+        }
+        first = first.leftJustified(OptionColumn);
+        text += hanging(first, option.help);
+    }
+    return text;
+}
+
+const BatchTool::Command* BatchTool::command(const QString& name) const
+{
+    for (const Command& each : commands_)
+        if (each.name == name)
+            return &each;
+    return nullptr;
+}
+
+bool BatchTool::drawsText(const QString& commandName) const
+{
+    const Command* found = command(commandName);
+    return found && found->drawsText;
 }
 
 int BatchTool::run(const QStringList& arguments)
 {
-    if (arguments.isEmpty()) {
-        std::fputs(helpText().toUtf8().constData(), stderr);
-        return WrongUsage;
-    }
-    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
-        std::fputs(helpText().toUtf8().constData(), stdout);
+    const QString first = arguments.value(0);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        write(helpText(), stdout);
         return Success;
     }
-    for (const Command& command : commands_) {
-        if (command.name != arguments.first())
-            continue;
-        const QStringList rest = arguments.mid(1);
-        if (rest.contains(QStringLiteral("--help"))) {
-            std::fputs(helpText().toUtf8().constData(), stdout);
-            return Success;
-        }
-        Settings settings;
-        BatchPrompts prompts;
-        AppContext context(settings, prompts,
-                           ProgramFolder::locate(QCoreApplication::applicationDirPath()));
-        return command.run(context, prompts, rest);
+    if (first == QLatin1String("--version")) {
+        write(versionText(), stdout);
+        return Success;
     }
-    std::fputs(
-        ("quelbo-batch: unknown command '" + arguments.first() + "'\n\n").toUtf8().constData(),
-        stderr);
-    std::fputs(helpText().toUtf8().constData(), stderr);
-    return WrongUsage;
+    const Command* found = command(first);
+    if (!found) {
+        const QString fault =
+            first.isEmpty() ? QStringLiteral("no command given")
+            : first.startsWith(u'-')
+                ? QStringLiteral("unknown option '%1'").arg(first.section(u'=', 0, 0))
+                : QStringLiteral("unknown command '%1'").arg(first);
+        return BatchArguments::wrongUsage(QString(), fault);
+    }
+    BatchArguments parsed(found->name, found->options, found->arguments);
+    switch (parsed.parse(arguments.mid(1))) {
+    case BatchArguments::HelpAsked: write(helpText(*found), stdout); return Success;
+    case BatchArguments::Wrong: return WrongUsage;
+    case BatchArguments::Parsed: break;
+    }
+    Settings settings;
+    BatchPrompts prompts;
+    AppContext context(settings, prompts,
+                       ProgramFolder::locate(QCoreApplication::applicationDirPath()));
+    // The error log as the program keeps it, when logging is on.
+    context.errorReport.readLogOn();
+    return found->run(context, prompts, parsed);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/BatchArguments.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,24 +13,42 @@ class AppContext;
 class BatchPrompts;
 
 // quelbo-batch: the program's procedures without windows. Each command is
-// one entry of the table in BatchTool.cpp: its name, its usage line, its
-// help text and the function that runs it.
+// one entry of the table in BatchTool.cpp: its name, arguments, options and
+// help, and the function that runs it. A new option is one entry in its
+// command's list, its place in the usage line and a value read in the function.
 class BatchTool {
 public:
     enum Exit { Success = 0, Failed = 1, WrongUsage = 2 };
 
     struct Command {
         QString name;
-        QString usage;
+        // The positional arguments in order ("BOOK", "SOURCE").
+        QStringList arguments;
+        // The usage line after the arguments: the options and how they go together.
+        QString synopsis;
+        // One line for the tool's help, and the command's own help.
+        QString summary;
         QString help;
-        // Runs with the arguments after the command name; returns the exit code.
-        std::function<int(AppContext&, BatchPrompts&, const QStringList&)> run;
+        QList<BatchOption> options;
+        // Runs with the parsed command line; returns the exit code.
+        std::function<int(AppContext&, BatchPrompts&, const BatchArguments&)> run;
+        // The command lays out text (fonts), so it runs on the window system's application.
+        bool drawsText = false;
     };
 
     BatchTool();
     int run(const QStringList& arguments);
+
     QString helpText() const;
+    QString helpText(const Command& command) const;
+    // Whether the command line starts a command that needs the window system's application.
+    bool drawsText(const QString& commandName) const;
+
+    static QString programName() { return QStringLiteral("quelbo-batch"); }
+    static QString versionText();
 
 private:
+    const Command* command(const QString& name) const;
+
     std::vector<Command> commands_;
 };

@@ -4,8 +4,21 @@
 #include "store/foreign/JetCopy.h"
 
 #include <cstdio>
+#include <memory>
 
 #include <QGuiApplication>
+
+namespace {
+
+// Qt's own warnings (QStandardPaths, QPainter, the qt.* categories) are not
+// the tool's messages: stderr carries only what the tool says itself.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "quelbo-batch: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,13 +32,21 @@ int main(int argc, char** argv)
                          i);
             return BatchTool::WrongUsage;
         }
-    // Printing measures and draws text, which needs the fonts of a GUI
-    // application; the batch tool shows no window, so it needs no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(dropQtMessages);
+    BatchTool tool;
+    // Only a command that lays out text needs the fonts of a GUI application
+    // (on the offscreen platform: no display). The others start without the
+    // window system, which costs more than their whole work on a small cookbook.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && tool.drawsText(QString::fromUtf8(argv[1]))) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
-    return BatchTool().run(QCoreApplication::arguments().mid(1));
+    return tool.run(QCoreApplication::arguments().mid(1));
 }

@@ -64,8 +64,7 @@ void ErrorReport::report(int number, const QString& description, bool alert)
     const QString text = reportText(number, description);
     QString status;
     if (alert) {
-        ErrorAnswer = prompts_.messageBox(text, Prompts::YesNo + Prompts::Exclamation,
-                                          Prompts::applicationTitle());
+        ErrorAnswer = prompts_.errorBox(text, number, description);
         status = QStringLiteral("User alerted");
     } else {
         status = QStringLiteral("No alert");

@@ -28,6 +28,16 @@ public:
     // Shows text with the buttons of style; returns the answer number.
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
 
+    // The error report's question (Yes: go on): report is its whole text, number and
+    // description the failure it tells. A window shows the report; a tool without
+    // one may say the failure alone.
+    virtual int errorBox(const QString& report, int number, const QString& description)
+    {
+        Q_UNUSED(number);
+        Q_UNUSED(description);
+        return messageBox(report, YesNo + Exclamation, applicationTitle());
+    }
+
     // Asks for a line of text; returns the typed text, empty on Cancel.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BatchRun.h"
 #include "CookbookFixture.h"
 #include "OtmFixture.h"
 #include "TestEnvironment.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Settings.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace CookbookFixture;
@@ -100,14 +104,32 @@ private Q_SLOTS:
         writeMealMaster(source, {{"First", "Soups", "water"},
                                  {QString(120, u'x'), "Soups", "salt"},
                                  {"Third", "Soups", "pepper"}});
-        const Outcome run =
-            batch({QStringLiteral("import"), book, source, QStringLiteral("--on-error"), onError});
+        // With logging on, the log keeps the whole report; stderr has its one line.
+        const QString config = env.path(QStringLiteral("config"));
+        Settings(config + QStringLiteral("/QuelboRcpFl/QuelboRcpFl.ini"))
+            .save(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QStringLiteral("True"));
+        QFile log(QFileInfo(QStringLiteral(QUELBO_BATCH_TOOL)).absolutePath() +
+                  QStringLiteral("/LogFile.Txt"));
+        const qint64 logged = log.size();
+        const BatchRun::Result run = BatchRun::run(
+            {QStringLiteral("import"), book, source, QStringLiteral("--on-error"), onError}, 120000,
+            BatchRun::withConfigHome(config));
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains(QLatin1String("Error Number: 3163")));
-        QVERIFY(run.err.contains(QLatin1String("ImportForm.ImportMMF")));
+        // The failure's line names the source file and line.
+        QVERIFY2(run.err.startsWith(
+                     QStringLiteral("quelbo-batch: %1 (Field 'Recipes.RecipeName' holds at most "
+                                    "100 characters.) (%2, line 21) (3163)\n")
+                         .arg(ErrorNumbers::description(ErrorNumbers::FieldTooSmall), source)),
+                 qPrintable(run.err));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.seek(logged));
+        const QString entry = QString::fromUtf8(log.readAll());
+        QVERIFY2(
+            entry.contains(QLatin1String("Module: ImportForm.ImportMMF\r\nError Number: 3163")),
+            qPrintable(entry));
         QCOMPARE(readBack(book).titles(), titles);
         QVERIFY(run.out.startsWith(
-            QStringLiteral("%1 recipes and 1 chapters added.").arg(titles.size())));
+            QStringLiteral("%1 recipes and 1 chapters added.").arg(titles.size()).toUtf8()));
     }
 
     void wrongUsage_data()
@@ -206,9 +228,16 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        // A report, or the one message for a copy that kept no tables of the kind.
-        const QByteArray err = process.readAllStandardError();
-        QVERIFY2(err.contains("ERROR!") || err.contains("damaged.mdb is not a "), err.constData());
+        // A failure, one line "quelbo-batch: <description> (<number>)" naming the file,
+        // or the one message for a copy that kept no tables of the kind.
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(QRegularExpression(QStringLiteral("^quelbo-batch: [^\n]*%1[^\n]* \\(\\d+\\)\n")
+                                        .arg(QRegularExpression::escape(source)))
+                         .match(err)
+                         .hasMatch() ||
+                     err.contains(QLatin1String("damaged.mdb is not a ")),
+                 qPrintable(err));
+        QVERIFY(!err.contains(QLatin1String("Error Number")));
         QCOMPARE(batch({QStringLiteral("dump"), book}).out, before);
         QCOMPARE(fileBytes(source), bytes);
     }
@@ -226,7 +255,9 @@ private Q_SLOTS:
         const Outcome run = batch({QStringLiteral("import"), book, source,
                                    QStringLiteral("--on-error"), QStringLiteral("stop")});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains(QLatin1String("Error Number: 3343")));
+        QVERIFY2(run.err.startsWith(QLatin1String("quelbo-batch: Unrecognized database format")) &&
+                     run.err.endsWith(QLatin1String(" (3343)\n")),
+                 qPrintable(run.err));
         QCOMPARE(fileBytes(source), QByteArray("not a database\n"));
         QVERIFY(readBack(book).recipes.isEmpty());
     }

@@ -125,25 +125,33 @@ private Q_SLOTS:
     void wrongUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("fault");
+        const QString cardsAlone = QStringLiteral("--cards goes with --scope recipe:ID only");
         QTest::newRow("cards for the whole file")
-            << QStringList{"--scope", "file", "--cards", "4x6"};
+            << QStringList{"--scope", "file", "--cards", "4x6"} << cardsAlone;
         QTest::newRow("cards for a chapter")
-            << QStringList{"--scope", "chapter:1", "--cards", "3x5"};
+            << QStringList{"--scope", "chapter:1", "--cards", "3x5"} << cardsAlone;
         QTest::newRow("cards for a query")
-            << QStringList{"--scope", "query:SELECT * FROM Recipes", "--cards", "5x8"};
-        QTest::newRow("no such card") << QStringList{"--scope", "recipe:1", "--cards", "7x9"};
-        QTest::newRow("no such paper") << QStringList{"--scope", "file", "--paper", "Napkin"};
-        QTest::newRow("no scope") << QStringList{};
-        QTest::newRow("no pdf") << QStringList{"--scope", "file", "--pdf"};
+            << QStringList{"--scope", "query:SELECT * FROM Recipes", "--cards", "5x8"}
+            << cardsAlone;
+        QTest::newRow("no such card")
+            << QStringList{"--scope", "recipe:1", "--cards", "7x9"} << "unknown card '7x9'";
+        QTest::newRow("no such paper")
+            << QStringList{"--scope", "file", "--paper", "Napkin"} << "unknown paper 'Napkin'";
+        QTest::newRow("no scope") << QStringList{} << "give the selection with --scope";
+        QTest::newRow("no pdf") << QStringList{"--scope", "file", "--pdf"}
+                                << "missing value after '--pdf'";
     }
     void wrongUsage()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, fault);
         if (!arguments.contains("--pdf"))
             arguments << "--pdf" << pdf("wrong");
         const Run run = tool(QStringList{book_} + arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.err.contains(QStringLiteral("usage: print")));
+        QCOMPARE(run.err,
+                 QStringLiteral("quelbo-batch: %1; try 'quelbo-batch print --help'\n").arg(fault));
         QVERIFY(!QFile::exists(pdf("wrong")));
     }
 
@@ -159,7 +167,8 @@ private Q_SLOTS:
     {
         const Run run = tool({book_, "--scope", "file", "--pdf", "/nonexistent-folder/out.pdf"});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains(QStringLiteral("Error Number: 75")));
+        QVERIFY2(run.err.endsWith(QStringLiteral(" (75)\n")) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
     }
 
     // Record counts and the recipe counter are 64-bit: 40,000 recipes print.

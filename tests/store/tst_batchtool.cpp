@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace StoreFixture;
 
@@ -38,10 +39,16 @@ private Q_SLOTS:
         const QByteArray before = fileBytes(book);
         const Run again = batch({"new", book});
         QCOMPARE(again.exitCode, 1);
-        QVERIFY(again.err.contains(
-            book + QStringLiteral(" already exists. Do you want to overwrite it?")));
+        QCOMPARE(again.err,
+                 QStringLiteral("quelbo-batch: %1 already exists; give --overwrite to replace it "
+                                "(3204)\n")
+                     .arg(book));
         QCOMPARE(fileBytes(book), before);
-        QCOMPARE(batch({"new", book, "--overwrite"}).exitCode, 0);
+        const Run overwritten = batch({"new", book, "--overwrite"});
+        QCOMPARE(overwritten.exitCode, 0);
+        // The question the option answered is said, as every question is.
+        QCOMPARE(overwritten.err,
+                 book + QStringLiteral(" already exists. Do you want to overwrite it?\n"));
         QCOMPARE(batch({"dump", book}).out, QByteArray("{\"chapters\":[],\"recipes\":[]}\n"));
     }
 
@@ -114,31 +121,116 @@ private Q_SLOTS:
                             "\"DateModified\":null}\n"));
     }
 
-    void failuresAndUsage_data()
+    // Command lines with their exit status, stdout and stderr, exactly. BOOK is an
+    // empty cookbook, TEXT a text file, MISSING and OUT names of no file.
+    void commandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("stderrHas");
-        QTest::newRow("no command") << QStringList{} << 2 << "usage:";
-        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command";
-        QTest::newRow("dump without book") << QStringList{"dump"} << 2 << "dump needs";
-        QTest::newRow("query without text") << QStringList{"query", "BOOK"} << 2 << "query needs";
-        QTest::newRow("missing book")
-            << QStringList{"dump", "MISSING"} << 1 << "Error Number: 3024";
-        QTest::newRow("text file") << QStringList{"dump", "TEXT"} << 1 << "Error Number: 3343";
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("err");
+        const auto wrong = [](const QString& command, const QString& fault) {
+            return QStringLiteral("quelbo-batch: %1; try 'quelbo-batch%2 --help'\n")
+                .arg(fault, command.isEmpty() ? QString() : u' ' + command);
+        };
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QByteArray("quelbo-batch (Quelbo Recipe File) 1.4.1\n")
+                                 << QString();
+        QTest::newRow("dump") << QStringList{"dump", "BOOK"} << 0
+                              << QByteArray("{\"chapters\":[],\"recipes\":[]}\n") << QString();
+        QTest::newRow("no command")
+            << QStringList{} << 2 << QByteArray() << wrong({}, "no command given");
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << QByteArray()
+                                         << wrong({}, "unknown command 'frobnicate'");
+        QTest::newRow("unknown option of the tool") << QStringList{"--pretty"} << 2 << QByteArray()
+                                                    << wrong({}, "unknown option '--pretty'");
+        QTest::newRow("unknown option")
+            << QStringList{"dump", "BOOK", "--pretty"} << 2 << QByteArray()
+            << wrong("dump", "unknown option '--pretty'");
+        QTest::newRow("unknown option with a value")
+            << QStringList{"dump", "--pretty=2", "BOOK"} << 2 << QByteArray()
+            << wrong("dump", "unknown option '--pretty'");
+        QTest::newRow("unknown short option")
+            << QStringList{"dump", "-x", "BOOK"} << 2 << QByteArray()
+            << wrong("dump", "unknown option '-x'");
+        QTest::newRow("a flag with a value")
+            << QStringList{"new", "OUT", "--overwrite=yes"} << 2 << QByteArray()
+            << wrong("new", "unexpected value after '--overwrite'");
+        QTest::newRow("dump without book")
+            << QStringList{"dump"} << 2 << QByteArray() << wrong("dump", "dump needs BOOK");
+        QTest::newRow("query without text") << QStringList{"query", "BOOK"} << 2 << QByteArray()
+                                            << wrong("query", "query needs BOOK and QUERY");
+        QTest::newRow("one argument too many")
+            << QStringList{"dump", "BOOK", "TEXT"} << 2 << QByteArray()
+            << wrong("dump", "unexpected argument 'TEXT'");
+        QTest::newRow("restore without IDs") << QStringList{"restore", "BOOK"} << 2 << QByteArray()
+                                             << wrong("restore", "restore needs BOOK and ID...");
+        QTest::newRow("restore, an ID that is none")
+            << QStringList{"restore", "BOOK", "7", "seven"} << 2 << QByteArray()
+            << wrong("restore", "'seven' is not the ID of a recipe in the trash (see trash BOOK)");
+        QTest::newRow("missing value")
+            << QStringList{"import", "BOOK", "TEXT", "--type"} << 2 << QByteArray()
+            << wrong("import", "missing value after '--type'");
+        QTest::newRow("unknown type") << QStringList{"import", "BOOK", "TEXT", "--type=doc"} << 2
+                                      << QByteArray() << wrong("import", "unknown type 'doc'");
+        QTest::newRow("unknown encoding")
+            << QStringList{"import", "BOOK", "TEXT", "--type", "mmf", "--encoding", "latin-9"} << 2
+            << QByteArray() << wrong("import", "unknown encoding 'latin-9'");
+        QTest::newRow("unknown policy")
+            << QStringList{"import", "BOOK", "TEXT", "--type", "mmf", "--on-error", "later"} << 2
+            << QByteArray() << wrong("import", "unknown policy 'later'");
+        QTest::newRow("no type") << QStringList{"import", "BOOK", "TEXT"} << 2 << QByteArray()
+                                 << wrong("import", "give the type of TEXT with --type");
+        QTest::newRow("unknown scope")
+            << QStringList{"export", "BOOK", "--scope=Foo", "--text", "OUT"} << 2 << QByteArray()
+            << wrong("export", "unknown scope 'Foo'");
+        QTest::newRow("scope without a number")
+            << QStringList{"export", "BOOK", "--scope", "chapter:x", "--text", "OUT"} << 2
+            << QByteArray() << wrong("export", "unknown scope 'chapter:x'");
+        QTest::newRow("ID out of range")
+            << QStringList{"export", "BOOK", "--scope", "recipe:4294967296", "--text", "OUT"} << 2
+            << QByteArray()
+            << wrong("export", "the ID 4294967296 in --scope recipe:4294967296 is out of range "
+                               "(IDs go up to 2147483647)");
+        QTest::newRow("no scope") << QStringList{"export", "BOOK", "--text", "OUT"} << 2
+                                  << QByteArray()
+                                  << wrong("export", "give the selection with --scope");
+        QTest::newRow("no target")
+            << QStringList{"export", "BOOK", "--scope", "file"} << 2 << QByteArray()
+            << wrong("export", "give one of --text, --clipboard-text or --cookbook");
+        QTest::newRow("two targets")
+            << QStringList{"export", "BOOK", "--scope",    "file",
+                           "--text", "OUT",  "--cookbook", "OUT"}
+            << 2 << QByteArray() << wrong("export", "give only one of --text, --cookbook");
+        QTest::newRow("unknown paper")
+            << QStringList{"print", "BOOK", "--scope", "file", "--pdf", "OUT", "--paper", "Foo"}
+            << 2 << QByteArray() << wrong("print", "unknown paper 'Foo'");
+        QTest::newRow("empty selection")
+            << QStringList{"export", "BOOK", "--scope=recipe:99", "--text=OUT"} << 1 << QByteArray()
+            << "quelbo-batch: the selection holds no recipes; nothing was written\n";
+        QTest::newRow("existing book") << QStringList{"new", "BOOK"} << 1 << QByteArray()
+                                       << "quelbo-batch: BOOK already exists; give --overwrite to "
+                                          "replace it (3204)\n";
+        QTest::newRow("missing book") << QStringList{"dump", "MISSING"} << 1 << QByteArray()
+                                      << "quelbo-batch: Couldn't find file 'MISSING'. (3024)\n";
+        QTest::newRow("text file")
+            << QStringList{"dump", "TEXT"} << 1 << QByteArray()
+            << "quelbo-batch: Unrecognized database format 'TEXT'. The file is not a database "
+               "file. (3343)\n";
         QTest::newRow("break-out query")
             << QStringList{"query", "BOOK",
                            "SELECT * FROM Recipes WHERE RecipeName = '' OR 1=1; DROP TABLE Recipes"}
-            << 1
-            << "Description: Syntax error in query expression 'SELECT * FROM Recipes WHERE "
-               "RecipeName = '' OR 1=1; DROP TABLE Recipes'.";
+            << 1 << QByteArray()
+            << "quelbo-batch: Syntax error in query expression 'SELECT * FROM Recipes WHERE "
+               "RecipeName = '' OR 1=1; DROP TABLE Recipes'. (3075)\n";
     }
 
-    void failuresAndUsage()
+    void commandLines()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        QFETCH(QString, stderrHas);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, err);
         TestEnvironment env;
         newCookbook(env, QStringLiteral("book.qcb"));
         QFile text(env.path(QStringLiteral("notes.txt")));
@@ -146,29 +238,74 @@ private Q_SLOTS:
         text.write("just some text\n");
         text.close();
         const QByteArray bookBefore = fileBytes(env.path(QStringLiteral("book.qcb")));
-        for (QString& argument : arguments) {
-            if (argument == QLatin1String("BOOK"))
-                argument = env.path(QStringLiteral("book.qcb"));
-            else if (argument == QLatin1String("TEXT"))
-                argument = text.fileName();
-            else if (argument == QLatin1String("MISSING"))
-                argument = env.path(QStringLiteral("missing.qcb"));
+        const QMap<QString, QString> files{{"BOOK", env.path(QStringLiteral("book.qcb"))},
+                                           {"TEXT", text.fileName()},
+                                           {"MISSING", env.path(QStringLiteral("missing.qcb"))},
+                                           {"OUT", env.path(QStringLiteral("out.txt"))}};
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            arguments.replaceInStrings(
+                QRegularExpression(QStringLiteral("(^|=)%1$").arg(file.key())),
+                QStringLiteral("\\1") + file.value());
+            err.replace(u'\'' + file.key() + u'\'', u'\'' + file.value() + u'\'');
+            err.replace(QStringLiteral(": %1 ").arg(file.key()),
+                        QStringLiteral(": %1 ").arg(file.value()));
+            err.replace(QStringLiteral(" %1 with").arg(file.key()),
+                        QStringLiteral(" %1 with").arg(file.value()));
         }
         const Run run = batch(arguments);
+        QCOMPARE(run.err, err);
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
-        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.out, out);
         QCOMPARE(fileBytes(env.path(QStringLiteral("book.qcb"))), bookBefore);
         QCOMPARE(fileBytes(text.fileName()), QByteArray("just some text\n"));
-        QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("missing.qcb"))));
+        QVERIFY(!QFileInfo::exists(files.value("MISSING")));
+        QVERIFY(!QFileInfo::exists(files.value("OUT")));
     }
 
     void helpDocumentsEveryCommand()
     {
         const Run run = batch({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* command : {"new BOOK [--overwrite]", "dump BOOK", "query BOOK"})
+        for (const char* command : {"new BOOK [--overwrite]", "dump BOOK", "query BOOK QUERY"})
             QVERIFY(run.out.contains(command));
+        for (const QByteArray& line : run.out.split('\n'))
+            QVERIFY2(line.size() <= 80, line.constData());
+    }
+
+    // Each command's own help, on stdout, in 80 columns: its usage line and every option.
+    void commandHelp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("mentions");
+        QTest::newRow("new") << QStringList{"new", "--help"} << QStringList{"--overwrite"};
+        QTest::newRow("dump, -h after the book")
+            << QStringList{"dump", "x.qcb", "-h"} << QStringList{"usage: quelbo-batch dump BOOK"};
+        QTest::newRow("import") << QStringList{"import", "--help"}
+                                << QStringList{"--type", "--encoding", "--remove-spaces",
+                                               "--on-error continue|stop"};
+        QTest::newRow("export") << QStringList{"export", "--help"}
+                                << QStringList{"--scope SCOPE",    "--text",
+                                               "--clipboard-text", "--cookbook",
+                                               "--delete-after",   "--confirm"};
+        QTest::newRow("print") << QStringList{"print", "--help"}
+                               << QStringList{"--pdf", "--cards", "--paper"};
+    }
+
+    void commandHelp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, mentions);
+        const Run run = batch(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        const QString help = QString::fromUtf8(run.out);
+        QVERIFY2(help.startsWith(QStringLiteral("usage: quelbo-batch ") + arguments.first() + u' '),
+                 qPrintable(help));
+        for (const QString& mention : mentions)
+            QVERIFY2(help.contains(mention), qPrintable(mention));
+        QVERIFY(help.contains(QStringLiteral("-h, --help")));
+        for (const QString& line : help.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 };
 

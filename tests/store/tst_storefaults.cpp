@@ -218,7 +218,7 @@ private Q_SLOTS:
         const BatchRun::Result run = BatchRun::run(arguments, 20000);
         QVERIFY2(run.exitCode == 1, qPrintable(run.err));
         QVERIFY2(run.err.contains(QStringLiteral("is not an ordinary file")), qPrintable(run.err));
-        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
         QCOMPARE(recipeCount(book), 2);
     }
 
@@ -263,7 +263,7 @@ private Q_SLOTS:
         const BatchRun::Result run = BatchRun::run(arguments);
         QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
-        QVERIFY(run.err.count(QStringLiteral("Error Number:")) <= 1);
+        QVERIFY(BatchRun::failureLines(run.err) <= 1);
         QCOMPARE(recipeCount(book), 2);
         QVERIFY(QFileInfo(env.path(QStringLiteral("folder"))).isDir());
     }
@@ -303,7 +303,7 @@ private Q_SLOTS:
         QVERIFY2(
             run.err.contains(QStringLiteral("the folder '%1' cannot be written").arg(mountPoint)),
             qPrintable(run.err));
-        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
     }
 
     // Query texts as wide as a search over hundreds of chapters and as deep
@@ -348,9 +348,9 @@ private Q_SLOTS:
         if (rows < 0) {
             for (const BatchRun::Result& run : {found, exported}) {
                 QCOMPARE(run.exitCode, 1);
-                QVERIFY2(run.err.contains(QStringLiteral("Error Number: 3075")),
+                QVERIFY2(run.err.contains(QStringLiteral(" (3075)\n")),
                          qPrintable(run.err.left(2000)));
-                QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+                QCOMPARE(BatchRun::failureLines(run.err), 1);
             }
             QVERIFY(exported.err.contains(
                 QStringLiteral("it nests too deeply (parentheses at most 24 levels deep)")));

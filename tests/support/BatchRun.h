@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -57,6 +58,17 @@ inline QProcessEnvironment withConfigHome(const QString& configHome)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     return environment;
+}
+
+// The failures the tool said on stderr: lines "quelbo-batch: <description> (<number>)".
+inline qsizetype failureLines(const QString& err)
+{
+    static const QRegularExpression failure(QStringLiteral("^quelbo-batch: .* \\(\\d+\\)$"),
+                                            QRegularExpression::MultilineOption);
+    qsizetype count = 0;
+    for (auto match = failure.globalMatch(err); match.hasNext(); match.next())
+        ++count;
+    return count;
 }
 
 } // namespace BatchRun
