@@ -6,7 +6,9 @@
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
 #include "store/Database.h"
+#include "store/ReadTransaction.h"
 #include "store/Recordset.h"
+#include "store/SqliteConnection.h"
 #include "store/foreign/SourceDatabase.h"
 
 #include <QDir>
@@ -42,6 +44,11 @@ QString OtmReader::quantityText(const QVariant& value)
 
 void OtmReader::closeTables()
 {
+    quantityRows_ = SqliteStatement();
+    if (reading_) {
+        reading_->end();
+        reading_.reset();
+    }
     units_.reset();
     recipeKeys_.reset();
     ingredients_.reset();
@@ -54,9 +61,10 @@ bool OtmReader::read()
     chapterMap_.clear();
     unitTexts_.clear();
     unitsRead_ = false;
-    quantities_.clear();
-    quantitiesRead_ = false;
-    if (!openSource() || !isCookworksFile() || !openTables())
+    if (!openSource() || !isCookworksFile() || !step([&] {
+            reading_ = std::make_unique<ReadTransaction>(source().database().connection());
+        }) ||
+        !openTables())
         return false;
     progress_.started();
     // The last rows are committed first: a failed commit is no success.
@@ -148,50 +156,42 @@ void OtmReader::storeRecipe(const Recordset& recipe, const QString& body)
     countRecipe();
 }
 
-QString OtmReader::recipeKey(const QVariant& value)
+QList<OtmReader::Quantity> OtmReader::quantitiesOf(const QVariant& recipeKey)
 {
-    // Matched as text, as the engine compares text: without regard to case.
-    return value.toString().toCaseFolded();
-}
-
-void OtmReader::readQuantities()
-{
-    if (quantitiesRead_)
-        return;
-    // One pass over QUANTITY, keeping each recipe's rows in the order the
-    // file returns them, instead of a search of the whole table per recipe.
-    const QStringList fields = {"RECIPE",  "Unit",    "Type",     "Item",
-                                "MIN_QTY", "MAX_QTY", "Preparatn"};
-    std::unique_ptr<Recordset> rows =
-        source().database().openRecordset(QStringLiteral("QUANTITY"), Recordset::Dynaset, fields);
-    QHash<QString, QList<Quantity>> byRecipe;
-    if (rows->recordCount() > 0) {
-        for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
-            Quantity row;
-            row.unit = rows->field(QStringLiteral("Unit"));
-            row.type = rows->field(QStringLiteral("Type"));
-            row.item = rows->field(QStringLiteral("Item"));
-            row.least = rows->field(QStringLiteral("MIN_QTY"));
-            row.most = rows->field(QStringLiteral("MAX_QTY"));
-            row.preparation = rows->field(QStringLiteral("Preparatn"));
-            byRecipe[recipeKey(rows->field(QStringLiteral("RECIPE")))].append(row);
-        }
+    if (!quantityRows_.isValid()) {
+        // QUANTITY is copied once into a temporary table keyed by its
+        // recipe as text (without regard to case, as the engine compares
+        // text) and its place in the file, so that each recipe's rows are
+        // one indexed read, in file order, whatever indexes the file has.
+        // The copy lives in SQLite's temporary file, not in memory.
+        const SqliteConnection& connection = source().database().connection();
+        connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.quelbo_quantity"));
+        connection.exec(QStringLiteral(
+            "CREATE TEMP TABLE quelbo_quantity AS SELECT lower(CAST(\"RECIPE\" AS TEXT)) AS k, "
+            "rowid AS seq, \"Unit\", \"Type\", \"Item\", \"MIN_QTY\", \"MAX_QTY\", "
+            "\"Preparatn\" FROM main.\"QUANTITY\""));
+        connection.exec(
+            QStringLiteral("CREATE INDEX temp.quelbo_quantity_k ON quelbo_quantity (k, seq)"));
+        quantityRows_ = connection.prepare(QStringLiteral(
+            "SELECT \"Unit\", \"Type\", \"Item\", \"MIN_QTY\", \"MAX_QTY\", \"Preparatn\" "
+            "FROM temp.quelbo_quantity WHERE k = lower(CAST(?1 AS TEXT)) ORDER BY k, seq"));
     }
-    quantities_ = std::move(byRecipe);
-    quantitiesRead_ = true;
+    QList<Quantity> rows;
+    quantityRows_.reset();
+    quantityRows_.bind(1, recipeKey);
+    while (quantityRows_.step())
+        rows.append({quantityRows_.value(0), quantityRows_.value(1), quantityRows_.value(2),
+                     quantityRows_.value(3), quantityRows_.value(4), quantityRows_.value(5)});
+    quantityRows_.reset();
+    return rows;
 }
 
 bool OtmReader::appendIngredients(QString& body)
 {
     const auto place = [&] { return rowPlace(recipes_, "Recipe"); };
     QList<Quantity> rows;
-    if (!step(
-            [&] {
-                readQuantities();
-                rows =
-                    quantities_.value(recipeKey(require(recipes_).field(QStringLiteral("Recipe"))));
-            },
-            place))
+    if (!step([&] { rows = quantitiesOf(require(recipes_).field(QStringLiteral("Recipe"))); },
+              place))
         return false;
     // The moves to the last and the first of the recipe's rows: without
     // rows each fails by itself, as on a recordset of none.

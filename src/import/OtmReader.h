@@ -3,11 +3,16 @@
 
 #include "import/DatabaseReader.h"
 
+#include "store/SqliteStatement.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+
+class ReadTransaction;
 
 // Copies the recipes of a Cookworks or On the Menu file (.otm) into the open
 // cookbook (ImportOTM). Such a file is an Access/Jet database, read through
@@ -47,8 +52,8 @@ private:
 
     // The ingredient lines of the current recipe; false when the import is to end.
     bool appendIngredients(QString& body);
-    void readQuantities();
-    static QString recipeKey(const QVariant& value);
+    // The QUANTITY rows of one recipe, in the order the file holds them.
+    QList<Quantity> quantitiesOf(const QVariant& recipeKey);
     void storeRecipe(const Recordset& recipe, const QString& body);
     QString ingredientLine(const Quantity& quantity);
     QString unitPart(const QVariant& unit);
@@ -58,9 +63,11 @@ private:
     std::unique_ptr<Recordset> ingredients_; // INGREDNT, table view on PrimaryKey
     std::unique_ptr<Recordset> recipeKeys_;  // Recipe, table view on PrimaryKey
     std::unique_ptr<Recordset> units_;       // MISC rows of TYPE 'U'
-    // QUANTITY rows by recipe key (recipeKey), in file order; read once.
-    QHash<QString, QList<Quantity>> quantities_;
-    bool quantitiesRead_ = false;
+    // The whole read runs in one read transaction on the source, ended
+    // before the source closes: one lock, and its pages stay cached.
+    std::unique_ptr<ReadTransaction> reading_;
+    // A recipe's QUANTITY rows, from a keyed copy of the table (see .cpp).
+    SqliteStatement quantityRows_;
     // Unit code (folded, as the engine compares text) -> the first unit
     // row's String; read once from the unit rows.
     QHash<QString, QString> unitTexts_;

@@ -170,7 +170,9 @@ private Q_SLOTS:
         QCOMPARE(lost.Notes.toString(), "\r\n");
     }
 
-    // Keys are matched as text, an apostrophe included.
+    // Keys are matched as text, an apostrophe included, without regard to
+    // case; a recipe's rows come in the order the file holds them, also
+    // when other recipes' rows stand between them.
     void textKeys()
     {
         TestEnvironment env;
@@ -182,12 +184,13 @@ private Q_SLOTS:
             .recipe("O'Brien", "Potatoes O'Brien", "Fry.")
             .recipe("x' OR '1'='1", "Other", "Stir.")
             .quantity("O'Brien", QVariant(), "I", 1, 3, 3, "diced")
-            .quantity("x' OR '1'='1", QVariant(), "I", 1, 1, 1, "");
+            .quantity("x' OR '1'='1", QVariant(), "I", 1, 1, 1, "")
+            .quantity("o'brien", QVariant(), "I", 1, 2, 2, "fried");
         env.prompts.answerMessage(1);
         QCOMPARE(import(env, source).outcome, ImportResult::Completed);
         const Stored stored = readBack(book);
         QCOMPARE(recipeNamed(stored, "Potatoes O'Brien").Recipe.toString(),
-                 "3 potatoes diced\r\nFry.");
+                 "3 potatoes diced\r\n2 potatoes fried\r\nFry.");
         QCOMPARE(recipeNamed(stored, "Other").Recipe.toString(), "1 potatoes \r\nStir.");
     }
 
