@@ -35,6 +35,7 @@
 #include <QPageSize>
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 namespace BatchCommands {
 
@@ -381,9 +382,11 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     }
 
     PrintEngine engine;
-    PdfTarget target(pdf);
+    std::unique_ptr<PdfTarget> target;
     bool laidOut = false;
     guard.run([&] {
+        // A target that cannot take the file is refused before the layout.
+        target = std::make_unique<PdfTarget>(pdf);
         engine.setPaperSizeCode(paperId);
         if (choices.indexCardMode()) {
             const IndexCards::Geometry geometry = IndexCards::of(card);
@@ -391,7 +394,7 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
             engine.setPaperHeightTwips(geometry.paperHeight);
             engine.setPaperWidthTwips(geometry.paperWidth);
         }
-        engine.setPrinter(&target);
+        engine.setPrinter(target.get());
         engine.PreviewMode = false;
         SilentLayout progress;
         PageLayout(context, engine, progress).RefreshCB(choices);

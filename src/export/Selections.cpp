@@ -26,6 +26,7 @@ QString recipe(qint32 recipeId)
 void openMainRecordset(AppContext& context, const QString& queryText)
 {
     context.mainRecordset.reset();
+    ++context.mainRecordsetOpened;
     context.mainRecordset = context.cookbook().openRecordset(queryText, Recordset::Dynaset);
     context.mainRecordset->moveLast();
 }

@@ -51,6 +51,9 @@ public:
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<Database> database;
     std::unique_ptr<Recordset> mainRecordset;
+    // Counts the selections opened as the main recordset, so that a window
+    // can tell a new selection from the one it showed.
+    qint64 mainRecordsetOpened = 0;
 
     // The open cookbook; 3021 when none is open.
     Database& cookbook();

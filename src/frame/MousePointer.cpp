@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -28,10 +29,25 @@ public:
     }
     ~InputHold() override { qApp->removeEventFilter(this); }
 
+    void setStop(QWidget* button, std::function<void()> stop)
+    {
+        stopButton_ = button;
+        stop_ = std::move(stop);
+    }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!isUserInput(event->type()))
+            return false;
+        if (asksToStop(receiver, event)) {
+            if (stop_)
+                stop_();
+            event->ignore();
+            return true;
+        }
+        // The way out is clicked as usual.
+        if (stopButton_ && receiver == stopButton_ && isMouseButton(event->type()))
             return false;
         if (!isHeld(receiver))
             return false;
@@ -42,6 +58,22 @@ protected:
     }
 
 private:
+    bool asksToStop(QObject* receiver, QEvent* event) const
+    {
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!stopButton_ || !widget || widget->window() != stopButton_->window())
+            return false;
+        if (event->type() == QEvent::Close)
+            return true;
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+    static bool isMouseButton(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+
     static bool isUserInput(QEvent::Type type)
     {
         switch (type) {
@@ -95,6 +127,8 @@ private:
     }
 
     std::vector<QPointer<QWidget>> held_;
+    QPointer<QWidget> stopButton_;
+    std::function<void()> stop_;
 };
 
 std::unique_ptr<InputHold> inputHold;
@@ -127,8 +161,18 @@ BusyScope::BusyScope() : previous_(shown)
     set(Hourglass);
 }
 
+BusyScope::BusyScope(QWidget* stopButton, std::function<void()> stop) : BusyScope()
+{
+    if (inputHold) {
+        inputHold->setStop(stopButton, std::move(stop));
+        stoppable_ = true;
+    }
+}
+
 BusyScope::~BusyScope()
 {
+    if (stoppable_ && inputHold)
+        inputHold->setStop(nullptr, {});
     if (--longOperations == 0)
         inputHold.reset();
     set(previous_ == Hourglass ? Hourglass : Default);

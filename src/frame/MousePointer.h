@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 // The screen's mouse pointer, by the numbers the program uses:
 // 0 default, 1 arrow, 11 hourglass.
 namespace MousePointer {
@@ -20,12 +24,17 @@ int current();
 class BusyScope {
 public:
     BusyScope();
+    // The same with one way out: a click on stopButton, Escape in its window
+    // or the window's close box calls stop, after which the operation ends
+    // at its next step. Only the button takes the click.
+    BusyScope(QWidget* stopButton, std::function<void()> stop);
     ~BusyScope();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
     int previous_;
+    bool stoppable_ = false;
 };
 
 bool busy();

@@ -9,4 +9,7 @@ class LayoutProgress {
 public:
     virtual ~LayoutProgress() = default;
     virtual void recipe(qint64 number, qint64 count) = 0;
+    // Asked before each recipe: true ends the layout there (the user closed
+    // the window that shows it).
+    virtual bool stopped() const { return false; }
 };

@@ -152,10 +152,12 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.ShowRecipes"),
                 Guard::ReportAndContinue);
     // No current row (an empty selection, a chapter that cannot be found) and
-    // an overflow end the layout with the pages laid out so far.
+    // an overflow end the layout with the pages laid out so far; so does a
+    // printer or file that refused a page, which the rest could not follow.
     const auto ended = [&] {
         const int last = guard.lastError();
-        if (last != ErrorNumbers::NoCurrentRecord && last != ErrorNumbers::Overflow)
+        if (last != ErrorNumbers::NoCurrentRecord && last != ErrorNumbers::Overflow &&
+            !engine_.printerFailed())
             return false;
         guard.run([&] { engine_.EndDocument(); });
         return true;
@@ -177,6 +179,8 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
     qint32 previousChapter = -1;
 
     readFonts();
+    // The header is drawn in the title font (BeforeHeaderEvent).
+    engine_.PageHeaderFont = titleFont_;
     SetNormalFont();
     if (!step([&] { engine_.StartDocument(); }))
         return;
@@ -193,7 +197,7 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
         return;
 
     const bool cards = choices.indexCardMode();
-    while (counter <= lastIndex) {
+    while (counter <= lastIndex && !progress_.stopped()) {
         QString name;
         if (!step([&] {
                 name = rows->field(QStringLiteral("RecipeName")).toString();

@@ -15,9 +15,12 @@
 #include "print/PreviewArea.h"
 #include "print/PrintCommands.h"
 #include "print/PrintOptions.h"
+#include "print/PrintSettings.h"
 #include "print/PrintSetupForm.h"
 #include "print/TwoSidedCards.h"
 #include "print/engine/PrintTarget.h"
+#include "store/Database.h"
+#include "store/SqliteConnection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,7 +66,7 @@ bool cameFromOwnWindow()
 // is dropped and no command starts.
 class PreviewForm::CaptionProgress : public LayoutProgress {
 public:
-    explicit CaptionProgress(QWidget& window) : window_(window) {}
+    CaptionProgress(QWidget& window, const bool& stop) : window_(window), stop_(stop) {}
 
     void recipe(qint64 number, qint64 count) override
     {
@@ -73,16 +76,18 @@ public:
                                QStringLiteral(" of ") + QString::number(count));
         EventPacer::runEvents();
     }
+    bool stopped() const override { return stop_; }
     void restart() { pacer_ = EventPacer(); }
 
 private:
     QWidget& window_;
+    const bool& stop_;
     EventPacer pacer_;
 };
 
 PreviewForm::PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context), commands_(commands),
-      progress_(std::make_unique<CaptionProgress>(*this)),
+      progress_(std::make_unique<CaptionProgress>(*this, stopRequested_)),
       layout_(std::make_unique<PageLayout>(context, engine_, *progress_))
 {
     setObjectName(QStringLiteral("PreviewForm"));
@@ -184,12 +189,24 @@ void PreviewForm::resizeEvent(QResizeEvent* event)
         vsPrinter->resize(vsPrinter->width(), height);
     if (width > 0)
         vsPrinter->resize(width, vsPrinter->height());
-    ZoomInCommand_Click();
+}
+
+void PreviewForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first showing zooms in one step, to 100 percent, once: a window
+    // manager that sends several resizes on showing does not zoom further.
+    if (!zoomSet_) {
+        zoomSet_ = true;
+        ZoomInCommand_Click();
+    }
 }
 
 void PreviewForm::closeEvent(QCloseEvent* event)
 {
     if (busy_) {
+        // The layout stops at its next recipe and the window closes then.
+        stopRequested_ = true;
         event->ignore();
         return;
     }
@@ -217,24 +234,96 @@ void PreviewForm::takePrinterPaper()
                                    : PrintEngine::Portrait);
 }
 
-void PreviewForm::layOut(const PrintChoices& choices)
+void PreviewForm::preparePaper(const PrintChoices& choices)
 {
-    busy_ = true;
-    const MousePointer::BusyScope busy;
-    progress_->restart();
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.RefreshCB"),
                 Guard::ReportAndContinue);
     guard.run([&] { applyCardSetup(choices); });
     guard.run([&] { takePrinterPaper(); });
-    layout_->RefreshCB(choices);
+}
+
+void PreviewForm::setCommandsEnabled(bool enabled)
+{
+    for (QPushButton* button :
+         {ZoomInCommand, ZoomOutCommand, Command1, PrintCommand, HelpCommand, SavePdfCommand})
+        button->setEnabled(enabled);
+    if (!enabled) {
+        NextPageCommand->setEnabled(false);
+        PreviousPageCommand->setEnabled(false);
+    }
+}
+
+void PreviewForm::layOut(const PrintChoices& choices)
+{
+    busy_ = true;
+    stopRequested_ = false;
+    shownKey_.clear();
+    setCommandsEnabled(false);
+    {
+        const MousePointer::BusyScope busy(Command2, [this] { stopRequested_ = true; });
+        progress_->restart();
+        preparePaper(choices);
+        layout_->RefreshCB(choices);
+    }
     busy_ = false;
+    setCommandsEnabled(true);
     vsPrinter->refresh();
+    if (stopRequested_) {
+        stopRequested_ = false;
+        Command2_Click();
+    }
+}
+
+QString PreviewForm::layoutKey(const PrintChoices& c) const
+{
+    QString key;
+    for (const bool on :
+         {c.KeepTogetherCheck, c.PageNumCheck, c.ChapterCheck, c.IndexCheck, c.IndexEnabled,
+          c.RecipeCheck, c.TitleCheck, c.SourceCheck, c.DateCheck, c.NotesCheck, c.ServingsCheck})
+        key += on ? u'1' : u'0';
+    key += QString::number(int(c.card));
+    for (const QString& section :
+         {PrintSettings::TitleFontSection, PrintSettings::NormalFontSection}) {
+        const PrintFont font = PrintSettings::font(context_.settings, section);
+        key += u'|' + font.name + u'/' + QString::number(font.size) + u'/' +
+               QString::number(font.bold) + QString::number(font.italic) +
+               QString::number(font.underline);
+    }
+    for (const char* format : {"LineSpacing", "Columns"})
+        key += u'|' + PrintSettings::format(context_.settings, PrintSettings::FormatSection,
+                                            QLatin1String(format));
+    for (const char* margin : {"Left", "Right", "Top", "Bottom"})
+        key += u'|' + PrintSettings::format(context_.settings, PrintSettings::MarginsSection,
+                                            QLatin1String(margin));
+    key += QStringLiteral("|%1x%2/%3")
+               .arg(engine_.PaperWidthTwips())
+               .arg(engine_.PaperHeightTwips())
+               .arg(engine_.PageOrientation());
+    key += u'|' + context_.CookbookPath + u'|' + QString::number(context_.mainRecordsetOpened);
+    if (context_.database && context_.database->isOpen()) {
+        const SqliteConnection& connection = context_.database->connection();
+        key +=
+            QStringLiteral("|%1/%2").arg(connection.totalChanges()).arg(connection.dataVersion());
+    }
+    return key;
 }
 
 void PreviewForm::RefreshCB()
 {
     current_ = commands_.printSetupForm().choices();
+    preparePaper(current_);
+    // Laid out again only when something the pages depend on has changed:
+    // a long selection takes a while, and the same pages would come out.
+    QString key;
+    Guard guard(context_.errorReport, QStringLiteral("PreviewForm.RefreshCB"),
+                Guard::ReportAndContinue);
+    guard.run([&] { key = layoutKey(current_); });
+    if (!key.isEmpty() && key == shownKey_)
+        return;
     layOut(current_);
+    // A layout that was stopped is not the whole selection.
+    if (!guard.failed() && isVisible())
+        shownKey_ = key;
 }
 
 void PreviewForm::QuickPrint(const PrintChoices& choices)
@@ -245,6 +334,7 @@ void PreviewForm::QuickPrint(const PrintChoices& choices)
     layOut(choices);
     engine_.setPrinter(nullptr);
     engine_.PreviewMode = true;
+    commands_.tellWherePagesWent(*target);
     // The printed pages are not kept: a preview that shows lays out again.
     if (isVisible())
         Form_Activate();
@@ -330,7 +420,11 @@ void PreviewForm::PrintCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     std::unique_ptr<PrintTarget> target;
-    if (!guard.run([&] { target = commands_.openPrintTarget(); }) || !target)
+    const bool opened = guard.run([&] { target = commands_.openPrintTarget(); });
+    // The file dialog and the overwrite question leave the preview in front.
+    raise();
+    activateWindow();
+    if (!opened || !target)
         return;
     engine_.setPrinter(target.get());
     const PrintChoices choices = commands_.printSetupForm().choices();
@@ -340,7 +434,8 @@ void PreviewForm::PrintCommand_Click()
             TwoSidedCards::print(engine_, context_.prompts, IndexCards::of(choices.card).caption);
         });
         busy_ = false;
-        guard.run([&] { target->endJob(); });
+        if (guard.run([&] { target->endJob(); }))
+            commands_.tellWherePagesWent(*target);
         engine_.setPrinter(nullptr);
         return;
     }
@@ -349,7 +444,8 @@ void PreviewForm::PrintCommand_Click()
         options.setEngine(engine_);
         options.exec();
     });
-    guard.run([&] { target->endJob(); });
+    if (guard.run([&] { target->endJob(); }))
+        commands_.tellWherePagesWent(*target);
     engine_.setPrinter(nullptr);
     // Back from the print options: the pages are laid out anew.
     Form_Activate();
@@ -361,7 +457,11 @@ void PreviewForm::SavePdfCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     std::unique_ptr<PrintTarget> target;
-    if (!guard.run([&] { target = commands_.openPdfTarget(QStringLiteral("Save as PDF")); }))
+    const bool opened =
+        guard.run([&] { target = commands_.openPdfTarget(QStringLiteral("Save as PDF")); });
+    raise();
+    activateWindow();
+    if (!opened)
         return;
     engine_.setPrinter(target.get());
     guard.run([&] {
@@ -418,8 +518,11 @@ void PreviewForm::restoreCardSetup()
 
 void PreviewForm::Command2_Click()
 {
-    if (busy_)
+    if (busy_) {
+        // Close during a layout: it stops at its next recipe, then closes.
+        stopRequested_ = true;
         return;
+    }
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Command2_Click"), Guard::LogOnly);
     guard.run([&] { hide(); });
     guard.run([&] { restoreCardSetup(); });

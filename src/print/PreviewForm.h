@@ -51,6 +51,7 @@ public:
     void showPreview();
 
     FormatForm& formatForm();
+    bool cardSetupApplied() const { return cardSetupApplied_; }
 
     int PreviewZoom = 50;
 
@@ -68,6 +69,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -79,8 +81,15 @@ private:
     // and back on the paper they had otherwise.
     void applyCardSetup(const PrintChoices& choices);
     void restoreCardSetup();
-    // The layout for these choices, with the hourglass and the progress caption.
+    // The layout for these choices, with the hourglass and the progress
+    // caption; Close, Escape or the close box stop it and close the window.
     void layOut(const PrintChoices& choices);
+    // The card set-up and the printer's paper, as the layout needs them.
+    void preparePaper(const PrintChoices& choices);
+    // What the pages depend on: the choices, the fonts, format and margins,
+    // the paper, the selection and the cookbook's contents.
+    QString layoutKey(const PrintChoices& choices) const;
+    void setCommandsEnabled(bool enabled);
 
     AppContext& context_;
     PrintCommands& commands_;
@@ -90,6 +99,11 @@ private:
     QPointer<FormatForm> formatForm_;
     PrintChoices current_;
     bool busy_ = false;
+    bool stopRequested_ = false;
+    // The zoom is set once, when the window is first shown at its size.
+    bool zoomSet_ = false;
+    // The key of the pages shown; empty when they must be laid out again.
+    QString shownKey_;
 
     // The printer's and the engine's paper before the card set-up.
     bool cardSetupApplied_ = false;

@@ -13,12 +13,14 @@
 #include "frame/QuelboError.h"
 #include "print/PreviewForm.h"
 #include "print/PrintOptions.h"
+#include "print/PrintSettings.h"
 #include "print/PrintSetupForm.h"
 #include "print/PrinterTarget.h"
 #include "print/engine/PdfTarget.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -68,11 +70,24 @@ PrintOptions& PrintCommands::printOptions()
 
 QPrinter& PrintCommands::printer()
 {
-    if (auto* program = dynamic_cast<QtPrompts*>(&context_.prompts))
-        return program->printer();
-    if (!ownPrinter_)
-        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *ownPrinter_;
+    QPrinter* chosen = nullptr;
+    if (auto* program = dynamic_cast<QtPrompts*>(&context_.prompts)) {
+        chosen = &program->printer();
+    } else {
+        if (!ownPrinter_)
+            ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        chosen = ownPrinter_.get();
+    }
+    if (!paperTaken_) {
+        // The paper of the last printer set-up, else the locale's, as the
+        // batch tool has it.
+        paperTaken_ = true;
+        const PrintSettings::Paper paper = PrintSettings::paper(context_.settings);
+        chosen->setPageSize(paper.size);
+        chosen->setPageOrientation(paper.landscape ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    }
+    return *chosen;
 }
 
 void PrintCommands::loadPreferencesForm()
@@ -84,8 +99,21 @@ void PrintCommands::printerSetup(const char* location)
 {
     Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
-    if (guard.run([&] { context_.prompts.printerSetup(); }))
-        QCoreApplication::processEvents();
+    if (!guard.run([&] {
+            printer();
+            context_.prompts.printerSetup();
+        }))
+        return;
+    // The paper chosen is kept for the next run; a card's page, which the
+    // preview puts on the printer for a while, is not the user's paper.
+    guard.run([&] {
+        if (previewForm_ && previewForm_->cardSetupApplied())
+            return;
+        const QPageLayout page = printer().pageLayout();
+        PrintSettings::savePaper(context_.settings,
+                                 {page.pageSize(), page.orientation() == QPageLayout::Landscape});
+    });
+    QCoreApplication::processEvents();
 }
 
 std::unique_ptr<PrintTarget> PrintCommands::openPrintTarget()
@@ -93,12 +121,24 @@ std::unique_ptr<PrintTarget> PrintCommands::openPrintTarget()
     QPrinter& chosen = printer();
     const bool printerThere = chosen.outputFormat() == QPrinter::NativeFormat &&
                               !QPrinterInfo::availablePrinterNames().isEmpty();
-    const bool toFile =
-        chosen.outputFormat() == QPrinter::PdfFormat && !chosen.outputFileName().isEmpty();
-    if (printerThere || toFile)
+    if (printerThere)
         return std::make_unique<PrinterTarget>(chosen);
+    // Printing to a file, as the printer set-up may say: one print is one
+    // PDF with all its pages and card sides, written beside the file.
+    if (chosen.outputFormat() == QPrinter::PdfFormat && !chosen.outputFileName().isEmpty())
+        return pdfTarget(chosen.outputFileName());
     // Without a printer the platform would print to nothing.
     return openPdfTarget(QStringLiteral("No printer is installed: save the pages as a PDF file"));
+}
+
+void PrintCommands::tellWherePagesWent(const PrintTarget& target)
+{
+    // The printer set-up named the file long before: the user is told.
+    const QString file = target.completedFile();
+    if (!file.isEmpty() && file == printer().outputFileName())
+        context_.prompts.messageBox(QStringLiteral("The pages were saved in the PDF file ") +
+                                        QDir::toNativeSeparators(file) + u'.',
+                                    Prompts::OkOnly, Prompts::applicationTitle());
 }
 
 std::unique_ptr<PrintTarget> PrintCommands::openPdfTarget(const QString& title)
@@ -108,6 +148,11 @@ std::unique_ptr<PrintTarget> PrintCommands::openPdfTarget(const QString& title)
                                              QStringLiteral("Recipes.pdf"), title);
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
+    return pdfTarget(name);
+}
+
+std::unique_ptr<PrintTarget> PrintCommands::pdfTarget(const QString& name)
+{
     // The Save dialog asks nothing; a file already there is replaced only on Yes.
     if (QFileInfo::exists(name) &&
         context_.prompts.messageBox(name + QStringLiteral(" already exists. Do you want to "

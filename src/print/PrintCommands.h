@@ -43,11 +43,15 @@ public:
     // file the user names. Throws 32755 when the user cancels.
     std::unique_ptr<PrintTarget> openPrintTarget();
     std::unique_ptr<PrintTarget> openPdfTarget(const QString& title);
+    // After a print into the file the printer set-up named: where the pages are.
+    void tellWherePagesWent(const PrintTarget& target);
     // The export preferences dialog, loaded (not shown) with the preview.
     void loadPreferencesForm();
 
 private:
     void print(const char* location, bool cards, const std::function<QString()>& query);
+    // A PDF file of that name, replaced only when the user says so.
+    std::unique_ptr<PrintTarget> pdfTarget(const QString& name);
 
     CookbookWindow& window_;
     ExportCommands& exports_;
@@ -57,4 +61,5 @@ private:
     QPointer<PrintOptions> printOptions_;
     // A printer of our own when the prompts are not the program's (tests).
     std::unique_ptr<QPrinter> ownPrinter_;
+    bool paperTaken_ = false;
 };

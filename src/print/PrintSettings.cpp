@@ -3,6 +3,7 @@
 
 #include "frame/Guard.h"
 #include "frame/Settings.h"
+#include "print/engine/PrintEngine.h"
 
 namespace PrintSettings {
 
@@ -134,6 +135,36 @@ QString defaultFormat(const QString& key)
 QString format(const Settings& settings, const QString& section, const QString& key)
 {
     return settings.get(section, key, defaultFormat(key));
+}
+
+Paper paper(const Settings& settings)
+{
+    Paper chosen{QPageSize(PrintEngine::defaultPaper()), false};
+    bool wide = false;
+    bool high = false;
+    const int width = settings.get(PrinterSection, QStringLiteral("Paper Width"), {}).toInt(&wide);
+    const int height =
+        settings.get(PrinterSection, QStringLiteral("Paper Height"), {}).toInt(&high);
+    // A paper of at least an inch and at most ten feet each way.
+    constexpr int Smallest = 72;
+    constexpr int Largest = 72 * 120;
+    if (wide && high && width >= Smallest && height >= Smallest && width <= Largest &&
+        height <= Largest)
+        chosen.size = QPageSize(QSize(width, height),
+                                settings.get(PrinterSection, QStringLiteral("Paper"), {}));
+    chosen.landscape = settings.get(PrinterSection, QStringLiteral("Orientation"), {}) ==
+                       QLatin1String("Landscape");
+    return chosen;
+}
+
+void savePaper(Settings& settings, const Paper& paper)
+{
+    const QSize points = paper.size.sizePoints();
+    settings.save(PrinterSection, QStringLiteral("Paper"), paper.size.name());
+    settings.save(PrinterSection, QStringLiteral("Paper Width"), QString::number(points.width()));
+    settings.save(PrinterSection, QStringLiteral("Paper Height"), QString::number(points.height()));
+    settings.save(PrinterSection, QStringLiteral("Orientation"),
+                  paper.landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"));
 }
 
 } // namespace PrintSettings

@@ -4,6 +4,7 @@
 #include "print/PrintChoices.h"
 #include "print/engine/PrintFont.h"
 
+#include <QPageSize>
 #include <QString>
 
 class Guard;
@@ -21,6 +22,7 @@ inline const QString TitleFontSection = QStringLiteral("Title Font");
 inline const QString NormalFontSection = QStringLiteral("Normal Font");
 inline const QString FormatSection = QStringLiteral("Format");
 inline const QString MarginsSection = QStringLiteral("Margins");
+inline const QString PrinterSection = QStringLiteral("Printer");
 
 // GetOptions: the check boxes and card options of "PrintOptions" (IndexEnabled untouched).
 void loadOptions(const Settings& settings, PrintChoices& choices);
@@ -39,5 +41,15 @@ void saveFont(Settings& settings, const QString& section, const PrintFont& font)
 // A "Format" or "Margins" value exactly as stored ("100", "2", "500" by default).
 QString format(const Settings& settings, const QString& section, const QString& key);
 QString defaultFormat(const QString& key);
+
+// The paper and orientation last chosen in the printer set-up ("Printer":
+// "Paper", "Paper Width" and "Paper Height" in points, "Orientation"); the
+// locale's paper upright when none was chosen or the stored one does not read.
+struct Paper {
+    QPageSize size;
+    bool landscape = false;
+};
+Paper paper(const Settings& settings);
+void savePaper(Settings& settings, const Paper& paper);
 
 } // namespace PrintSettings

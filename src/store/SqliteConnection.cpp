@@ -2,6 +2,7 @@
 #include "store/SqliteConnection.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 #include "store/ListOrder.h"
 #include "store/TextFold.h"
@@ -37,10 +38,7 @@ QString causeText(int extendedCode, const QString& file)
     const QString where =
         file.isEmpty() ? QStringLiteral("the cookbook") : QStringLiteral("'%1'").arg(file);
     switch (extendedCode & 0xff) {
-    case SQLITE_FULL:
-        return QStringLiteral("The disk is full: %1 could not be written. What was stored "
-                              "before stays stored; make room on the disk and try again.")
-            .arg(where);
+    case SQLITE_FULL: return OutputFile::diskFullText(file);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("The cookbook %1 is in use by another program. Try again when it "
@@ -176,6 +174,17 @@ void SqliteConnection::exec(const QString& sql) const
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         raise(db_, rc);
+}
+
+qint64 SqliteConnection::totalChanges() const
+{
+    return db_ ? qint64(sqlite3_total_changes64(db_)) : 0;
+}
+
+qint64 SqliteConnection::dataVersion() const
+{
+    SqliteStatement version = prepare(QStringLiteral("PRAGMA data_version"));
+    return version.step() ? version.int64(0) : 0;
 }
 
 qint64 SqliteConnection::lastInsertRowId() const

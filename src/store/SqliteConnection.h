@@ -27,6 +27,11 @@ public:
     // Runs SQL of our own (never text from a file or the user).
     void exec(const QString& sql) const;
     qint64 lastInsertRowId() const;
+    // Changes, so that a reader can tell whether the file may have changed
+    // since it last looked: rows changed through this connection, and
+    // PRAGMA data_version, which moves when another connection commits.
+    qint64 totalChanges() const;
+    qint64 dataVersion() const;
     bool inTransaction() const;
     // How long a locked file is waited for (every connection waits a few
     // seconds from its opening).

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <optional>
@@ -137,6 +138,43 @@ inline QString pdfInfo(const QString& pdf, const QString& field)
         if (line.startsWith(field + u':'))
             return line.mid(field.size() + 1).trimmed();
     return QString();
+}
+
+// A word of a PDF page as poppler places it, in points from the top left.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of one page (from 1) and the page's size in points.
+inline std::vector<PdfWord> pdfWords(const QString& pdf, int page, QSizeF* pageSize = nullptr)
+{
+    std::vector<PdfWord> words;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return words;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                         QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression size(QStringLiteral(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+    if (const QRegularExpressionMatch found = size.match(html); found.hasMatch() && pageSize)
+        *pageSize = QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+    const QRegularExpression word(QStringLiteral(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
 }
 
 inline bool havePoppler()

@@ -4,8 +4,14 @@
 #include "PrintFixture.h"
 #include "frame/Settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace ExportFixture;
 using namespace PrintFixture;
@@ -30,6 +36,38 @@ class TestPrintBatch : public QObject {
         return Settings(configHome() + QStringLiteral("/QuelboRcpFl/QuelboRcpFl.ini"));
     }
     QString pdf(const QString& name) const { return env_.path(name + QStringLiteral(".pdf")); }
+
+    // 40,000 recipes in two chapters: some megabytes of PDF.
+    QString largeBook()
+    {
+        const QString path = env_.path(QStringLiteral("large.qcb"));
+        if (QFile::exists(path))
+            return path;
+        QList<RecipeRow> rows;
+        for (int i = 1; i <= 40000; ++i)
+            rows.append({QStringLiteral("Chapter %1").arg((i - 1) / 20000 + 1),
+                         QStringLiteral("Recipe %1").arg(i),
+                         {},
+                         {},
+                         QStringLiteral("Stir."),
+                         {},
+                         {}});
+        writeBook(env_, QStringLiteral("large.qcb"), rows);
+        return path;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A PDF of the small book at path, as an earlier print left it.
+    QByteArray oldPdf(const QString& path)
+    {
+        [[maybe_unused]] const Run run = tool({book_, "--scope", "file", "--pdf", path});
+        const QByteArray old = contents(path);
+        [&] { QVERIFY(old.startsWith("%PDF") && old.trimmed().endsWith("%%EOF")); }();
+        return old;
+    }
 
     Run tool(const QStringList& arguments)
     {
@@ -122,6 +160,99 @@ private Q_SLOTS:
         }
     }
 
+    // A card's title wider than the card wraps onto centred lines, all of it
+    // on the card and above the text; a long chapter name in the footer ends
+    // with an ellipsis before the centred page number.
+    void cardTitlesAndFootersFit_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("titleWords");
+        QTest::addColumn<int>("chapterWords");
+        // Names as long as the cookbook holds: 100 characters, chapters 50.
+        QTest::newRow("3x5, short title and chapter") << "3x5" << 2 << 1;
+        QTest::newRow("3x5, title of 70 characters") << "3x5" << 10 << 1;
+        QTest::newRow("3x5, title of 94 characters") << "3x5" << 13 << 2;
+        QTest::newRow("4x6, title of 94 characters") << "4x6" << 13 << 2;
+        QTest::newRow("5x8, title of 94 characters") << "5x8" << 13 << 2;
+        QTest::newRow("3x5, chapter of 41 characters") << "3x5" << 3 << 7;
+        QTest::newRow("4x6, chapter of 41 characters") << "4x6" << 3 << 7;
+        QTest::newRow("5x8, chapter of 47 characters") << "5x8" << 3 << 8;
+    }
+    void cardTitlesAndFootersFit()
+    {
+        QFETCH(QString, card);
+        QFETCH(int, titleWords);
+        QFETCH(int, chapterWords);
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        QStringList title;
+        for (int i = 1; i <= titleWords; ++i)
+            title << QStringLiteral("Title%1").arg(i);
+        QStringList chapter;
+        for (int i = 1; i <= chapterWords; ++i)
+            chapter << QStringLiteral("Part%1").arg(i);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).remove(u' ');
+        writeBook(env_, name + QStringLiteral(".qcb"),
+                  {{chapter.join(u' '), title.join(u' '), {}, {}, "Stir well.", {}}});
+        const QString out = pdf(name);
+        const Run run =
+            tool({env_.path(name + ".qcb"), "--scope", "recipe:1", "--cards", card, "--pdf", out});
+        QCOMPARE(run.exitCode, 0);
+        QSizeF page;
+        const std::vector<PdfWord> words = pdfWords(out, 1, &page);
+        QVERIFY(page.width() > 0);
+        double bodyTop = page.height();
+        for (const PdfWord& word : words)
+            if (word.text == QLatin1String("Stir"))
+                bodyTop = word.yMin;
+        QVERIFY(bodyTop < page.height());
+
+        // Every word of the title, once, on the card, above the text; each
+        // line of the title centred.
+        QStringList titleSeen;
+        QMap<int, QPair<double, double>> lines; // by top: leftmost and rightmost
+        for (const PdfWord& word : words) {
+            if (!word.text.startsWith(QLatin1String("Title")))
+                continue;
+            titleSeen << word.text;
+            QVERIFY2(word.xMin >= 0 && word.xMax <= page.width(), qPrintable(word.text));
+            QVERIFY2(word.yMax <= bodyTop, qPrintable(word.text));
+            const int top = qRound(word.yMin);
+            const auto line = lines.constFind(top);
+            lines[top] = line == lines.constEnd() ? qMakePair(word.xMin, word.xMax)
+                                                  : qMakePair(qMin(line->first, word.xMin),
+                                                              qMax(line->second, word.xMax));
+        }
+        titleSeen.sort();
+        title.sort();
+        QCOMPARE(titleSeen, title);
+        for (const auto& line : lines)
+            QVERIFY2(qAbs((line.first + line.second) / 2 - page.width() / 2) < 2,
+                     qPrintable(QStringLiteral("%1..%2").arg(line.first).arg(line.second)));
+
+        // The footer: the chapter's words before the page number, cut short
+        // with an ellipsis when they would run into it.
+        double pageLeft = -1;
+        for (const PdfWord& word : words)
+            if (word.text == QLatin1String("Page"))
+                pageLeft = word.xMin;
+        QVERIFY(pageLeft > 0);
+        int chapterSeen = 0;
+        bool elided = false;
+        for (const PdfWord& word : words) {
+            if (!word.text.startsWith(QLatin1String("Part")) && !word.text.contains(u'…'))
+                continue;
+            ++chapterSeen;
+            elided = elided || word.text.endsWith(QStringLiteral("…"));
+            QVERIFY2(word.xMax < pageLeft, qPrintable(word.text));
+        }
+        QVERIFY(chapterSeen > 0);
+        // The short names stand whole; the long ones are cut.
+        QCOMPARE(elided, chapterWords > 2);
+        if (!elided)
+            QCOMPARE(chapterSeen, chapterWords);
+    }
+
     void wrongUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -171,22 +302,94 @@ private Q_SLOTS:
                  qPrintable(run.err));
     }
 
+    // A target that is no ordinary file is refused at once: a named pipe
+    // would hold the tool until some program read it.
+    void aTargetThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "is not an ordinary file";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder, not a file";
+        QTest::newRow("device") << "device"
+                                << "is not an ordinary file";
+    }
+    void aTargetThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QString target = env_.path(kind + QStringLiteral(".pdf"));
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(target));
+        else
+            target = QStringLiteral("/dev/null");
+        const BatchRun::Result run =
+            BatchRun::run({"print", book_, "--scope", "file", "--pdf", target}, 60000,
+                          BatchRun::withConfigHome(configHome()));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QStringLiteral(" (75)\n")), qPrintable(run.err));
+    }
+
+    // The PDF is written beside the target and takes its place only when it
+    // is complete: a tool killed on the way leaves the old file as it was.
+    void aKilledPrintLeavesTheOldPdf()
+    {
+        const QString folder = env_.path(QStringLiteral("killed"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/old.pdf");
+        const QByteArray old = oldPdf(target);
+        auto running = BatchRun::start({"print", largeBook(), "--scope", "file", "--pdf", target},
+                                       BatchRun::withConfigHome(configHome()));
+        // Killed once the new file is open beside the old one (an unnamed or
+        // a hidden file in the same folder).
+        const QString fds = QStringLiteral("/proc/%1/fd/").arg(running->processId());
+        const QString beside = QFileInfo(folder).canonicalFilePath() + u'/';
+        const auto writing = [&] {
+            for (const QString& fd :
+                 QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                const QString open = QFile::symLinkTarget(fds + fd);
+                if (open.startsWith(beside) && !open.endsWith(QLatin1String("/old.pdf")))
+                    return true;
+            }
+            return running->state() == QProcess::NotRunning;
+        };
+        QVERIFY(QTest::qWaitFor(writing, 120000));
+        QVERIFY(running->state() == QProcess::Running);
+        running->kill();
+        running->waitForFinished();
+        QCOMPARE(contents(target), old);
+    }
+
+    // A full disk (a small tmpfs, where one can be mounted) is reported once,
+    // as a full disk, and the old file stays; nothing is left beside it.
+    void aFullDiskKeepsTheOldPdf()
+    {
+        const QString mountPoint = env_.path(QStringLiteral("small"));
+        if (!QDir().mkdir(mountPoint) ||
+            ::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount =
+            qScopeGuard([&] { ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH); });
+        const QString target = mountPoint + QStringLiteral("/full.pdf");
+        const QByteArray old = oldPdf(target);
+        const Run run = tool({largeBook(), "--scope", "file", "--pdf", target});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QStringLiteral("The disk is full: '") + target + "'"), 1);
+        QVERIFY2(run.err.endsWith(QStringLiteral(" (3035)\n")), qPrintable(run.err));
+        QCOMPARE(contents(target), old);
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{"full.pdf"});
+    }
+
     // Record counts and the recipe counter are 64-bit: 40,000 recipes print.
     void fortyThousandRecipesPrint()
     {
         if (!havePoppler())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
-        QList<RecipeRow> rows;
-        for (int i = 1; i <= 40000; ++i)
-            rows.append({QStringLiteral("Chapter %1").arg((i - 1) / 20000 + 1),
-                         QStringLiteral("Recipe %1").arg(i),
-                         {},
-                         {},
-                         QStringLiteral("Stir."),
-                         {},
-                         {}});
-        writeBook(env_, QStringLiteral("large.qcb"), rows);
-        const Run run = tool({env_.path("large.qcb"), "--scope", "file", "--pdf", pdf("large")});
+        const Run run = tool({largeBook(), "--scope", "file", "--pdf", pdf("large")});
         QCOMPARE(run.exitCode, 0);
         const int pages = run.out.trimmed().toInt();
         QVERIFY2(pages > 100, qPrintable(run.out));

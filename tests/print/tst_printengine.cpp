@@ -381,10 +381,10 @@ private Q_SLOTS:
 
     void pdfThatCannotBeWrittenFails()
     {
-        PdfTarget target(QStringLiteral("/nonexistent-folder/pages.pdf"));
+        // Refused at once, before any page is laid out.
         int number = 0;
         try {
-            target.beginPage(QSizeF(12240, 15840));
+            PdfTarget target(QStringLiteral("/nonexistent-folder/pages.pdf"));
         } catch (const QuelboError& e) {
             number = e.number();
         }

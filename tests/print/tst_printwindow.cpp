@@ -8,9 +8,14 @@
 #include "print/PrintCommands.h"
 #include "print/PrintOptions.h"
 #include "print/PrintSetupForm.h"
+#include "store/Database.h"
+#include "store/SqliteConnection.h"
+#include "store/Workspace.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
@@ -403,6 +408,223 @@ private Q_SLOTS:
         preview.Command2->click();
         QCOMPARE(printer.pageLayout().pageSize(), before.pageSize());
         QCOMPARE(printer.pageLayout().orientation(), before.orientation());
+    }
+
+    // "Print to File (PDF)" of the printer set-up: one print is one file
+    // with all its pages or card sides; a file there is replaced only on Yes;
+    // afterwards the program says where the pages went.
+    void printingIntoThePrinterSetupsFile_data()
+    {
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("quick print") << false << true;
+        QTest::newRow("quick print, file kept") << false << false;
+        QTest::newRow("card sides") << true << true;
+        QTest::newRow("card sides, file kept") << true << false;
+    }
+    void printingIntoThePrinterSetupsFile()
+    {
+        QFETCH(bool, cards);
+        QFETCH(bool, replace);
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        Window w;
+        const QString pdf = w.env.path(QStringLiteral("printer.pdf"));
+        QPrinter& printer = w.commands().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        w.env.prompts.answerMessage(replace ? Prompts::Yes : Prompts::No);
+        qint64 sides = 0;
+        if (cards) {
+            w.pickChapter(QStringLiteral("Breakfast"));
+            w.pickRecipe(QStringLiteral("Toast"));
+            w.env.settings->save("Format", "Columns", "1");
+            w.window.findChild<QPlainTextEdit*>("RecipeText")
+                ->setPlainText(QStringLiteral("A line of bread.\n").repeated(40));
+            w.window.FileMenuPrintRecipe->trigger();
+            w.setup().SmallIndexOption->click();
+            w.setup().PreviewCommand->click();
+            QCoreApplication::processEvents();
+            sides = w.preview()->engine().DocumentPageCount();
+            QVERIFY(sides >= 3);
+            if (replace)
+                for (qint64 side = 0; side < sides; ++side)
+                    w.env.prompts.answerMessage(Prompts::Ok);
+        } else {
+            w.window.FileMenuPrintRF->trigger();
+        }
+        if (replace)
+            w.env.prompts.answerMessage(Prompts::Ok);
+        (cards ? w.preview()->PrintCommand : w.setup().PrintCommand)->click();
+        const QStringList messages = w.env.prompts.messages();
+        QVERIFY(messages.constFirst().contains(QStringLiteral("already exists")));
+        if (!replace) {
+            QCOMPARE(messages.size(), 1);
+            QFile kept(pdf);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old"));
+            return;
+        }
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(cards ? sides : 3));
+        if (cards) {
+            QCOMPARE(pdfInfo(pdf, "Page size").section(u'(', 0, 0).trimmed(),
+                     QStringLiteral("360 x 216 pts"));
+            QVERIFY(pdfText(pdf, 1, 1).contains(QStringLiteral("Toast")));
+            QVERIFY(pdfText(pdf, int(sides), int(sides)).contains(QStringLiteral("bread")));
+        }
+        QCOMPARE(messages.constLast(),
+                 QStringLiteral("The pages were saved in the PDF file ") + pdf + u'.');
+    }
+
+    // The paper of the last printer set-up is kept for the next run; without
+    // one, the locale's paper.
+    void thePrinterSetupsPaperIsKept()
+    {
+        {
+            Window w;
+            QCOMPARE(w.commands().printer().pageLayout().pageSize().id(),
+                     PrintEngine::defaultPaper());
+            QPrinter& printer = w.commands().printer();
+            // What the user chooses in the dialog.
+            printer.setPageSize(QPageSize(QPageSize::Legal));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            w.env.prompts.answerPrinterSetup(true);
+            w.window.FileMenuPrintSet->trigger();
+            QCOMPARE(w.env.settings->get("Printer", "Paper", ""), QStringLiteral("Legal"));
+            QCOMPARE(w.env.settings->get("Printer", "Orientation", ""),
+                     QStringLiteral("Landscape"));
+        }
+        Window w;
+        w.env.settings->save("Printer", "Paper", "Legal");
+        w.env.settings->save("Printer", "Paper Width", "612");
+        w.env.settings->save("Printer", "Paper Height", "1008");
+        w.env.settings->save("Printer", "Orientation", "Landscape");
+        PreviewForm& preview = w.showPreview();
+        QCOMPARE(w.commands().printer().pageLayout().pageSize().id(), QPageSize::Legal);
+        QCOMPARE(preview.engine().PageWidthTwips(), 1008.0 * 20);
+        QCOMPARE(preview.engine().PageHeightTwips(), 612.0 * 20);
+    }
+
+    // Shown, the preview is at 100 percent, however many resizes the window
+    // manager sends.
+    void theZoomIsSetOnce()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        QCOMPARE(preview.PreviewZoom, 100);
+        preview.resize(preview.width() - 20, preview.height() - 20);
+        QCoreApplication::processEvents();
+        QCOMPARE(preview.PreviewZoom, 100);
+        QCOMPARE(preview.engine().ZoomPercent, 100);
+    }
+
+    // Close, Escape or the close box during a long layout stop it at the
+    // next recipe and close the preview; the other commands are disabled
+    // meanwhile.
+    void aLongLayoutStopsOnClose_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+    void aLongLayoutStopsOnClose()
+    {
+        QFETCH(QString, how);
+        Window w;
+        QList<RecipeRow> rows;
+        for (int i = 1; i <= 3000; ++i)
+            rows.append({QStringLiteral("Chapter"),
+                         QStringLiteral("Recipe %1").arg(i),
+                         {},
+                         {},
+                         QStringLiteral("Stir."),
+                         {}});
+        writeBook(w.env, QStringLiteral("long.qcb"), rows);
+        w.open(w.env.path(QStringLiteral("long.qcb")));
+        w.env.prompts.clear();
+        w.window.FileMenuPrintRF->trigger();
+        // Acts once the layout shows its progress.
+        bool acted = false;
+        bool othersDisabled = false;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            PreviewForm* preview = w.preview();
+            if (acted || !preview ||
+                !preview->windowTitle().startsWith(QLatin1String("Processing recipe")))
+                return;
+            acted = true;
+            othersDisabled = !preview->Command1->isEnabled() &&
+                             !preview->HelpCommand->isEnabled() &&
+                             !preview->PrintCommand->isEnabled() && preview->Command2->isEnabled();
+            if (how == QLatin1String("Close"))
+                QTest::mouseClick(preview->Command2, Qt::LeftButton);
+            else if (how == QLatin1String("Escape"))
+                QTest::keyClick(preview, Qt::Key_Escape);
+            else
+                preview->close();
+        });
+        poll.start();
+        w.setup().PreviewCommand->click();
+        QTRY_VERIFY(acted);
+        poll.stop();
+        QCoreApplication::processEvents();
+        QPointer<PreviewForm> preview = w.preview();
+        QVERIFY(othersDisabled);
+        QVERIFY(!preview || !preview->isVisible());
+        if (preview)
+            QVERIFY2(preview->engine().DocumentPageCount() < 10,
+                     qPrintable(QString::number(preview->engine().DocumentPageCount())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!preview);
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    // Activated again, the preview lays the pages out again only when
+    // something they depend on changed: a new layout shows page 1.
+    void activatingAgainLaysOutOnlyAfterAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("laidOut");
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("a format setting") << "format" << true;
+        QTest::newRow("a check box") << "check box" << true;
+        QTest::newRow("the selection") << "selection" << true;
+        QTest::newRow("a recipe stored by the program") << "stored" << true;
+        QTest::newRow("a recipe stored by another program") << "other program" << true;
+    }
+    void activatingAgainLaysOutOnlyAfterAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, laidOut);
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        preview.NextPageCommand->click();
+        QCOMPARE(preview.engine().ShownPage(), qint64(2));
+        const QString update =
+            QStringLiteral("UPDATE Recipes SET Recipe = 'Boil.' WHERE RecipeID = 1");
+        if (change == QLatin1String("format")) {
+            w.env.settings->save("Format", "LineSpacing", "120");
+        } else if (change == QLatin1String("check box")) {
+            w.setup().ServingsCheck->setChecked(true);
+        } else if (change == QLatin1String("selection")) {
+            w.window.FileMenuPrintRF->trigger();
+        } else if (change == QLatin1String("stored")) {
+            w.env.context->cookbook().connection().exec(update);
+        } else if (change == QLatin1String("other program")) {
+            auto other = Workspace().openDatabase(w.env.path(QStringLiteral("open.qcb")));
+            other->connection().exec(update);
+        }
+        preview.Form_Activate();
+        QCOMPARE(preview.engine().ShownPage(), qint64(laidOut ? 1 : 2));
+        QCOMPARE(preview.windowTitle(),
+                 QStringLiteral("Print PreviewForm: Page %1 of 3").arg(laidOut ? 1 : 2));
     }
 
     void saveAsPdfWritesEveryPage()

@@ -2,9 +2,9 @@
 #include "print/engine/PdfTarget.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -21,7 +21,10 @@ QPageSize pageSizeOf(const QSizeF& twips)
 
 } // namespace
 
-PdfTarget::PdfTarget(QString fileName) : fileName_(std::move(fileName)) {}
+PdfTarget::PdfTarget(QString fileName)
+    : fileName_(std::move(fileName)), file_(std::make_unique<OutputFile>(fileName_))
+{
+}
 
 PdfTarget::~PdfTarget()
 {
@@ -31,8 +34,13 @@ PdfTarget::~PdfTarget()
 
 QPainter& PdfTarget::beginPage(const QSizeF& pageTwips)
 {
+    // A second job on the same target writes the file anew.
+    if (!file_) {
+        file_ = std::make_unique<OutputFile>(fileName_);
+        completed_ = false;
+    }
     if (!writer_) {
-        writer_ = std::make_unique<QPdfWriter>(fileName_);
+        writer_ = std::make_unique<QPdfWriter>(&file_->device());
         writer_->setResolution(Resolution);
         writer_->setCreator(QStringLiteral("Quelbo Recipe File"));
         writer_->setPageLayout(
@@ -45,10 +53,11 @@ QPainter& PdfTarget::beginPage(const QSizeF& pageTwips)
     } else {
         writer_->setPageSize(pageSizeOf(pageTwips));
         if (!writer_->newPage())
-            throw QuelboError(
-                ErrorNumbers::DeviceIo,
-                QStringLiteral("Device I/O error: no new page in \"%1\".").arg(fileName_));
+            throw file_->failure();
     }
+    // A write that failed (a full disk) ends the job now, not at its end.
+    if (file_->failed())
+        throw file_->failure();
     ++pages_;
     painter_.resetTransform();
     painter_.scale(Resolution / 1440.0, Resolution / 1440.0);
@@ -61,8 +70,8 @@ void PdfTarget::endJob()
         return;
     painter_.end();
     writer_.reset();
-    if (QFileInfo(fileName_).size() <= 0)
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error: the PDF file \"%1\" was not written.")
-                              .arg(fileName_));
+    // The file is complete: it takes the target's place, or the old one stays.
+    const std::unique_ptr<OutputFile> done = std::move(file_);
+    done->commit();
+    completed_ = true;
 }

@@ -7,22 +7,30 @@
 #include <QString>
 #include <memory>
 
+class OutputFile;
 class QPdfWriter;
 
-// Pages written into a PDF file, each page as large as it was laid out.
+// Pages written into a PDF file, each page as large as it was laid out. The
+// file is written beside the target and takes its place only when the job
+// ends complete; a file already there stays until then.
 class PdfTarget : public PrintTarget {
 public:
+    // Refuses at once a target that cannot be written: a folder, a named
+    // pipe, a device, a folder without room for the file.
     explicit PdfTarget(QString fileName);
     ~PdfTarget() override;
 
     QPainter& beginPage(const QSizeF& pageTwips) override;
     void endJob() override;
+    QString completedFile() const override { return completed_ ? fileName_ : QString(); }
 
     int pagesWritten() const { return pages_; }
 
 private:
     QString fileName_;
+    std::unique_ptr<OutputFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     int pages_ = 0;
+    bool completed_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -303,10 +304,12 @@ void PrintEngine::StartDocument()
     document_.clear(QSizeF(PageWidthTwips(), PageHeightTwips()));
     open_ = true;
     printing_ = !PreviewMode && printer_;
+    printerFailed_ = false;
     // Wrapped lines keep their glyphs only for pages sent straight to a printer.
     wrappedByContext_.clear();
     wrapped_ = nullptr;
     wrappedFor_.clear();
+    headerKnown_ = false;
     newPage();
     shownPage_ = 1;
     if (OrientationRefreshEvent)
@@ -348,10 +351,63 @@ void PrintEngine::finishPage()
     drawMarginText(QString(PageFooterText).replace(QLatin1String("%d"), number),
                    PageHeightTwips() - bottom_, bottom_);
     if (printing_) {
-        QPainter& painter = printer_->beginPage(document_.pageSize());
-        document_.paintPage(index, painter);
+        try {
+            QPainter& painter = printer_->beginPage(document_.pageSize());
+            document_.paintPage(index, painter);
+        } catch (...) {
+            // The job cannot go on (a full disk): no more pages are sent.
+            printing_ = false;
+            printerFailed_ = true;
+            throw;
+        }
         document_.release(index);
     }
+}
+
+QStringList PrintEngine::centredLines(const QString& piece, const QFont& font) const
+{
+    const double width = qMax(NarrowestColumn, PageWidthTwips() - left_ - right_);
+    if (QFontMetricsF(font).horizontalAdvance(piece) <= width)
+        return {piece};
+    QStringList lines;
+    QTextLayout layout(piece, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << piece.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double PrintEngine::marginTextTop(double top, double height, double lineHeight)
+{
+    // Lines that do not fit the margin begin where one line would.
+    return top + qMax(0.0, (height - lineHeight) / 2);
+}
+
+double PrintEngine::bodyTop()
+{
+    if (headerKnown_ && PageHeaderText == headerFor_)
+        return headerBodyTop_;
+    headerKnown_ = true;
+    headerFor_ = PageHeaderText;
+    headerBodyTop_ = top_;
+    const QString centre = PageHeaderText.section(u'|', 1, 1);
+    if (centre.isEmpty())
+        return headerBodyTop_;
+    const FontInDocument font = fontEntry(PageHeaderFont ? *PageHeaderFont : headerFont_);
+    const qsizetype lines = centredLines(centre, document_.font(font.number)).size();
+    const double blockHeight = double(lines) * font.lineHeight;
+    if (blockHeight > top_) {
+        // Below a header of several lines, the space one line leaves below it.
+        const double first = marginTextTop(0, top_, font.lineHeight);
+        headerBodyTop_ = first + blockHeight + qMax(0.0, top_ - first - font.lineHeight);
+    }
+    return headerBodyTop_;
 }
 
 void PrintEngine::drawMarginText(const QString& text, double top, double height)
@@ -359,22 +415,50 @@ void PrintEngine::drawMarginText(const QString& text, double top, double height)
     if (text.isEmpty())
         return;
     const FontInDocument font = fontEntry(headerFont_);
-    const QFontMetricsF metrics(document_.font(font.number));
-    const double baseline = top + qMax(0.0, (height - font.lineHeight) / 2) + font.ascent;
+    const QFont& qfont = document_.font(font.number);
+    const QFontMetricsF metrics(qfont);
     const double printableLeft = left_;
     const double printableRight = PageWidthTwips() - right_;
+    const double printableWidth = printableRight - printableLeft;
     const QStringList parts = text.split(u'|');
+    const QString& left = parts.at(0);
+    const QString centre = parts.value(1);
+    const QString right = parts.value(2);
+    // The centred part: on as many centred lines as it needs, never cut.
+    const QStringList centreLines = centre.isEmpty() ? QStringList() : centredLines(centre, qfont);
+    const double blockHeight = double(qMax<qsizetype>(1, centreLines.size())) * font.lineHeight;
+    const double firstBaseline =
+        (blockHeight <= height ? top + (height - blockHeight) / 2
+                               : marginTextTop(top, height, font.lineHeight)) +
+        font.ascent;
+    QList<double> centreLefts;
+    for (const QString& line : centreLines)
+        centreLefts << printableLeft + (printableWidth - metrics.horizontalAdvance(line)) / 2;
+    const double rightLeft = printableRight - metrics.horizontalAdvance(right);
+
     PrintDocument::Page& page = document_.page(document_.pageCount() - 1);
-    for (int part = 0; part < qMin<qsizetype>(3, parts.size()); ++part) {
-        const QString& piece = parts.at(part);
-        if (piece.isEmpty())
-            continue;
-        const double width = metrics.horizontalAdvance(piece);
-        const double x = part == 0   ? printableLeft
-                         : part == 1 ? printableLeft + (printableRight - printableLeft - width) / 2
-                                     : printableRight - width;
-        document_.addRun(page, float(x), float(baseline), piece, font.number);
+    if (!left.isEmpty()) {
+        // The left part (a chapter name) ends before the centre or right part
+        // begins: a long one is cut short with an ellipsis.
+        double end = right.isEmpty() ? printableRight : rightLeft;
+        if (!centreLefts.isEmpty())
+            end = qMin(end, *std::min_element(centreLefts.cbegin(), centreLefts.cend()));
+        const double gap =
+            end < printableRight ? metrics.horizontalAdvance(QStringLiteral("  ")) : 0.0;
+        const double room = qMax(0.0, end - gap - printableLeft);
+        const QString shown = metrics.horizontalAdvance(left) <= room
+                                  ? left
+                                  : metrics.elidedText(left, Qt::ElideRight, room);
+        if (!shown.isEmpty())
+            document_.addRun(page, float(printableLeft), float(firstBaseline), shown, font.number);
     }
+    double baseline = firstBaseline;
+    for (qsizetype line = 0; line < centreLines.size(); ++line, baseline += font.lineHeight)
+        if (!centreLines.at(line).isEmpty())
+            document_.addRun(page, float(centreLefts.at(line)), float(baseline),
+                             centreLines.at(line), font.number);
+    if (!right.isEmpty())
+        document_.addRun(page, float(rightLeft), float(firstBaseline), right, font.number);
 }
 
 void PrintEngine::placeLine(QStringView line, const std::vector<Wrapped>& pieces)
@@ -384,7 +468,8 @@ void PrintEngine::placeLine(QStringView line, const std::vector<Wrapped>& pieces
     for (const Wrapped& piece : pieces) {
         // A line that would cross the bottom margin goes on in the next
         // column; an empty column takes it anyway, so every line finds a place.
-        if (y_ + advance > bodyBottom() && y_ > top_ + 0.5)
+        y_ = qMax(y_, bodyTop());
+        if (y_ + advance > bodyBottom() && y_ > bodyTop() + 0.5)
             BreakColumn();
         PrintDocument::Page& page = document_.page(document_.pageCount() - 1);
         if (printing_ && !piece.glyphs.isEmpty()) {
@@ -445,7 +530,7 @@ void PrintEngine::MeasureParagraph(const QString& text)
             lines += qint64(wrap(line).size());
         }
     });
-    measuredBottom_ = y_ + double(lines) * lineAdvance();
+    measuredBottom_ = qMax(y_, bodyTop()) + double(lines) * lineAdvance();
 }
 
 double PrintEngine::MeasureTextHeight(const QString& text)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class PrintTarget;
@@ -44,6 +45,10 @@ public:
     void setTextFont(const PrintFont& font);
     void setTextFont(const QString& name, const QString& size, const QString& bold,
                      const QString& italic, const QString& underline);
+    // The font page headers are drawn in, when the layout knows it: a header
+    // too wide for one line is measured in it, so the body begins below it.
+    // Without it the header font in effect is used.
+    std::optional<PrintFont> PageHeaderFont;
     const PrintFont& HeaderFont() const { return headerFont_; }
     void setHeaderFont(const PrintFont& font) { headerFont_ = font; }
     void setHeaderFont(const QString& name, const QString& size, const QString& bold,
@@ -106,6 +111,8 @@ public:
     // Where pages go when printed; not owned.
     void setPrinter(PrintTarget* target) { printer_ = target; }
     PrintTarget* printer() const { return printer_; }
+    // The printer refused a page of this document: the rest cannot follow.
+    bool printerFailed() const { return printerFailed_; }
 
     const PrintDocument& document() const { return document_; }
 
@@ -138,6 +145,12 @@ private:
     void newPage();
     void finishPage();
     void drawMarginText(const QString& text, double top, double height);
+    // A header's or footer's centred part, wrapped at the printable width.
+    QStringList centredLines(const QString& piece, const QFont& font) const;
+    static double marginTextTop(double top, double height, double lineHeight);
+    // Where the body begins: at the top margin, or below a header of more
+    // lines than the margin holds.
+    double bodyTop();
     static double settingNumber(const QString& text, const char* what, double low, double high);
 
     PrintDocument document_;
@@ -170,4 +183,8 @@ private:
     qint64 shownPage_ = 1;
     PrintTarget* printer_ = nullptr;
     bool printing_ = false;
+    bool printerFailed_ = false;
+    bool headerKnown_ = false;
+    QString headerFor_;
+    double headerBodyTop_ = 0;
 };

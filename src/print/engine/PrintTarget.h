@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QString>
 
 class QPainter;
 
@@ -19,4 +20,7 @@ public:
     virtual void endRange() {}
     // Ends the job; throws QuelboError when it could not be finished.
     virtual void endJob() = 0;
+    // The file the pages went into, once the job has ended complete; empty
+    // for a printer.
+    virtual QString completedFile() const { return {}; }
 };
