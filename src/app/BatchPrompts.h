@@ -25,6 +25,7 @@ public:
     FontChoice chooseFont(const FontChoice& initial) override;
     void printerSetup() override;
     void showHelp(int command, int context) override;
+    bool waitsForAnswers() const override { return false; }
 
     // "quelbo-batch: line" on stderr.
     static void sayError(const QString& line);

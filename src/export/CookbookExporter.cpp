@@ -159,13 +159,15 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
             throw;
         }
     };
-    // Before every question the rows stored so far are committed.
+    // Before every question that waits for a person the rows stored so far
+    // are committed.
+    const bool commitBeforeReports = context_.prompts.waitsForAnswers();
     const auto commitFirst = [&](auto&& step) {
         return guard.run([&] {
             try {
                 step();
             } catch (const QuelboError&) {
-                if (batch)
+                if (batch && commitBeforeReports)
                     guard.run([&] { commit([&] { batch->beforeQuestion(); }); });
                 throw;
             }
@@ -298,7 +300,8 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                             deletions->rowStored();
                         }
                     } catch (const QuelboError&) {
-                        guard.run([&] { deletions->beforeQuestion(); });
+                        if (commitBeforeReports)
+                            guard.run([&] { deletions->beforeQuestion(); });
                         throw;
                     }
                 });

@@ -66,6 +66,12 @@ public:
     enum HelpCommand { ShowTopic = 1, PartialKey = 261 };
     virtual void showHelp(int command, int context) = 0;
 
+    // Whether a question waits for a person. Long appends commit what they
+    // hold before a question that may stay open (each commit waits for the
+    // disk); a question answered at once by rule (the batch tool's flags)
+    // needs no commit of its own.
+    virtual bool waitsForAnswers() const { return true; }
+
     // The standard title of the program's boxes.
     static QString applicationTitle() { return QStringLiteral("Quelbo Recipe File"); }
 };

@@ -135,10 +135,10 @@ bool DatabaseReader::step(const std::function<void()>& action,
                 sourceLocked_ = true;
                 sink_.stopBecause(QuelboError(e.number(), where(e.description())));
             }
-            sink_.beforeQuestion();
+            sink_.beforeReport(context_.prompts);
             throw QuelboError(e.number(), where(e.description()));
         } catch (const std::exception& e) {
-            sink_.beforeQuestion();
+            sink_.beforeReport(context_.prompts);
             throw QuelboError(ErrorNumbers::Unexpected, where(QString::fromUtf8(e.what())));
         }
     }) && !sink_.stopped() &&

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 
 #include <QDate>
@@ -55,6 +56,14 @@ public:
     // Called before every question or message the reader puts to the user,
     // so that a batching sink can commit what it holds first.
     virtual void beforeQuestion() {}
+    // Called before a failure report: the commit of beforeQuestion when the
+    // report waits for a person, nothing when it is answered at once (the
+    // batch tool), where a commit per report would cost more than the import.
+    void beforeReport(const Prompts& prompts)
+    {
+        if (prompts.waitsForAnswers())
+            beforeQuestion();
+    }
 
     // The sink can store nothing more (a commit failed): the reader ends
     // after reporting the failure that said so.

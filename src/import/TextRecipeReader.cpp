@@ -96,10 +96,10 @@ bool TextRecipeReader::step(const std::function<void()>& action)
         try {
             action();
         } catch (const QuelboError& e) {
-            sink_.beforeQuestion();
+            sink_.beforeReport(context_.prompts);
             throw QuelboError(e.number(), place(e.description()));
         } catch (const std::exception& e) {
-            sink_.beforeQuestion();
+            sink_.beforeReport(context_.prompts);
             throw QuelboError(ErrorNumbers::Unexpected, place(QString::fromUtf8(e.what())));
         }
     }) && !sink_.stopped();

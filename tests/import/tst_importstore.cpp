@@ -46,6 +46,8 @@ public:
     FontChoice chooseFont(const FontChoice& f) override { return script_.chooseFont(f); }
     void printerSetup() override { script_.printerSetup(); }
     void showHelp(int command, int context) override { script_.showHelp(command, context); }
+    bool waitsForAnswers() const override { return waits; }
+    bool waits = true;
 
 private:
     Prompts& script_;
@@ -208,6 +210,53 @@ private Q_SLOTS:
         QCOMPARE(stored.recipes.size(), 24);
         QCOMPARE(stored.recipes.last().RecipeName.toString(), QStringLiteral("Recipe 24"));
         QCOMPARE(stored.chapters.size(), 3);
+    }
+
+    // A report that waits for a person has what is stored committed first; a
+    // report answered at once (the batch tool's) commits nothing of its own,
+    // which for a file with a failure per recipe cost more than the import.
+    void reportsAnsweredAtOnceCommitNothing_data()
+    {
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<QList<int>>("seenByOthers");
+        QTest::newRow("waits for a person") << true << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("answered at once") << false << QList<int>{0, 0, 0, 0, 0};
+    }
+
+    void reportsAnsweredAtOnceCommitNothing()
+    {
+        QFETCH(bool, waits);
+        QFETCH(QList<int>, seenByOthers);
+        TestEnvironment env;
+        ObservingPrompts prompts(env.prompts);
+        prompts.waits = waits;
+        AppContext context(*env.settings, prompts,
+                           ProgramFolder(env.path(QStringLiteral("program"))));
+        const QString book = create(env, QStringLiteral("book.qcb"));
+        context.CookbookPath = book;
+        CookbookFiles(context).OpenDB();
+        // Every other recipe has an empty title, which the store refuses.
+        QList<MealMasterRecipe> recipes;
+        for (int i = 1; i <= 10; ++i)
+            recipes << MealMasterRecipe{i % 2 ? QStringLiteral("Recipe %1").arg(i) : QString(),
+                                        QStringLiteral("Soups"), "flour"};
+        const QString source = env.path(QStringLiteral("ten.mmf"));
+        writeMealMaster(source, recipes);
+        QList<int> seen;
+        prompts.onMessage = [&](const QString& text) {
+            if (isReport(text))
+                seen << readBack(book).recipes.size();
+        };
+        for (int i = 0; i < 5; ++i)
+            env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(context.database.get(), /*rowsPerCommit=*/1000);
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(context, sink, progress).run(source);
+        QCOMPARE(result.outcome, ImportResult::Completed);
+        QCOMPARE(seen, seenByOthers);
+        QCOMPARE(readBack(book).recipes.size(), 5);
+        QCOMPARE(env.prompts.messages().size(), 6);
     }
 
     // A full disk (here: a cookbook that may not grow) ends the import at
