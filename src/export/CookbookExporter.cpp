@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <vector>
@@ -134,14 +135,24 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     SqliteStatement insertRow;
     std::unique_ptr<ReadTransaction> reading;
     StoredRecipes stored;
+    bool created = false; // the target was made by this export
+    bool ended = false;   // a full disk, or a batch SQLite undid, ended the export
+    // A target this export made and left without recipes is not left behind.
+    const auto closeTarget = [&] {
+        if (!target)
+            return;
+        target->close();
+        target.reset();
+        if (created && stored.count() == 0)
+            guard.run([&] { Workspace::removeDatabaseFile(targetPath); });
+    };
     const auto end = [&](Result::Outcome outcome) {
         readRow = SqliteStatement();
         reading.reset();
         insertRow = SqliteStatement();
         batch.reset();
         targetChapters.reset();
-        if (target)
-            target->close();
+        closeTarget();
         progress_.finished();
         result.outcome = outcome;
         result.exported = stored.count();
@@ -162,16 +173,29 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     // Before every question that waits for a person the rows stored so far
     // are committed.
     const bool commitBeforeReports = context_.prompts.waitsForAnswers();
+    // A full disk refuses every row after it: the export ends with one
+    // report of what the target holds.
     const auto commitFirst = [&](auto&& step) {
         return guard.run([&] {
             try {
                 step();
-            } catch (const QuelboError&) {
+            } catch (const QuelboError& e) {
+                if (e.number() == ErrorNumbers::DiskFull || (batch && batch->failed())) {
+                    if (batch)
+                        batch->abandon(e);
+                    ended = true;
+                    throw QuelboError(
+                        e.number(),
+                        QStringLiteral("%1 The export has stopped; %2 recipes were exported to "
+                                       "%3, the rest were not.")
+                            .arg(e.description(), QString::number(stored.count()),
+                                 QDir::toNativeSeparators(targetPath)));
+                }
                 if (batch && commitBeforeReports)
                     guard.run([&] { commit([&] { batch->beforeQuestion(); }); });
                 throw;
             }
-        });
+        }) && !ended;
     };
 
     const bool opened = guard.run([&] {
@@ -182,6 +206,10 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                 throw;
             QString name = targetPath;
             CookbookFiles(context_).CreateDB(name);
+            // A file CreateDB could not make it has reported itself.
+            if (name.isEmpty() || !QFileInfo::exists(targetPath))
+                return;
+            created = true;
             target = openWritableCookbook(workspace, targetPath);
         }
     });
@@ -258,7 +286,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
     }
     readRow = SqliteStatement();
     reading.reset();
-    if (!guard.run([&] {
+    if (!commitFirst([&] {
             commit([&] { batch->finish(); });
             batch.reset();
         }))
@@ -317,8 +345,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
                                                stored.count() - result.deleted, QString());
         }
     }
-    target->close();
-    target.reset();
+    closeTarget();
     progress_.finished();
     result.exported = stored.count();
     // A step the user asked for that was not done is not a success.

@@ -17,7 +17,9 @@
 #include "store/Recordset.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
 
 using RecipeText::LineBreak;
 
@@ -25,6 +27,23 @@ namespace {
 
 // The text is collected and written in pieces of about this size.
 constexpr qsizetype WritePiece = 256 * 1024;
+
+// The failure of a write or of the rename into place. Qt does not tell a
+// full disk from other write errors, so the disk is asked.
+QuelboError writeFailure(const QSaveFile& file, const QString& targetPath, qsizetype wanted)
+{
+    const QString target = QDir::toNativeSeparators(targetPath);
+    const QStorageInfo disk(QFileInfo(targetPath).absolutePath());
+    if (file.error() == QFileDevice::ResourceError ||
+        (disk.isValid() && disk.bytesAvailable() < qMax<qsizetype>(wanted, 4096)))
+        return QuelboError(ErrorNumbers::DiskFull,
+                           QStringLiteral("The disk is full: '%1' could not be written. The file "
+                                          "is as it was before the export; make room on the disk "
+                                          "and try again.")
+                               .arg(target));
+    return QuelboError(ErrorNumbers::DeviceIo,
+                       QStringLiteral("Device I/O error: %1 (%2)").arg(target, file.errorString()));
+}
 
 } // namespace
 
@@ -40,7 +59,12 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
         return false;
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateTextFile"),
                 Guard::ReportAndAsk);
-    QFile file(targetPath);
+    // Written beside the target and renamed over it once complete, so that a
+    // failed write (a full disk) leaves no half file and an old file whole;
+    // in a folder that cannot take a new file it is written in place.
+    QSaveFile file(targetPath);
+    file.setDirectWriteFallback(true);
+    bool writeFailed = false;
     std::unique_ptr<ChapterNames> chapters;
     std::unique_ptr<StoredRecipeText> stored;
     std::unique_ptr<ReadTransaction> reading;
@@ -50,17 +74,23 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
         const qsizetype size = pending.size();
         const bool written = file.write(pending) == size;
         pending.truncate(0);
-        if (!written)
-            throw QuelboError(ErrorNumbers::DeviceIo,
-                              QStringLiteral("Device I/O error: %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+        if (!written) {
+            writeFailed = true;
+            throw writeFailure(file, targetPath, size);
+        }
     };
     const auto end = [&] {
-        // What was done before a stop is kept, as if written as it was made.
-        if (!pending.isEmpty() && file.isOpen())
-            file.write(pending);
         reading.reset();
-        file.close();
+        // What was done before a stop is kept, as if written as it was made;
+        // after a failed write nothing is.
+        if (file.isOpen() && !writeFailed)
+            guard.run([&] {
+                writePending();
+                if (!file.commit())
+                    throw writeFailure(file, targetPath, 0);
+            });
+        if (file.isOpen())
+            file.cancelWriting();
         progress_.finished();
         return !guard.failed();
     };
@@ -72,7 +102,7 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
             // pipe would hold the export until some program reads it.
             FileNames::requireValidName(targetPath);
             FileNames::requireRegularFile(targetPath);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 throw QuelboError(
                     ErrorNumbers::PermissionDenied,
                     QStringLiteral("Permission denied: %1 (%2)")
@@ -135,12 +165,5 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
         if (!guard.run([&] { selection.moveNext(); }))
             return end();
     }
-    if (!guard.run([&] {
-            writePending();
-            if (!file.flush())
-                throw QuelboError(ErrorNumbers::DeviceIo, QStringLiteral("Device I/O error: ") +
-                                                              QDir::toNativeSeparators(targetPath));
-        }))
-        return end();
     return end();
 }

@@ -70,18 +70,21 @@ void CookbookFiles::CreateDB(QString& name)
         database->commitTrans();
         database->refreshTables();
     });
-    step([&] {
-        std::unique_ptr<Recordset> version =
-            database->openRecordset(QStringLiteral("Version"), Recordset::Table);
-        version->addNew();
-        version->setField(QStringLiteral("VersionNumber"), CookbookSchema::versionNumber());
-        version->setField(QStringLiteral("Current"), true);
-        version->setField(QStringLiteral("Name"), name);
-        // The ID is the moment of creation in milliseconds since 1970 (UTC).
-        version->setField(QStringLiteral("ID"),
-                          QString::number(QDateTime::currentMSecsSinceEpoch()));
-        version->update();
-    });
+    // Without its tables (a full disk) the file gets no version row either:
+    // that step would only report the missing table.
+    if (complete)
+        step([&] {
+            std::unique_ptr<Recordset> version =
+                database->openRecordset(QStringLiteral("Version"), Recordset::Table);
+            version->addNew();
+            version->setField(QStringLiteral("VersionNumber"), CookbookSchema::versionNumber());
+            version->setField(QStringLiteral("Current"), true);
+            version->setField(QStringLiteral("Name"), name);
+            // The ID is the moment of creation in milliseconds since 1970 (UTC).
+            version->setField(QStringLiteral("ID"),
+                              QString::number(QDateTime::currentMSecsSinceEpoch()));
+            version->update();
+        });
     guard.run([&] {
         if (!complete)
             database->abandon();

@@ -37,6 +37,18 @@ QString causeText(int extendedCode, const QString& file)
 {
     const QString where =
         file.isEmpty() ? QStringLiteral("the cookbook") : QStringLiteral("'%1'").arg(file);
+    // A journal left by a program that ended while writing must be played
+    // back before the file can be read, which takes a folder that can be written.
+    if (extendedCode == SQLITE_READONLY_ROLLBACK || extendedCode == SQLITE_READONLY_RECOVERY)
+        return QStringLiteral("The cookbook %1 needs recovery from its journal '%2', left by a "
+                              "program that ended while writing to it, but its folder '%3' is "
+                              "read-only. Make the folder writable (or copy the cookbook with its "
+                              "journal into one that is) and open it again.")
+            .arg(where,
+                 QDir::toNativeSeparators(file + (extendedCode == SQLITE_READONLY_ROLLBACK
+                                                      ? QStringLiteral("-journal")
+                                                      : QStringLiteral("-wal"))),
+                 QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
     switch (extendedCode & 0xff) {
     case SQLITE_FULL: return OutputFile::diskFullText(file);
     case SQLITE_BUSY:

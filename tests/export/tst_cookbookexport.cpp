@@ -318,12 +318,13 @@ private Q_SLOTS:
     {
         TestEnvironment env;
         openBook(env, soupsAndBread());
-        for (int i = 0; i < 2; ++i) // CreateDB's report, then the second open's
-            env.prompts.answerMessage(Prompts::Yes);
+        // CreateDB's report alone: the file it could not make is not reported again.
+        env.prompts.answerMessage(Prompts::Yes);
         const auto result =
             run(env, env.path(QStringLiteral("missing/new.qcb")), select(env), {true, false});
         QCOMPARE(result.outcome, CookbookExporter::Result::Unusable);
         QCOMPARE(env.prompts.pendingAnswers(), 0);
+        QCOMPARE(env.prompts.messages().size(), 1);
         QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
     }
 

@@ -563,6 +563,139 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains(QString::number(stored)), qPrintable(run.err.left(2000)));
     }
 
+    // A cookbook of count recipes with bodies of bodyLength characters,
+    // written in one statement.
+    static QString bigBook(TestEnvironment& env, const QString& name, int count, int bodyLength)
+    {
+        const QString path = bookWithRecipes(env, name, 0);
+        sqlite(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                    "FROM n WHERE i < %1) INSERT INTO Recipes (RecipeName, "
+                                    "Recipe, ChapterID) SELECT 'Soup ' || i, substr(hex(zeroblob("
+                                    "%2)), 1, %2), 1 FROM n")
+                         .arg(count)
+                         .arg(bodyLength)
+                         .toUtf8()
+                         .constData());
+        return path;
+    }
+
+    // Exports onto a full file system: one report that says the disk is full
+    // and how many recipes the target holds; no half text file, the old one
+    // kept; no empty cookbook left that the export made.
+    void exportOntoAFullFileSystem_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("new text file") << "--text"
+                                       << "size=256k" << false;
+        QTest::newRow("over a text file") << "--text"
+                                          << "size=256k" << true;
+        QTest::newRow("new cookbook, nothing fits") << "--cookbook"
+                                                    << "size=256k" << false;
+        QTest::newRow("new cookbook, a batch fits") << "--cookbook"
+                                                    << "size=6m" << false;
+    }
+
+    void exportOntoAFullFileSystem()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, size);
+        QFETCH(bool, oldFile);
+        TestEnvironment env;
+        const QString mountPoint = env.path(QStringLiteral("small"));
+        if (!mountSmallFileSystem(mountPoint, 0, size.toLatin1().constData()))
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount = unmountAtEnd(mountPoint);
+        constexpr int Count = 25000;
+        const QString book = bigBook(env, QStringLiteral("book.qcb"), Count, 300);
+        const QString target =
+            mountPoint + (kind == QLatin1String("--text") ? "/out.txt" : "/out.qcb");
+        if (oldFile) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old text");
+        }
+        const BatchRun::Result run =
+            BatchRun::run({"export", book, "--scope", "file", kind, target});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The disk is full: '") + target + "'"),
+                 qPrintable(run.err.left(2000)));
+        QVERIFY(!run.err.contains(QStringLiteral("Unknown error")));
+        QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden);
+        if (kind == QLatin1String("--text")) {
+            QCOMPARE(left, oldFile ? QStringList{"out.txt"} : QStringList());
+            if (oldFile)
+                QCOMPARE(fileBytes(target), QByteArray("the old text"));
+            return;
+        }
+        const QRegularExpression count(QStringLiteral("The export has stopped; (\\d+) recipes "
+                                                      "were exported to ") +
+                                       QRegularExpression::escape(target));
+        const QRegularExpressionMatch reported = count.match(run.err);
+        QVERIFY2(reported.hasMatch(), qPrintable(run.err.left(2000)));
+        const int stored = reported.captured(1).toInt();
+        QVERIFY(stored < Count);
+        if (stored == 0) {
+            QCOMPARE(left, QStringList());
+        } else {
+            QCOMPARE(recipeCount(target), stored);
+            QCOMPARE(sqlite(target, "PRAGMA integrity_check"), QStringList{"ok"});
+        }
+        QCOMPARE(recipeCount(book), Count);
+    }
+
+    // File > New's procedure on a full disk: one report that says so, and no file.
+    void newCookbookOnAFullDisk()
+    {
+        TestEnvironment env;
+        const QString mountPoint = env.path(QStringLiteral("small"));
+        if (!mountSmallFileSystem(mountPoint, 0, "size=64k"))
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount = unmountAtEnd(mountPoint);
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        const QString book = mountPoint + QStringLiteral("/new.qcb");
+        const BatchRun::Result run = BatchRun::run({"new", book});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.count(QStringLiteral("Error Number:")) == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("The disk is full")), qPrintable(run.err));
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+    }
+
+    // A journal left by a killed program beside a cookbook in a folder that
+    // cannot be written: reading it needs the journal played back, and the
+    // message says so, naming the file, the journal and the folder.
+    void hotJournalInAReadOnlyFolder()
+    {
+        TestEnvironment env;
+        const QString mountPoint = env.path(QStringLiteral("journal"));
+        if (!mountSmallFileSystem(mountPoint, 0, "size=32m"))
+            QSKIP("a tmpfs cannot be mounted here (needs root)");
+        const auto unmount = unmountAtEnd(mountPoint);
+        const QString book = mountPoint + QStringLiteral("/book.qcb");
+        const QString original = bookWithRecipes(env, QStringLiteral("book.qcb"), 200, 400);
+        leaveHotJournal(original);
+        for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+            QVERIFY(QFile::copy(original + suffix, book + suffix));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs",
+                         MS_REMOUNT | MS_RDONLY, nullptr),
+                 0);
+        const BatchRun::Result run = BatchRun::run({"dump", book});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The cookbook '%1' needs recovery from its "
+                                                 "journal '%1-journal'")
+                                      .arg(book)),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("its folder '%1' is read-only").arg(mountPoint)));
+    }
+
     // Two imports into one cookbook at once, with dumps meanwhile: the
     // writers queue for the file, the readers wait, every recipe is stored.
     void twoImportsAtOnceStoreEveryRecipe()
