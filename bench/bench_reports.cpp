@@ -5,9 +5,8 @@
 // Meal-Master file in which every other recipe is refused (a title over the
 // 100 characters of its field: one report each, REPORTS of them, 33,337
 // unless given), against the import of the good half alone. The reports'
-// extra time is set beside its floor: the same report texts written to a
-// file one report at a time, each flushed, as the tool writes them to
-// stderr. Prints both times, the extra per report and its ratio to the
+// extra time is set beside its floor: the same report lines written to a
+// file one at a time, each flushed, as the tool writes them to stderr. Prints both times, the extra per report and its ratio to the
 // floor.
 #include "BenchProcess.h"
 
@@ -83,11 +82,9 @@ int main(int argc, char** argv)
     std::FILE* out = std::fopen(QFile::encodeName(path("floor.err")).constData(), "w");
     QElapsedTimer timer;
     timer.start();
-    for (qsizetype i = 0; i + 7 <= texts.size(); i += 7) {
-        for (qsizetype line = i; line < i + 7; ++line) {
-            std::fwrite(texts.at(line).constData(), 1, size_t(texts.at(line).size()), out);
-            std::fputc('\n', out);
-        }
+    for (const QByteArray& line : texts) {
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+        std::fputc('\n', out);
         std::fflush(out);
     }
     const double floorSeconds = double(timer.nsecsElapsed()) / 1e9;

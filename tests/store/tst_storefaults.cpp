@@ -619,7 +619,7 @@ private Q_SLOTS:
         const BatchRun::Result run =
             BatchRun::run({"export", book, "--scope", "file", kind, target});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
         QVERIFY2(run.err.contains(QStringLiteral("The disk is full: '") + target + "'"),
                  qPrintable(run.err.left(2000)));
         QVERIFY(!run.err.contains(QStringLiteral("Unknown error")));
@@ -663,7 +663,7 @@ private Q_SLOTS:
         const QString book = mountPoint + QStringLiteral("/new.qcb");
         const BatchRun::Result run = BatchRun::run({"new", book});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.count(QStringLiteral("Error Number:")) == 1, qPrintable(run.err));
+        QVERIFY2(BatchRun::failureLines(run.err) == 1, qPrintable(run.err));
         QVERIFY2(run.err.contains(QStringLiteral("The disk is full")), qPrintable(run.err));
         QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
     }
@@ -688,7 +688,7 @@ private Q_SLOTS:
                  0);
         const BatchRun::Result run = BatchRun::run({"dump", book});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err.count(QStringLiteral("Error Number:")), 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
         QVERIFY2(run.err.contains(QStringLiteral("The cookbook '%1' needs recovery from its "
                                                  "journal '%1-journal'")
                                       .arg(book)),
