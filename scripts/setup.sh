@@ -2,18 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up: installs the Debian packages of deps/debian-packages.txt
 # that are missing (as root with apt-get; otherwise prints the command and
-# stops), then configures and builds the program, its tests and benchmarks.
-#   scripts/setup.sh [--sanitize]   (build dir: build, or build-sanitize)
+# stops), then configures and builds the programs, their tests and benchmarks.
+#   scripts/setup.sh              everything, in build
+#   scripts/setup.sh --programs   the programs only (no tests, no benchmarks), in build
+#   scripts/setup.sh --sanitize   the programs and tests with ASan and UBSan, in build-sanitize
 # QUELBO_JOBS sets how many build (and test) jobs run at once; all cores by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=OFF
+tests=ON
 build=${QUELBO_BUILD_DIR:-build}
-if [ "${1:-}" = "--sanitize" ]; then
-    sanitize=ON
-    build=${QUELBO_BUILD_DIR:-build-sanitize}
-fi
+case "${1:-}" in
+    --sanitize) sanitize=ON; build=${QUELBO_BUILD_DIR:-build-sanitize} ;;
+    --programs) tests=OFF ;;
+    '') ;;
+    *) echo "usage: scripts/setup.sh [--programs | --sanitize]" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r package; do
@@ -35,13 +40,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 type=RelWithDebInfo
-bench=ON
+bench=$tests
 if [ "$sanitize" = ON ]; then
     type=Debug
     bench=OFF
 fi
 # Progress and errors go to stderr; the last line on stdout names the build folder.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DQUELBO_WERROR=ON \
-      -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_BENCH="$bench" >&2
+      -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_TESTS="$tests" -DQUELBO_BUILD_BENCH="$bench" >&2
 cmake --build "$build" -j"${QUELBO_JOBS:-$(nproc)}" >&2
 echo "$build"

@@ -307,8 +307,7 @@ int BatchTool::run(const QStringList& arguments)
     }
     Settings settings;
     BatchPrompts prompts;
-    AppContext context(settings, prompts,
-                       ProgramFolder::locate(QCoreApplication::applicationDirPath()));
+    AppContext context(settings, prompts, ProgramFolder::userData());
     // The error log as the program keeps it, when logging is on.
     context.errorReport.readLogOn();
     return found->run(context, prompts, parsed);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/StartArguments.h"
 #include "frame/ActiveForm.h"
 #include "frame/AppContext.h"
 #include "frame/ProgramFolder.h"
@@ -9,24 +10,18 @@
 #include "window/HelpWindow.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    StartArguments arguments;
+    if (const int done = arguments.read(argc, argv); done >= 0)
+        return done;
+
     QApplication app(argc, argv);
     CBTitlePage::nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quelbo.RecipeFile"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbo.png")));
-
-    QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Keeps a home cookbook."));
-    arguments.addHelpOption();
-    arguments.addVersionOption();
-    arguments.addPositionalArgument(QStringLiteral("cookbook"),
-                                    QStringLiteral("A cookbook (.qcb) to open at start."),
-                                    QStringLiteral("[cookbook]"));
-    arguments.process(app);
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
 
@@ -34,13 +29,14 @@ int main(int argc, char** argv)
     QtPrompts prompts;
     prompts.setHelpViewer(
         HelpWindow::viewer(ProgramFolder::helpFolder(QApplication::applicationDirPath())));
-    AppContext context(settings, prompts,
-                       ProgramFolder::locate(QApplication::applicationDirPath()));
+    AppContext context(settings, prompts, ProgramFolder::userData());
     context.errorReport.setActiveFormSource(&ActiveForm::name);
 
     CBTitlePage titlePage(context);
-    if (!arguments.positionalArguments().isEmpty())
-        titlePage.openAtStart(arguments.positionalArguments().constFirst(),
+    // The file named on the command line (a cookbook, or a file of another
+    // program for the import) goes to the window here.
+    if (!arguments.file().isEmpty())
+        titlePage.openAtStart(arguments.file(),
                               [&prompts](const QString& path) { prompts.answerNextOpen(path); });
     titlePage.show();
     return QApplication::exec();

@@ -37,8 +37,7 @@ public:
     QString SearchSQL;
 
     // The Access/Jet reader that imports run as a child process: its
-    // program (empty: quelbo-jetcopy beside this program, else in the
-    // install folder's bin) and how long it may take before it is stopped.
+    // program (empty: ProgramFolder::jetHelper's) and how long it may take before it is stopped.
     QString jetReader;
     int jetReaderTimeLimitMs = 30000;
 

@@ -77,6 +77,7 @@ void ErrorReport::writeLog(const QString& entry)
 {
     if (!log_ || log_->fileName() != folder_.logFile() || !stillUnderItsName(*log_)) {
         log_ = std::make_unique<QFile>(folder_.logFile());
+        folder_.make();
         if (!log_->open(QIODevice::WriteOnly | QIODevice::Append)) {
             log_.reset();
             throw QuelboError(ErrorNumbers::PathFileAccess,

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 ProgramFolder::ProgramFolder(QString path) : path_(std::move(path))
 {
@@ -13,27 +13,18 @@ ProgramFolder::ProgramFolder(QString path) : path_(std::move(path))
         path_.chop(1);
 }
 
-namespace {
-bool canWriteIn(const QString& dir)
+ProgramFolder ProgramFolder::userData()
 {
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
-        return false;
-    // Permission bits do not tell about read-only mounts; a real file does.
-    QTemporaryFile probe(dir + QStringLiteral("/.quelbo-write-XXXXXX"));
-    return probe.open();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty()) // no home folder known
+        folder = QDir::homePath() + QStringLiteral("/.local/share/") +
+                 QCoreApplication::applicationName();
+    return ProgramFolder(folder);
 }
-} // namespace
 
-ProgramFolder ProgramFolder::locate(const QString& executableDir)
+bool ProgramFolder::make() const
 {
-    if (canWriteIn(executableDir))
-        return ProgramFolder(executableDir);
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString own = data + QStringLiteral("/QuelboRcpFl");
-    QDir().mkpath(own);
-    return ProgramFolder(own);
+    return QDir().mkpath(path_);
 }
 
 QString ProgramFolder::file(const QString& name) const
@@ -58,11 +49,21 @@ QString ProgramFolder::helpFolder(const QString& executableDir)
             return folder;
     return installed;
 }
-
 QString ProgramFolder::trashFolder()
 {
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share/QuelboRcpFl");
-    return data + QStringLiteral("/Trash");
+    return userData().path() + QStringLiteral("/Trash");
+}
+
+QString ProgramFolder::jetHelper(const QString& executableDir)
+{
+    const QString name = QStringLiteral("quelbo-jetcopy");
+    const QStringList candidates{
+        executableDir + QLatin1Char('/') + name,
+        QDir::cleanPath(executableDir + QStringLiteral("/" QUELBO_BIN_TO_HELPER_DIR "/") + name)};
+    for (const QString& program : candidates) {
+        const QFileInfo info(program);
+        if (info.isFile() && info.isExecutable())
+            return program;
+    }
+    return QStringLiteral(QUELBO_HELPER_DIR "/") + name;
 }

@@ -4,14 +4,16 @@
 #include <QString>
 
 // The program's own folder: where the error log and the backup copy live.
-// It is the executable's folder when that is writable, else the per-user
-// application data folder. The help pages live in the installed data folder.
+// It is the user's application data folder (~/.local/share/QuelboRcpFl), made
+// when a file is first written there; the folder of the executable is only
+// read: the help pages and the Access/Jet helper are found from it.
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString path);
 
-    // The folder for an executable that lives in executableDir.
-    static ProgramFolder locate(const QString& executableDir);
+    // The user's application data folder for the application name set on
+    // QCoreApplication. It is not made here.
+    static ProgramFolder userData();
 
     // Where the help pages are for an executable that lives in executableDir:
     // ../share/quelbo/help when installed, else the source tree's help folder
@@ -24,12 +26,21 @@ public:
     // per-user application data folder's "Trash".
     static QString trashFolder();
 
+    // The Access/Jet helper for an executable that lives in executableDir:
+    // beside it in a build folder, else in ../libexec/quelbo as installed
+    // (wherever the installed tree was moved), else at the configured place.
+    static QString jetHelper(const QString& executableDir);
+
     const QString& path() const { return path_; }
     // A file in the folder; name starts with a backslash or slash ("\LogFile.Txt").
     QString file(const QString& name) const;
 
     QString logFile() const { return file(QStringLiteral("\\LogFile.Txt")); }
     QString backupFile() const { return file(QStringLiteral("\\Backup.QCB")); }
+
+    // Makes the folder (and its parents) when missing, before a file is
+    // written into it; false when that cannot be done.
+    bool make() const;
 
 private:
     QString path_;

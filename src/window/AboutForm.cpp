@@ -63,5 +63,6 @@ QString AboutForm::versionText()
 QString AboutForm::copyrightText()
 {
     return QStringLiteral("Copyright \u00A9 2026 the Quelbo Recipe File developers. "
-                          "Keeps your family's recipes in one cookbook file.");
+                          "Free software under the GNU General Public License, "
+                          "version 3 or later.");
 }

@@ -189,8 +189,10 @@ void CookbookCommands::OpenCB()
     }
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     if (!guard.run([&] {
-            if (window_.optionsForm().BackupCheck->isChecked())
+            if (window_.optionsForm().BackupCheck->isChecked()) {
+                context_.programFolder.make();
                 BackupCopy::take(chosen, context_.programFolder.backupFile());
+            }
         }))
         return;
     QString toOpen = chosen;

@@ -4,7 +4,9 @@
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 // The error report, the log file and the guard every procedure runs its steps in.
@@ -226,20 +228,32 @@ private Q_SLOTS:
         }
     }
 
-    void programFolderFallsBackWhenNotWritable()
+    // The log and the backup live in the user's data folder, made by the
+    // first entry written there; the executable's folder is never written.
+    void theProgramFolderIsTheUsersDataFolderMadeWhenFirstWritten()
     {
-        TestEnvironment env;
-        QCOMPARE(ProgramFolder::locate(env.folder()).path(), env.folder());
-        const QString readOnly = env.path(QStringLiteral("ro"));
-        QDir().mkpath(readOnly);
-        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool isRoot = QFileInfo(readOnly).isWritable(); // root writes anywhere
-        const ProgramFolder folder = ProgramFolder::locate(readOnly + QStringLiteral("/missing"));
-        QVERIFY(folder.path() != readOnly + QStringLiteral("/missing"));
-        QVERIFY(folder.path().endsWith(QStringLiteral("QuelboRcpFl")));
-        QVERIFY(QFileInfo(folder.path()).isDir());
+        const QString applicationName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+        const ProgramFolder folder = ProgramFolder::userData();
+        QCoreApplication::setApplicationName(applicationName);
+        const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        QVERIFY(!dataHome.isEmpty());
+        QCOMPARE(folder.path(), dataHome + QStringLiteral("/QuelboRcpFl"));
         QCOMPARE(folder.logFile(), folder.path() + QStringLiteral("/LogFile.Txt"));
-        Q_UNUSED(isRoot);
+        QCOMPARE(folder.backupFile(), folder.path() + QStringLiteral("/Backup.QCB"));
+        QDir(folder.path()).removeRecursively();
+
+        TestEnvironment env;
+        const ProgramFolder missing(env.path(QStringLiteral("data/QuelboRcpFl")));
+        ErrorReport report(env.prompts, *env.settings, missing);
+        report.readLogOn();
+        QVERIFY(!QFileInfo::exists(missing.path()));
+        report.setLogging(true);
+        report.ErrorLocation = QStringLiteral("Test.Step");
+        report.report(3051, QStringLiteral("Locked"), false);
+        QFile log(missing.logFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Module: Test.Step"));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Settings.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -108,12 +110,17 @@ private Q_SLOTS:
         const QString config = env.path(QStringLiteral("config"));
         Settings(config + QStringLiteral("/QuelboRcpFl/QuelboRcpFl.ini"))
             .save(QStringLiteral("LogOptions"), QStringLiteral("LogOn"), QStringLiteral("True"));
-        QFile log(QFileInfo(QStringLiteral(QUELBO_BATCH_TOOL)).absolutePath() +
-                  QStringLiteral("/LogFile.Txt"));
-        const qint64 logged = log.size();
+        // The log goes to the user's data folder, made for it; a log an
+        // earlier version left beside the program is not touched.
+        QFile log(env.path(QStringLiteral("data/QuelboRcpFl/LogFile.Txt")));
+        const QFileInfo besideTool(QFileInfo(QStringLiteral(QUELBO_BATCH_TOOL)).absolutePath() +
+                                   QStringLiteral("/LogFile.Txt"));
+        const QDateTime besideToolChanged = besideTool.lastModified();
+        QProcessEnvironment environment = BatchRun::withConfigHome(config);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), env.path(QStringLiteral("data")));
         const BatchRun::Result run = BatchRun::run(
             {QStringLiteral("import"), book, source, QStringLiteral("--on-error"), onError}, 120000,
-            BatchRun::withConfigHome(config));
+            environment);
         QCOMPARE(run.exitCode, 1);
         // The failure's line names the source file and line.
         QVERIFY2(run.err.startsWith(
@@ -122,7 +129,7 @@ private Q_SLOTS:
                          .arg(ErrorNumbers::description(ErrorNumbers::FieldTooSmall), source)),
                  qPrintable(run.err));
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.seek(logged));
+        QCOMPARE(QFileInfo(besideTool.filePath()).lastModified(), besideToolChanged);
         const QString entry = QString::fromUtf8(log.readAll());
         QVERIFY2(
             entry.contains(QLatin1String("Module: ImportForm.ImportMMF\r\nError Number: 3163")),

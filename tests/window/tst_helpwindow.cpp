@@ -340,6 +340,10 @@ private Q_SLOTS:
 #endif
         QVERIFY(shown->VersionLabel->text().startsWith(version + QStringLiteral(" for ")));
         QVERIFY(shown->CopyrightLabel->text().contains(QStringLiteral("Copyright")));
+        QVERIFY(shown->CopyrightLabel->text().contains(
+            QStringLiteral("GNU General Public License, version 3 or later")));
+        QVERIFY(shown->CopyrightLabel->heightForWidth(shown->CopyrightLabel->width()) <=
+                shown->CopyrightLabel->height());
         // The About box is kept for the run.
         QCOMPARE(&f.window.helpCommands().aboutForm(), shown);
     }

@@ -18,11 +18,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -253,16 +254,26 @@ private Q_SLOTS:
         QVERIFY(main->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
     }
 
-    // Meal-Master and MasterCook recipes line their ingredients up in columns.
+    // Meal-Master and MasterCook recipes line their ingredients up in columns:
+    // every character of a recipe takes the same width on screen. (Some
+    // monospaced fonts, such as Noto Sans Mono, do not say so in their data.)
     void theLongBoxesUseTheFixedPitchFont()
     {
         TestEnvironment env;
         ViewCookbook window(*env.context);
+        const QString characters = QStringLiteral("iWm. 1/2 c  Flour,-lbTsp()\u00BD\u00E9");
+        const auto advances = [&characters](const QFont& font) {
+            const QFontMetricsF metrics(font);
+            QSet<qreal> widths;
+            for (const QChar c : characters)
+                widths.insert(metrics.horizontalAdvance(c));
+            return widths;
+        };
         for (QPlainTextEdit* box : {window.RecipeText, window.NotesText}) {
             QCOMPARE(box->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            QVERIFY(QFontInfo(box->font()).fixedPitch());
+            QCOMPARE(advances(box->font()).size(), 1);
         }
-        QVERIFY(!QFontInfo(window.NameText->font()).fixedPitch());
+        QVERIFY(advances(window.NameText->font()).size() > 1);
     }
 
     void resizingKeepsTheMargins()

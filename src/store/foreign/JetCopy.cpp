@@ -3,6 +3,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/ProgramFolder.h"
 #include "frame/QuelboError.h"
 #include "store/foreign/JetHeader.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char* const HelperName = "quelbo-jetcopy";
 const char* const FolderPrefix = "quelbo-jet-";
 
 // A copy's folder is named after the process that made it, so that the
@@ -36,12 +36,6 @@ QString folderTemplate()
 bool processIsGone(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-}
-
-bool isExecutable(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
 }
 
 bool isSqliteFile(const QString& path)
@@ -66,11 +60,7 @@ QString JetCopy::helperProgram(const AppContext& context)
 {
     if (!context.jetReader.isEmpty())
         return context.jetReader;
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(HelperName);
-    if (isExecutable(beside))
-        return beside;
-    return QStringLiteral(QUELBO_INSTALL_BINDIR "/") + QLatin1String(HelperName);
+    return ProgramFolder::jetHelper(QCoreApplication::applicationDirPath());
 }
 
 void JetCopy::removeStaleFolders()
@@ -139,7 +129,7 @@ JetCopy::JetCopy(const AppContext& context, const QString& source)
         fail(source, QStringLiteral("the reader crashed"));
     if (reader.exitCode() != 0) {
         // The reader's one line names its reason after the file's name.
-        const QString prefix = QLatin1String(HelperName) + QStringLiteral(": ") +
+        const QString prefix = QStringLiteral("quelbo-jetcopy: ") +
                                reader.arguments().constFirst() + QStringLiteral(": ");
         QString line = QString::fromUtf8(reader.readAllStandardError()).section(u'\n', 0, 0);
         if (line.startsWith(prefix))

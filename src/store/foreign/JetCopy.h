@@ -27,8 +27,8 @@ public:
     // whatever its name). False for a file that cannot be read.
     static bool isJetFile(const QString& path);
 
-    // The helper program: context.jetReader when set, else quelbo-jetcopy
-    // beside this program's executable, else the one in the install folder.
+    // The helper program: context.jetReader when set, else the one
+    // ProgramFolder::jetHelper finds for this program.
     static QString helperProgram(const AppContext& context);
 
     // Removes the copy folders of processes of this user that have ended

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/StartArguments.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+// The options QGuiApplication and QApplication take for themselves
+// (-style fusion, -session ID from a session manager, -reverse ...). They are
+// declared, hidden, so that reading the command line before the application
+// object exists accepts them; the application object then removes them.
+const char* const ToolkitValueOptions[] = {"platform",      "platformpluginpath",
+                                           "platformtheme", "plugin",
+                                           "qmljsdebugger", "qwindowgeometry",
+                                           "qwindowicon",   "qwindowtitle",
+                                           "session",       "display",
+                                           "geometry",      "style",
+                                           "stylesheet",    "name",
+                                           "title",         "visual"};
+const char* const ToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void hide(QCommandLineOption& option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+}
+
+} // namespace
+
+StartArguments::StartArguments()
+    : help_({QStringLiteral("h"), QStringLiteral("help")},
+            QStringLiteral("Displays help on commandline options.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")},
+               QStringLiteral("Displays version information."))
+{
+    // -style fusion is one option with a value, as QApplication reads it.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.setApplicationDescription(QStringLiteral("Keeps a home cookbook."));
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    for (const char* name : ToolkitValueOptions) {
+        QCommandLineOption option{QString::fromLatin1(name), QString(), QStringLiteral("value")};
+        hide(option);
+        parser_.addOption(option);
+    }
+    for (const char* name : ToolkitFlagOptions) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        hide(option);
+        parser_.addOption(option);
+    }
+    parser_.addPositionalArgument(QStringLiteral("file"),
+                                  QStringLiteral("A cookbook (.qcb) to open at start."),
+                                  QStringLiteral("[file]"));
+}
+
+QString StartArguments::productVersion()
+{
+    return QStringLiteral("Quelbo Recipe File %1.%2.%3")
+        .arg(QUELBO_VERSION_MAJOR)
+        .arg(QUELBO_VERSION_MINOR)
+        .arg(QUELBO_VERSION_PATCH);
+}
+
+int StartArguments::read(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser_.parse(arguments)) {
+        std::fprintf(stderr, "quelbo: %s\nTry 'quelbo --help' for more information.\n",
+                     qPrintable(parser_.errorText()));
+        return 2;
+    }
+    if (parser_.isSet(version_)) {
+        std::printf("%s\n", qPrintable(productVersion()));
+        return 0;
+    }
+    if (parser_.isSet(help_)) {
+        // The help text names the program as it was started; it needs an
+        // application object, and a core one needs no display.
+        QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(parser_.helpText()), stdout);
+        return 0;
+    }
+    const QStringList files = parser_.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "quelbo: one file at a time, not %lld\n", qlonglong(files.size()));
+        return 2;
+    }
+    if (!files.isEmpty())
+        file_ = files.constFirst();
+    return -1;
+}

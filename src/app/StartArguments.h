@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+// The program's command line, read before the application object is made:
+// --help, --version and wrong usage are answered in a terminal without a
+// display, and only the window needs one.
+class StartArguments {
+public:
+    StartArguments();
+
+    // Reads argv. Returns an exit status when the program is done (help or
+    // version printed, wrong usage reported), or -1 when the window is to start.
+    int read(int argc, char** argv);
+
+    // The file named on the command line, for the window to open; empty when none.
+    const QString& file() const { return file_; }
+
+    static QString productVersion();
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QString file_;
+};
