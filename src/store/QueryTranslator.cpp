@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/DateInput.h"
+#include "store/QueryLimits.h"
 #include "store/QueryTokenizer.h"
 
 #include <QLocale>
@@ -90,6 +91,23 @@ struct Operand {
     QueryToken::Kind literalKind = QueryToken::End;
     QString literal; // the literal's text; with a minus sign for negative numbers
 };
+
+// Refuses text with 3075, saying why; a long text is shown cut.
+[[noreturn]] void refuse(const QString& text, const QString& reason)
+{
+    constexpr qsizetype Shown = 80;
+    const QString shown = text.size() > Shown ? text.left(Shown) + QStringLiteral("...") : text;
+    throw QuelboError(
+        ErrorNumbers::SyntaxErrorInQuery,
+        QStringLiteral("Syntax error in query expression '%1': %2.").arg(shown, reason));
+}
+
+void refuseTooLong(const QString& text)
+{
+    if (text.size() > QueryLimits::MaxCharacters)
+        refuse(text, QStringLiteral("it is too long (at most %1 characters)")
+                         .arg(QueryLimits::MaxCharacters));
+}
 
 class Parser {
 public:
@@ -218,24 +236,32 @@ private:
 
     [[noreturn]] void tooDeep() const
     {
-        constexpr qsizetype Shown = 80;
-        const QString shown =
-            text_.size() > Shown ? text_.left(Shown) + QStringLiteral("...") : text_;
-        throw QuelboError(ErrorNumbers::SyntaxErrorInQuery,
-                          QStringLiteral("Syntax error in query expression '%1': it nests too "
-                                         "deeply (parentheses at most %2 levels deep).")
-                              .arg(shown)
-                              .arg(MaxNesting));
+        refuse(text_, QStringLiteral("it nests too deeply (parentheses at most %1 levels deep)")
+                          .arg(MaxNesting));
+    }
+
+    // A term more than the limits allow.
+    void countTerm(bool like)
+    {
+        if (++terms_ > QueryLimits::MaxTerms || (like && ++likeTerms_ > QueryLimits::MaxLikeTerms))
+            refuse(text_, QStringLiteral("it has too many terms (at most %1 comparisons, of "
+                                         "which at most %2 with LIKE)")
+                              .arg(QueryLimits::MaxTerms)
+                              .arg(QueryLimits::MaxLikeTerms));
     }
 
     Sql predicate()
     {
         const Operand left = operand();
         const QueryToken& op = next();
+        countTerm(op.isKeyword("LIKE"));
         if (op.isKeyword("LIKE")) {
             const QueryToken& pattern = next();
             if (pattern.kind != QueryToken::String || !left.field)
                 fail();
+            if (pattern.text.size() > QueryLimits::MaxPatternCharacters)
+                refuse(text_, QStringLiteral("a LIKE pattern is too long (at most %1 characters)")
+                                  .arg(QueryLimits::MaxPatternCharacters));
             return raw(QStringLiteral("quelbo_like(")) + sqlOf(left, nullptr) +
                    Sql{QStringLiteral(", ?)"), {pattern.text}, 1};
         }
@@ -403,6 +429,8 @@ private:
     QList<QueryToken> tokens_;
     qsizetype pos_ = 0;
     int nesting_ = 0; // open parentheses around the current position
+    int terms_ = 0;
+    int likeTerms_ = 0;
     const QueryTranslator::TableLookup* lookup_;
     const TableInfo* table_ = nullptr;
 };
@@ -413,11 +441,13 @@ QueryTranslator::QueryTranslator(TableLookup lookup) : lookup_(std::move(lookup)
 
 TranslatedQuery QueryTranslator::select(const QString& queryText) const
 {
+    refuseTooLong(queryText);
     return Parser(queryText, &lookup_).query();
 }
 
 TranslatedQuery QueryTranslator::criteria(const TableInfo& table, const QString& text) const
 {
+    refuseTooLong(text);
     return Parser(text, &lookup_).criteria(table);
 }
 

@@ -5,11 +5,15 @@
 #include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 #include "store/ListOrder.h"
+#include "store/QueryLimits.h"
 #include "store/TextFold.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <memory>
 
 #include <sqlite3.h>
 
@@ -109,9 +113,33 @@ void deleteOrder(void* order)
     delete static_cast<ListOrder*>(order);
 }
 
-void deletePattern(void* pattern)
+// The connection's LIKE patterns, each folded once, found by their text.
+// (SQLite's own per-statement store, sqlite3_get_auxdata, searches a list
+// of every pattern of the statement at each call: a query of n LIKE terms
+// took time growing with n squared.)
+class LikePatterns {
+public:
+    const TextFold::LikePattern& of(std::string_view text)
+    {
+        const QByteArray key = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+        const auto found = patterns_.constFind(key);
+        if (found != patterns_.constEnd())
+            return **found;
+        // A query has at most QueryTranslator's number of LIKE terms; older
+        // patterns are let go rather than kept for the connection's life.
+        if (patterns_.size() >= 4 * QueryLimits::MaxLikeTerms)
+            patterns_.clear();
+        return **patterns_.insert(QByteArray(text.data(), qsizetype(text.size())),
+                                  std::make_shared<TextFold::LikePattern>(text));
+    }
+
+private:
+    QHash<QByteArray, std::shared_ptr<const TextFold::LikePattern>> patterns_;
+};
+
+void deletePatterns(void* patterns)
 {
-    delete static_cast<TextFold::LikePattern*>(pattern);
+    delete static_cast<LikePatterns*>(patterns);
 }
 
 void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -120,21 +148,8 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args)
         sqlite3_result_null(context);
         return;
     }
-    // The pattern is a bound value of the statement: fold it once, keep it
-    // with the statement for every row.
-    auto* pattern = static_cast<TextFold::LikePattern*>(sqlite3_get_auxdata(context, 1));
-    if (!pattern) {
-        pattern = new TextFold::LikePattern(textArgument(args[1]));
-        sqlite3_set_auxdata(context, 1, pattern, deletePattern);
-        pattern = static_cast<TextFold::LikePattern*>(sqlite3_get_auxdata(context, 1));
-        if (!pattern) { // SQLite could not keep it and has deleted it
-            sqlite3_result_int(
-                context,
-                TextFold::LikePattern(textArgument(args[1])).matches(textArgument(args[0])));
-            return;
-        }
-    }
-    sqlite3_result_int(context, pattern->matches(textArgument(args[0])));
+    auto* patterns = static_cast<LikePatterns*>(sqlite3_user_data(context));
+    sqlite3_result_int(context, patterns->of(textArgument(args[1])).matches(textArgument(args[0])));
 }
 
 } // namespace
@@ -219,8 +234,8 @@ void SqliteConnection::registerTextFunctions() const
     sqlite3_create_collation_v2(db_, "quelbo_fold", SQLITE_UTF8, nullptr, foldCollation, nullptr);
     sqlite3_create_collation_v2(db_, "quelbo_order", SQLITE_UTF8, new ListOrder, orderCollation,
                                 deleteOrder);
-    sqlite3_create_function_v2(db_, "quelbo_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db_, "quelbo_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               new LikePatterns, likeFunction, nullptr, nullptr, deletePatterns);
 }
 
 void SqliteConnection::raise(sqlite3* db, int resultCode)

@@ -119,6 +119,29 @@ bool globMatch(std::string_view text, std::string_view pattern)
     return p == pattern.size();
 }
 
+// The same by code points, so that ? stands for one character, not half of one.
+bool globMatch(const QList<uint>& text, const QList<uint>& pat)
+{
+    qsizetype t = 0, p = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pat.size() && (pat[p] == '?' || (pat[p] != '*' && pat[p] == text[t]))) {
+            ++t;
+            ++p;
+        } else if (p < pat.size() && pat[p] == '*') {
+            starP = p++;
+            starT = t;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*')
+        ++p;
+    return p == pat.size();
+}
+
 } // namespace
 
 bool foldToAscii(std::string_view utf8, std::string& out)
@@ -200,7 +223,8 @@ int compareUtf8(std::string_view a, std::string_view b)
 }
 
 LikePattern::LikePattern(std::string_view utf8Pattern)
-    : pattern_(QString::fromUtf8(utf8Pattern.data(), qsizetype(utf8Pattern.size())))
+    : foldedCharacters_(
+          fold(QString::fromUtf8(utf8Pattern.data(), qsizetype(utf8Pattern.size()))).toUcs4())
 {
     fast_ = foldToAscii(utf8Pattern, folded_);
     if (!fast_)
@@ -244,6 +268,8 @@ bool LikePattern::matches(std::string_view utf8Value) const
     // the last value folded is kept.
     thread_local std::string lastValue, folded;
     thread_local bool lastFolds = false;
+    thread_local std::string lastOtherValue;
+    thread_local QList<uint> foldedCharacters;
     if (fast_) {
         if (utf8Value != lastValue) {
             lastValue.assign(utf8Value);
@@ -252,7 +278,14 @@ bool LikePattern::matches(std::string_view utf8Value) const
         if (lastFolds)
             return matchesFolded(folded);
     }
-    return like(QString::fromUtf8(utf8Value.data(), qsizetype(utf8Value.size())), pattern_);
+    // Folding outside the fast path costs more than the match: each value
+    // once, the pattern once (at its making).
+    if (utf8Value != lastOtherValue) {
+        lastOtherValue.assign(utf8Value);
+        foldedCharacters =
+            fold(QString::fromUtf8(utf8Value.data(), qsizetype(utf8Value.size()))).toUcs4();
+    }
+    return globMatch(foldedCharacters, foldedCharacters_);
 }
 
 QString fold(const QString& text)
@@ -315,27 +348,7 @@ int compare(const QString& a, const QString& b)
 
 bool like(const QString& value, const QString& pattern)
 {
-    // Match by code points so that ? stands for one character, not half of one.
-    const QList<uint> text = fold(value).toUcs4();
-    const QList<uint> pat = fold(pattern).toUcs4();
-    qsizetype t = 0, p = 0, starP = -1, starT = 0;
-    while (t < text.size()) {
-        if (p < pat.size() && (pat[p] == '?' || (pat[p] != '*' && pat[p] == text[t]))) {
-            ++t;
-            ++p;
-        } else if (p < pat.size() && pat[p] == '*') {
-            starP = p++;
-            starT = t;
-        } else if (starP >= 0) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pat.size() && pat[p] == '*')
-        ++p;
-    return p == pat.size();
+    return globMatch(fold(value).toUcs4(), fold(pattern).toUcs4());
 }
 
 } // namespace TextFold

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -31,9 +32,9 @@ public:
 private:
     bool matchesFolded(std::string_view folded) const;
 
-    QString pattern_;    // for values outside the fast fold
-    bool fast_ = false;  // the pattern folds to ASCII
-    std::string folded_; // the folded pattern
+    QList<uint> foldedCharacters_; // the folded pattern by code point, for other values
+    bool fast_ = false;            // the pattern folds to ASCII
+    std::string folded_;           // the folded pattern
     bool hasQuestion_ = false;
     std::vector<std::string> pieces_; // the folded pattern split at '*'
 };

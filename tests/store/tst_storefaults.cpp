@@ -307,37 +307,58 @@ private Q_SLOTS:
     }
 
     // Query texts as wide as a search over hundreds of chapters and as deep
-    // as a hostile text: wide ones run, deep ones get one syntax error.
+    // or as large as a hostile text: wide ones run, the others get one
+    // syntax error that says which limit they pass.
     void deepAndWideQueryTexts_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("rows"); // -1: refused as too deep
+        QTest::addColumn<int>("rows"); // -1: refused
+        QTest::addColumn<QString>("refusal");
+        const QString tooDeep =
+            QStringLiteral("it nests too deeply (parentheses at most 24 levels deep)");
+        const QString tooMany = QStringLiteral(
+            "it has too many terms (at most 10000 comparisons, of which at most 1000 with LIKE)");
         QStringList ors;
         for (int id = 1; id <= 3000; ++id)
             ors << QStringLiteral("RecipeID = %1").arg(id);
-        QTest::newRow("3000 ORs") << ors.join(QStringLiteral(" OR ")) << 5;
-        QStringList ands;
-        for (int i = 0; i < 3000; ++i)
-            ands << QStringLiteral("RecipeName LIKE '*Soup*'");
-        QTest::newRow("3000 ANDs") << ands.join(QStringLiteral(" AND ")) << 5;
-        QTest::newRow("7800 NOTs") << QStringLiteral("NOT ").repeated(7800) + "RecipeID = 1" << 1;
-        QTest::newRow("7801 NOTs") << QStringLiteral("NOT ").repeated(7801) + "RecipeID = 1" << 4;
+        QTest::newRow("3000 ORs") << ors.join(QStringLiteral(" OR ")) << 5 << QString();
+        const auto likes = [](int count) {
+            QStringList terms;
+            for (int i = 0; i < count; ++i)
+                terms << QStringLiteral("RecipeName LIKE '*Soup*'");
+            return terms.join(QStringLiteral(" AND "));
+        };
+        QTest::newRow("1000 LIKE ANDs") << likes(1000) << 5 << QString();
+        QTest::newRow("1001 LIKE ANDs") << likes(1001) << -1 << tooMany;
+        QTest::newRow("3000 LIKE ANDs") << likes(3000) << -1 << tooMany;
+        const QString accented(1000, QChar(0x00E9));
+        QTest::newRow("LIKE pattern of 1000 characters")
+            << "Recipe LIKE '*" + accented.left(999) + "'" << 0 << QString();
+        QTest::newRow("LIKE pattern of 1001 characters")
+            << "Recipe LIKE '*" + accented + "'" << -1
+            << "a LIKE pattern is too long (at most 1000 characters)";
+        QTest::newRow("7800 NOTs")
+            << QStringLiteral("NOT ").repeated(7800) + "RecipeID = 1" << 1 << QString();
+        QTest::newRow("7801 NOTs")
+            << QStringLiteral("NOT ").repeated(7801) + "RecipeID = 1" << 4 << QString();
         QTest::newRow("4300 parentheses") << QStringLiteral("(").repeated(4300) + "RecipeID = 1" +
                                                  QStringLiteral(")").repeated(4300)
-                                          << -1;
+                                          << -1 << tooDeep;
         QTest::newRow("4300 NOT (") << QStringLiteral("NOT (").repeated(4300) + "RecipeID = 1" +
                                            QStringLiteral(")").repeated(4300)
-                                    << -1;
+                                    << -1 << tooDeep;
         QTest::newRow("20 parentheses")
             << QStringLiteral("(").repeated(20) + "RecipeID = 1" + QStringLiteral(")").repeated(20)
-            << 1;
-        QTest::newRow("unclosed 4300") << QStringLiteral("(").repeated(4300) + "RecipeID = 1" << -1;
+            << 1 << QString();
+        QTest::newRow("unclosed 4300")
+            << QStringLiteral("(").repeated(4300) + "RecipeID = 1" << -1 << tooDeep;
     }
 
     void deepAndWideQueryTexts()
     {
         QFETCH(QString, where);
         QFETCH(int, rows);
+        QFETCH(QString, refusal);
         TestEnvironment env;
         const QString book = bookWithRecipes(env, QStringLiteral("book.qcb"), 5);
         const QString query = QStringLiteral("SELECT * FROM Recipes WHERE ") + where;
@@ -352,12 +373,13 @@ private Q_SLOTS:
                          qPrintable(run.err.left(2000)));
                 QCOMPARE(BatchRun::failureLines(run.err), 1);
             }
-            QVERIFY(exported.err.contains(
-                QStringLiteral("it nests too deeply (parentheses at most 24 levels deep)")));
+            QVERIFY2(exported.err.contains(refusal), qPrintable(exported.err.left(2000)));
             return;
         }
         QVERIFY2(found.exitCode == 0, qPrintable(found.err.left(2000)));
         QCOMPARE(found.out.count('\n'), rows);
+        if (rows == 0)
+            return; // an empty selection writes nothing
         QVERIFY2(exported.exitCode == 0, qPrintable(exported.err.left(2000)));
         QCOMPARE(fileBytes(out).count("Soup "), rows);
     }
@@ -378,7 +400,24 @@ private Q_SLOTS:
                                           terms.join(QLatin1String(op)));
             rows->moveLast();
             QCOMPARE(rows->recordCount(), QLatin1String(op) == QLatin1String(" OR ") ? 5 : 1);
+            // One term more, or a text longer than a million characters, is refused.
+            const QuelboError tooMany = failureFrom([&] {
+                db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE ") +
+                                  terms.join(QLatin1String(op)) + QLatin1String(op) +
+                                  QStringLiteral("RecipeID = 1"));
+            });
+            QCOMPARE(tooMany.number(), int(ErrorNumbers::SyntaxErrorInQuery));
+            QVERIFY2(tooMany.description().contains(QStringLiteral("it has too many terms")),
+                     qPrintable(tooMany.description().left(300)));
         }
+        const QuelboError tooLong = failureFrom([&] {
+            db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = '") +
+                              QString(1000000, QLatin1Char('x')) + QStringLiteral("'"));
+        });
+        QCOMPARE(tooLong.number(), int(ErrorNumbers::SyntaxErrorInQuery));
+        QVERIFY2(tooLong.description().endsWith(
+                     QStringLiteral("': it is too long (at most 1000000 characters).")),
+                 qPrintable(tooLong.description().left(300)));
     }
 
     // A lock that another program holds past the busy timeout: one clear
