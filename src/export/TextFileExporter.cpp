@@ -9,17 +9,15 @@
 #include "export/StoredRecipeText.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
-#include "frame/FileNames.h"
 #include "frame/Guard.h"
+#include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/ReadTransaction.h"
 #include "store/Recordset.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
+#include <QScopeGuard>
 
 using RecipeText::LineBreak;
 
@@ -27,23 +25,6 @@ namespace {
 
 // The text is collected and written in pieces of about this size.
 constexpr qsizetype WritePiece = 256 * 1024;
-
-// The failure of a write or of the rename into place. Qt does not tell a
-// full disk from other write errors, so the disk is asked.
-QuelboError writeFailure(const QSaveFile& file, const QString& targetPath, qsizetype wanted)
-{
-    const QString target = QDir::toNativeSeparators(targetPath);
-    const QStorageInfo disk(QFileInfo(targetPath).absolutePath());
-    if (file.error() == QFileDevice::ResourceError ||
-        (disk.isValid() && disk.bytesAvailable() < qMax<qsizetype>(wanted, 4096)))
-        return QuelboError(ErrorNumbers::DiskFull,
-                           QStringLiteral("The disk is full: '%1' could not be written. The file "
-                                          "is as it was before the export; make room on the disk "
-                                          "and try again.")
-                               .arg(target));
-    return QuelboError(ErrorNumbers::DeviceIo,
-                       QStringLiteral("Device I/O error: %1 (%2)").arg(target, file.errorString()));
-}
 
 } // namespace
 
@@ -60,57 +41,45 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateTextFile"),
                 Guard::ReportAndAsk);
     // Written beside the target and renamed over it once complete, so that a
-    // failed write (a full disk) leaves no half file and an old file whole;
-    // in a folder that cannot take a new file it is written in place.
-    QSaveFile file(targetPath);
-    file.setDirectWriteFallback(true);
-    bool writeFailed = false;
+    // failed write (a full disk) leaves no half file and an old file whole.
+    std::unique_ptr<OutputFile> file;
     std::unique_ptr<ChapterNames> chapters;
     std::unique_ptr<StoredRecipeText> stored;
     std::unique_ptr<ReadTransaction> reading;
     // Recipes done but not yet written.
     QByteArray pending;
+    bool writeFailed = false; // a short write leaves no error on the device
     const auto writePending = [&] {
-        const qsizetype size = pending.size();
-        const bool written = file.write(pending) == size;
-        pending.truncate(0);
-        if (!written) {
+        const auto written = qScopeGuard([&] { pending.truncate(0); });
+        try {
+            file->write(pending);
+        } catch (const QuelboError&) {
             writeFailed = true;
-            throw writeFailure(file, targetPath, size);
+            throw;
         }
     };
     const auto end = [&] {
         reading.reset();
         // What was done before a stop is kept, as if written as it was made;
         // after a failed write nothing is.
-        if (file.isOpen() && !writeFailed)
+        if (file && !writeFailed && !file->failed())
             guard.run([&] {
                 writePending();
-                if (!file.commit())
-                    throw writeFailure(file, targetPath, 0);
+                file->commit();
             });
-        if (file.isOpen())
-            file.cancelWriting();
+        file.reset();
         progress_.finished();
         return !guard.failed();
     };
 
     if (!guard.run([&] { selection.moveFirst(); }))
         return end();
-    if (!guard.run([&] {
-            // A folder or a named pipe is refused before it is opened: a
-            // pipe would hold the export until some program reads it.
-            FileNames::requireValidName(targetPath);
-            FileNames::requireRegularFile(targetPath);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                throw QuelboError(
-                    ErrorNumbers::PermissionDenied,
-                    QStringLiteral("Permission denied: %1 (%2)")
-                        .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
-        }))
+    // A folder or a named pipe is refused before it is opened: a pipe would
+    // hold the export until some program reads it.
+    if (!guard.run([&] { file = std::make_unique<OutputFile>(targetPath); }))
         return end();
     // Without a file there is nothing to write the recipes to.
-    if (!file.isOpen())
+    if (!file)
         return end();
     if (!guard.run([&] {
             chapters = std::make_unique<ChapterNames>(context_.cookbook());
