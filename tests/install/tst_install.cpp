@@ -99,6 +99,7 @@ private Q_SLOTS:
         for (const char* path :
              {"bin/quelbo", "bin/quelbo-batch", "libexec/quelbo/quelbo-jetcopy",
               "share/man/man1/quelbo.1.gz", "share/man/man1/quelbo-batch.1.gz",
+              "share/doc/quelbo/copyright", "share/doc/quelbo/changelog.gz",
               "share/quelbo/help/index.txt", "share/quelbo/help/index.html",
               "share/quelbo/help/getting-started.html", "share/quelbo/help/printing.html",
               "share/quelbo/help/support.html", "share/quelbo/help/style.css",
