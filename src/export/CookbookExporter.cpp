@@ -96,10 +96,13 @@ QString CookbookExporter::notDeletedMessage(qint64 exported, const QString& targ
                                             const QString& reason)
 {
     const QString cookbook = QDir::toNativeSeparators(cookbookPath);
-    QString text = QStringLiteral("%1 recipes were exported to %2; ")
+    QString text = (exported == 1 ? QStringLiteral("%1 recipe was exported to %2; ")
+                                  : QStringLiteral("%1 recipes were exported to %2; "))
                        .arg(QString::number(exported), QDir::toNativeSeparators(targetPath));
     text += notDeleted == exported
-                ? QStringLiteral("they could not be deleted from %1").arg(cookbook)
+                ? (exported == 1 ? QStringLiteral("it could not be deleted from %1")
+                                 : QStringLiteral("they could not be deleted from %1"))
+                      .arg(cookbook)
                 : QStringLiteral("%1 of them could not be deleted from %2")
                       .arg(QString::number(notDeleted), cookbook);
     return text + (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason + u'.');

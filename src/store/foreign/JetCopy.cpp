@@ -3,11 +3,10 @@
 
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/EventPacer.h"
 #include "frame/ProgramFolder.h"
 #include "frame/QuelboError.h"
 #include "store/foreign/JetHeader.h"
-
-#include "frame/EventPacer.h"
 
 #include <QCoreApplication>
 #include <QDir>
