@@ -10,6 +10,7 @@
 #include "export/CookbookExporter.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
+#include "export/MealMasterExporter.h"
 #include "export/Selections.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
@@ -251,15 +252,15 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
     if (!scopeQuery(args, query))
         return BatchTool::WrongUsage;
     const QStringList targets{QStringLiteral("text"), QStringLiteral("clipboard-text"),
-                              QStringLiteral("cookbook")};
+                              QStringLiteral("cookbook"), QStringLiteral("mealmaster")};
     QStringList given;
     for (const QString& each : targets)
         if (args.isSet(each))
             given.append(QStringLiteral("--") + each);
     if (given.size() != 1)
         return args.wrongUsage(given.isEmpty()
-                                   ? QStringLiteral("give one of --text, --clipboard-text or "
-                                                    "--cookbook")
+                                   ? QStringLiteral("give one of --text, --clipboard-text, "
+                                                    "--cookbook or --mealmaster")
                                    : QStringLiteral("give only one of %1").arg(given.join(", ")));
     const QString kind = given.first().mid(2);
     const QString target = args.value(kind);
@@ -268,6 +269,15 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         return args.wrongUsage(QStringLiteral("--delete-after goes with --cookbook only"));
     if (target.isEmpty())
         return args.wrongUsage(QStringLiteral("--%1 needs a file name").arg(kind));
+    const bool mealMaster = kind == QLatin1String("mealmaster");
+    if (args.isSet(QStringLiteral("encoding")) && !mealMaster)
+        return args.wrongUsage(QStringLiteral("--encoding goes with --mealmaster only"));
+    // A Meal-Master file is written in Windows-1252 unless --encoding says otherwise.
+    const QString encodingName =
+        args.value(QStringLiteral("encoding"), QStringLiteral("windows-1252"));
+    const auto encoding = SourceEncodings::fromName(encodingName);
+    if (!encoding || *encoding == SourceEncoding::Automatic)
+        return args.unknown(QStringLiteral("encoding"), encodingName);
     const QString book = args.at(0);
     if (!openCookbook(context, prompts, book))
         return BatchTool::Failed;
@@ -293,6 +303,14 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         done = ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
                        .CopyToClipboard(selection) == ClipboardCopy::Completed &&
                writeText(target, clipboard.text);
+    } else if (mealMaster) {
+        const MealMasterExporter::Result written =
+            MealMasterExporter(context, progress).CreateMMFFile(target, selection, *encoding);
+        done = written.outcome == MealMasterExporter::Result::Completed;
+        print(QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
+                  .arg(written.exported)
+                  .arg(written.replaced)
+                  .toUtf8());
     } else {
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");
         prompts.yesWhereNoIsDefault = args.isSet(QStringLiteral("without-trash"));

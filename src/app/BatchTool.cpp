@@ -132,8 +132,9 @@ BatchTool::BatchTool()
          {QStringLiteral("BOOK")},
          QStringLiteral(
              "--scope SCOPE (--text OUT.txt | --clipboard-text OUT.txt | "
-             "--cookbook OUT.qcb [--delete-after] [--confirm yes|no] [--without-trash])"),
-         QStringLiteral("Exports recipes as text or into another cookbook."),
+             "--cookbook OUT.qcb [--delete-after] [--confirm yes|no] [--without-trash] | "
+             "--mealmaster OUT.mmf [--encoding windows-1252|ibm437|utf-8])"),
+         QStringLiteral("Exports recipes as text, into another cookbook or to a Meal-Master file."),
          QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
                         "recipe or the rows of a query text. The text follows the copying and "
                         "exporting preferences of the settings store. An empty selection writes "
@@ -148,6 +149,15 @@ BatchTool::BatchTool()
           {{QStringLiteral("cookbook")},
            QStringLiteral("OUT.qcb"),
            QStringLiteral("Appends the recipes to another cookbook, created when missing.")},
+          {{QStringLiteral("mealmaster")},
+           QStringLiteral("OUT.mmf"),
+           QStringLiteral("Writes a Meal-Master file that other recipe programs import, and "
+                          "prints the number of recipes written and of characters written as "
+                          "\"?\".")},
+          {{QStringLiteral("encoding")},
+           QStringLiteral("ENCODING"),
+           QStringLiteral("The character set of --mealmaster: windows-1252 (the default), "
+                          "ibm437 or utf-8; a character it cannot hold is written as \"?\".")},
           {{QStringLiteral("delete-after")},
            QString(),
            QStringLiteral("Then deletes the exported recipes from BOOK, if --confirm yes "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ExportCommands.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "export/ClipboardCopy.h"
@@ -15,7 +16,6 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "store/Recordset.h"
-#include "browser/CookbookWindow.h"
 
 #include <QAction>
 #include <QClipboard>

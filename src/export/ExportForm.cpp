@@ -8,6 +8,7 @@
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
+#include "export/MealMasterExporter.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
@@ -60,19 +61,22 @@ ExportForm::ExportForm(CookbookWindow& window, ExportCommands& commands)
     setObjectName(QStringLiteral("ExportForm"));
     setWindowTitle(QStringLiteral("Export"));
     setModal(true);
-    resize(Twips::toPixels(5400), Twips::toPixels(1900));
+    resize(Twips::toPixels(5400), Twips::toPixels(2320));
     setFixedSize(size());
     QCBOption = place<QRadioButton>(
         this, "QCBOption", QStringLiteral("Export to Quelbo Recipe File"), {240, 240, 3400, 315});
     TextFileOption = place<QRadioButton>(
         this, "TextFileOption", QStringLiteral("Export to text file"), {240, 660, 3400, 315});
+    MealMasterOption =
+        place<QRadioButton>(this, "MealMasterOption", QStringLiteral("Export to Meal-Master file"),
+                            {240, 1080, 3400, 315});
     QCBOption->setChecked(true);
     OKCommand = place<QPushButton>(this, "OKCommand", QStringLiteral("OK"), {3960, 240, 1215, 375});
     OKCommand->setDefault(true);
     CancelCommand =
         place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {3960, 720, 1215, 375});
     ProcessingLabel =
-        place<QLabel>(this, "ProcessingLabel", QStringLiteral("Label1"), {240, 1260, 4935, 315});
+        place<QLabel>(this, "ProcessingLabel", QStringLiteral("Label1"), {240, 1680, 4935, 315});
     ProcessingLabel->hide();
     connect(OKCommand, &QPushButton::clicked, this, &ExportForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ExportForm::CancelCommand_Click);
@@ -85,33 +89,46 @@ QString ExportForm::filter(bool textFile)
                     : QStringLiteral("Quelbo Recipe File (*.qcb)|*.qcb|All Files (*.*)|*.*");
 }
 
+QString ExportForm::mealMasterFilter()
+{
+    return QStringLiteral("Meal-Master File (*.mmf)|*.mmf|All Files (*.*)|*.*");
+}
+
 void ExportForm::OKCommand_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.OKCommand_Click"),
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     const bool textFile = TextFileOption->isChecked();
-    QString& lastTarget = textFile ? lastTextTarget_ : lastCookbookTarget_;
+    const bool mealMaster = MealMasterOption->isChecked();
+    QString& lastTarget = mealMaster ? lastMealMasterTarget_
+                          : textFile ? lastTextTarget_
+                                     : lastCookbookTarget_;
     const bool chosen = guard.run([&] {
         int filterIndex = 1;
         // The last target of the kind is offered again; the first starts in
         // the cookbook's folder.
         const QString start = lastTarget.isEmpty() ? context_.dialogFolder() : lastTarget;
-        const QString name = context_.prompts.saveFile(filter(textFile), filterIndex, start);
-        TargetPath = textFile ? FileNames::withExtension(name, QStringLiteral("txt"))
-                              : CookbookFiles::withCookbookExtension(name);
+        const QString name = context_.prompts.saveFile(
+            mealMaster ? mealMasterFilter() : filter(textFile), filterIndex, start);
+        TargetPath = mealMaster ? FileNames::withExtension(name, QStringLiteral("mmf"))
+                     : textFile ? FileNames::withExtension(name, QStringLiteral("txt"))
+                                : CookbookFiles::withCookbookExtension(name);
         lastTarget = TargetPath;
     });
-    // A text export replaces the file; a cookbook export adds to it.
+    // A text or Meal-Master export replaces the file; a cookbook export adds to it.
     bool mayWrite = false;
     if (chosen && !TargetPath.isEmpty())
         guard.run([&] {
-            mayWrite = !textFile || ExportTarget::mayReplace(TargetPath, context_.CookbookPath,
-                                                             context_.prompts);
+            mayWrite =
+                !(textFile || mealMaster) ||
+                ExportTarget::mayReplace(TargetPath, context_.CookbookPath, context_.prompts);
         });
     if (mayWrite)
         guard.run([&] {
-            if (textFile)
+            if (mealMaster)
+                CreateMMFFile();
+            else if (textFile)
                 CreateTextFile();
             else
                 CreateQCBFile();
@@ -141,4 +158,11 @@ void ExportForm::CreateQCBFile()
     CookbookExporter(context_, progress)
         .CreateQCBFile(TargetPath, *context_.mainRecordset,
                        {options.DeleteCheck->isChecked(), options.ConfirmCheck->isChecked()});
+}
+
+void ExportForm::CreateMMFFile()
+{
+    LabelProgress progress(ProcessingLabel);
+    const MousePointer::BusyScope busy;
+    MealMasterExporter(context_, progress).CreateMMFFile(TargetPath, *context_.mainRecordset);
 }

@@ -70,15 +70,15 @@ bool copiesAsItStands(QByteArrayView bytes)
     return true;
 }
 
-bool isBlank(QByteArrayView bytes)
+} // namespace
+
+bool StoredRecipeText::isBlank(QByteArrayView bytes)
 {
     for (const char c : bytes)
         if (c != ' ')
             return false;
     return true;
 }
-
-} // namespace
 
 std::unique_ptr<StoredRecipeText> StoredRecipeText::of(Database& cookbook,
                                                        const Recordset& selection,

@@ -38,11 +38,17 @@ public:
     // last read found no row.
     void appendBlock(QByteArray& out);
 
-private:
     enum Column { Name, Chapter, Source, Servings, Recipe, Notes, Date, Columns };
+    // One field of the row last read as UTF-8, valid until the next read;
+    // empty for Null.
+    QByteArrayView bytes(Column column);
+
+    // Blank: empty or spaces (character 32) only, as RecipeText::isBlank.
+    static bool isBlank(QByteArrayView bytes);
+
+private:
     StoredRecipeText(SqliteStatement row, std::array<const FieldInfo*, Columns> fields,
                      const ExportPreferences& preferences);
-    QByteArrayView bytes(Column column);
 
     SqliteStatement row_;
     bool onRow_ = false;

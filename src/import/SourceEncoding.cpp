@@ -24,7 +24,7 @@ QString name(SourceEncoding encoding)
     return QString();
 }
 
-void showIbm437Graphics(QByteArrayView bytes, QString& decoded)
+char16_t ibm437Graphic(unsigned char byte)
 {
     // The pictures of code page 437 for 0x00-0x1F; 0x00, TAB, LF and CR keep
     // their own characters.
@@ -33,14 +33,19 @@ void showIbm437Graphics(QByteArrayView bytes, QString& decoded)
         0x25D8, 0x0009, 0x000A, 0x2642, 0x2640, 0x000D, 0x266B, 0x263C,  // 08-0F
         0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10-17
         0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC}; // 18-1F
+    if (byte < 32)
+        return Graphics[byte];
+    return byte == 0x7F ? char16_t(0x2302) : char16_t(byte);
+}
+
+void showIbm437Graphics(QByteArrayView bytes, QString& decoded)
+{
     if (bytes.size() != decoded.size())
         return;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 32)
-            decoded[i] = QChar(Graphics[byte]);
-        else if (byte == 0x7F)
-            decoded[i] = QChar(0x2302);
+        if (byte < 32 || byte == 0x7F)
+            decoded[i] = QChar(ibm437Graphic(byte));
     }
 }
 

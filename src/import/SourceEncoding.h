@@ -25,4 +25,8 @@ QString name(SourceEncoding encoding);
 // are. The code page has one character per byte.
 void showIbm437Graphics(QByteArrayView bytes, QString& decoded);
 
+// The character DOS showed for a byte of code page 437 below 0x20 or 0x7F:
+// its picture, or the byte's own character for 0x00, TAB, LF and CR.
+char16_t ibm437Graphic(unsigned char byte);
+
 } // namespace SourceEncodings

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/MealMasterExporter.h"
+
+#include "export/ChapterNames.h"
+#include "export/ExportEncoder.h"
+#include "export/ExportPreferences.h"
+#include "export/ExportProgress.h"
+#include "export/ExportTarget.h"
+#include "export/StoredRecipeText.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/FileNames.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "store/Database.h"
+#include "store/ReadTransaction.h"
+#include "store/Recordset.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArrayView LineBreak("\r\n");
+
+// The text is collected and written in pieces of about this size.
+constexpr qsizetype WritePiece = 256 * 1024;
+
+// The headers, each with the end line the import chooses for it.
+struct Style {
+    QByteArrayView header;
+    QByteArrayView end;
+};
+const QByteArray SeventySevenHyphens(77, '-');
+const Style Styles[] = {
+    {"MMMMM----- Recipe via Meal-Master (tm) v8.05", "MMMMM"},
+    {"---------- Recipe via Meal-Master (tm) v8.05", "-----"},
+    {"------------- Recipe Extracted from Meal-Master (tm) Database --------------",
+     SeventySevenHyphens},
+};
+
+// Whether text holds line as one whole line, as the import splits lines: at
+// CR LF or a lone CR (a lone LF belongs to its line).
+bool holdsLine(QByteArrayView text, QByteArrayView line)
+{
+    for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1)) {
+        const qsizetype after = at + line.size();
+        const bool starts = at == 0 || text[at - 1] == '\r' ||
+                            (text[at - 1] == '\n' && at >= 2 && text[at - 2] == '\r');
+        if (starts && (after == text.size() || text[after] == '\r'))
+            return true;
+    }
+    return false;
+}
+
+// A label and a one-line value: a line break in the value would shift
+// every line after it, so it becomes a space.
+void appendField(QByteArray& out, QByteArrayView label, QByteArrayView value)
+{
+    out.append(label);
+    const qsizetype from = out.size();
+    out.append(value);
+    for (qsizetype i = from; i < out.size(); ++i)
+        if (out[i] == '\r' || out[i] == '\n')
+            out[i] = ' ';
+    out.append(LineBreak);
+}
+
+// Servings that Meal-Master holds as a number: digits, nothing else.
+bool isNumber(QByteArrayView servings)
+{
+    qsizetype first = 0;
+    qsizetype last = servings.size();
+    while (first < last && servings[first] == ' ')
+        ++first;
+    while (last > first && servings[last - 1] == ' ')
+        --last;
+    if (first == last)
+        return false;
+    for (qsizetype i = first; i < last; ++i)
+        if (servings[i] < '0' || servings[i] > '9')
+            return false;
+    return true;
+}
+
+// A notes line that the import would drop ("Nutr. Assoc"), cut ("NOTES :")
+// or read as the next recipe's header.
+bool needsShift(QByteArrayView line)
+{
+    if (line.startsWith("Nutr. Assoc"))
+        return true;
+    if (line.size() >= 7 &&
+        QByteArrayView(line.first(7)).compare("NOTES :", Qt::CaseInsensitive) == 0)
+        return true;
+    return (line.startsWith("MMMMM") || line.startsWith("-----")) &&
+           line.indexOf("Meal-Master") >= 0;
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The import drops the line breaks at both ends of a body or notes and then
+// the spaces: a text that begins or ends with a line break gets one space
+// on its first or last line, which keeps that line break through the
+// clean-up.
+void openLines(QByteArray& out, QByteArrayView text)
+{
+    if (!text.isEmpty() && isLineEnd(text.front()))
+        out.append(' ');
+}
+
+void closeLines(QByteArray& out, QByteArrayView text)
+{
+    if (text.isEmpty())
+        return;
+    out.append(isLineEnd(text.back()) ? QByteArrayView(" \r\n") : LineBreak);
+}
+
+void appendNotes(QByteArray& out, QByteArrayView notes)
+{
+    openLines(out, notes);
+    qsizetype at = 0;
+    while (at < notes.size()) {
+        qsizetype end = notes.indexOf('\r', at);
+        if (end < 0)
+            end = notes.size();
+        const QByteArrayView line = notes.sliced(at, end - at);
+        if (needsShift(line))
+            out.append(' ');
+        out.append(line);
+        if (end == notes.size())
+            break;
+        at = end + 1;
+        if (at < notes.size() && notes[at] == '\n')
+            ++at;
+        out.append(LineBreak);
+    }
+    closeLines(out, notes);
+}
+
+} // namespace
+
+void MealMasterExporter::appendRecipe(const Fields& recipe, QByteArray& out)
+{
+    const Style* style = &Styles[0];
+    for (const Style& candidate : Styles)
+        if (!holdsLine(recipe.recipe, candidate.end)) {
+            style = &candidate;
+            break;
+        }
+    out.append(style->header).append(LineBreak);
+    out.append(LineBreak);
+    appendField(out, "      Title: ", recipe.name);
+    appendField(out, " Categories: ", recipe.chapter);
+    appendField(out,
+                isNumber(recipe.servings) ? "   Servings: " : "      Yield: ", recipe.servings);
+    out.append(LineBreak);
+    openLines(out, recipe.recipe);
+    out.append(recipe.recipe);
+    if (StoredRecipeText::isBlank(recipe.source)) {
+        closeLines(out, recipe.recipe);
+    } else {
+        // The source is the directions' last line, after the body's own.
+        if (!recipe.recipe.isEmpty())
+            out.append(LineBreak);
+        appendField(out, "From: ", recipe.source);
+    }
+    out.append(LineBreak);
+    out.append(style->end).append(LineBreak);
+    appendNotes(out, recipe.notes);
+    out.append(LineBreak);
+}
+
+QString MealMasterExporter::replacedText(qint64 replaced, const QString& encodingName)
+{
+    if (replaced == 0)
+        return QString();
+    return (replaced == 1 ? QStringLiteral("%1 character that %2 cannot hold was written as \"?\".")
+                          : QStringLiteral("%1 characters that %2 cannot hold were written as "
+                                           "\"?\"."))
+        .arg(replaced)
+        .arg(encodingName);
+}
+
+MealMasterExporter::MealMasterExporter(AppContext& context, ExportProgress& progress)
+    : context_(context), progress_(progress)
+{
+}
+
+MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targetPath,
+                                                             Recordset& selection,
+                                                             SourceEncoding encoding)
+{
+    Result result;
+    if (ExportTarget::refuseOpenCookbook(targetPath, context_.CookbookPath, context_.prompts)) {
+        result.outcome = Result::Refused;
+        return result;
+    }
+    Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateMMFFile"),
+                Guard::ReportAndAsk);
+    QSaveFile file(targetPath);
+    ExportEncoder encoder(encoding);
+    const ExportPreferences unused;
+    std::unique_ptr<ChapterNames> chapters;
+    std::unique_ptr<StoredRecipeText> stored;
+    std::unique_ptr<ReadTransaction> reading;
+    QByteArray block;   // one recipe, UTF-8
+    QByteArray pending; // recipes encoded but not yet written
+    const auto writePending = [&] {
+        const qsizetype size = pending.size();
+        const bool written = file.write(pending) == size;
+        pending.truncate(0);
+        if (!written)
+            throw QuelboError(ErrorNumbers::DeviceIo,
+                              QStringLiteral("Device I/O error: %1 (%2)")
+                                  .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+    };
+    const auto end = [&](Result::Outcome outcome) {
+        reading.reset();
+        if (file.isOpen())
+            file.cancelWriting(); // unless committed: the target stays as it was
+        progress_.finished();
+        result.outcome = outcome;
+        result.replaced = encoder.replaced();
+        return result;
+    };
+
+    if (!guard.run([&] { selection.moveFirst(); }))
+        return end(Result::Stopped);
+    if (!guard.run([&] {
+            FileNames::requireValidName(targetPath);
+            FileNames::requireRegularFile(targetPath);
+            if (!file.open(QIODevice::WriteOnly))
+                throw QuelboError(
+                    ErrorNumbers::PermissionDenied,
+                    QStringLiteral("Permission denied: %1 (%2)")
+                        .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+        }) ||
+        !file.isOpen())
+        return end(Result::Stopped);
+    if (!guard.run([&] {
+            chapters = std::make_unique<ChapterNames>(context_.cookbook());
+            stored = StoredRecipeText::of(context_.cookbook(), selection, unused);
+            reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
+            pending.reserve(WritePiece + 64 * 1024);
+        }))
+        return end(Result::Stopped);
+
+    // The chapter's name of the recipe before, which is mostly this one's.
+    qint32 namedChapter = 0;
+    QByteArray chapterName;
+    bool chapterKnown = false;
+    const auto chapterOf = [&](qint32 chapter) -> QByteArrayView {
+        if (!chapterKnown || chapter != namedChapter) {
+            chapterName.clear();
+            try {
+                chapterName = chapters->nameOf(chapter).toUtf8();
+            } catch (const QuelboError& e) {
+                if (e.number() != ErrorNumbers::NoCurrentRecord)
+                    throw;
+                // A recipe without a chapter (Null, or a chapter gone) has no categories.
+            }
+            namedChapter = chapter;
+            chapterKnown = true;
+        }
+        return chapterName;
+    };
+    // The texts of a row read through the recordset, when the table lacks a field.
+    QByteArray name, servings, source, recipe, notes;
+    const auto field = [&](const char* fieldName, QByteArray& holder) -> QByteArrayView {
+        holder = selection.field(QLatin1String(fieldName)).toString().toUtf8();
+        return holder;
+    };
+
+    progress_.started();
+    const qint64 count = selection.recordCount();
+    for (qint64 number = 1; number <= count; ++number) {
+        progress_.recipe(number, count);
+        if (!guard.run([&] {
+                block.truncate(0);
+                Fields fields;
+                if (stored) {
+                    stored->read(selection.bookmark());
+                    fields = {stored->bytes(StoredRecipeText::Name),
+                              chapterOf(stored->chapterId()),
+                              stored->bytes(StoredRecipeText::Servings),
+                              stored->bytes(StoredRecipeText::Source),
+                              stored->bytes(StoredRecipeText::Recipe),
+                              stored->bytes(StoredRecipeText::Notes)};
+                } else {
+                    fields = {field("RecipeName", name),
+                              chapterOf(selection.field(QStringLiteral("ChapterID")).toInt()),
+                              field("Servings", servings),
+                              field("Source", source),
+                              field("Recipe", recipe),
+                              field("Notes", notes)};
+                }
+                appendRecipe(fields, block);
+                encoder.append(block, pending);
+                ++result.exported;
+                if (pending.size() >= WritePiece)
+                    writePending();
+            }))
+            return end(Result::Stopped);
+        if (!guard.run([&] { selection.moveNext(); }))
+            return end(Result::Stopped);
+    }
+    if (!guard.run([&] {
+            writePending();
+            if (!file.commit())
+                throw QuelboError(
+                    ErrorNumbers::DeviceIo,
+                    QStringLiteral("Device I/O error: %1 (%2)")
+                        .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+        }))
+        return end(Result::Stopped);
+    result = end(Result::Completed);
+    const QString replaced = replacedText(result.replaced, encoder.name());
+    guard.run([&] {
+        context_.prompts.messageBox(QStringLiteral("Export completed successfully.") +
+                                        (replaced.isEmpty() ? QString() : u' ' + replaced),
+                                    Prompts::OkOnly, Prompts::applicationTitle());
+    });
+    return result;
+}
