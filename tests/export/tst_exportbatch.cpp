@@ -238,6 +238,46 @@ private Q_SLOTS:
                  QStringList({"Pancakes", "Toast"}));
     }
 
+    // --mealmaster writes Windows-1252 unless --encoding names another set,
+    // and counts the characters it wrote as "?".
+    void mealMaster_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("summary");
+        QTest::newRow("windows-1252 by default")
+            << QStringList{} << QByteArray("Cr\xE8me \x80 ? \xBD")
+            << QByteArray("2 recipes written, 1 characters written as \"?\".\n");
+        QTest::newRow("ibm437") << QStringList{"--encoding", "ibm437"}
+                                << QByteArray("Cr\x8Ame ? \xC4 \xAB")
+                                << QByteArray(
+                                       "2 recipes written, 1 characters written as \"?\".\n");
+        QTest::newRow("utf-8") << QStringList{"--encoding", "UTF-8"}
+                               << QStringLiteral("Crème € ─ ½").toUtf8()
+                               << QByteArray("2 recipes written, 0 characters written as \"?\".\n");
+    }
+
+    void mealMaster()
+    {
+        QFETCH(QStringList, encoding);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, summary);
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("sweets.qcb"),
+                  {{"Sweets", "Crème", {}, "4", "Crème € ─ ½", {}},
+                   {"Sweets", "Fudge", {}, "8", "Sugar", {}}});
+        const QString out = env.path("out.mmf");
+        const BatchRun::Result run = BatchRun::run(
+            QStringList{"export", env.path("sweets.qcb"), "--scope", "file", "--mealmaster", out} +
+                encoding,
+            60000, BatchRun::withConfigHome(configHome()));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, summary);
+        const QByteArray file = StoreFixture::fileBytes(out);
+        QVERIFY2(file.contains("\r\n" + body + "\r\n"), file.constData());
+        QVERIFY(file.startsWith("MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n"));
+    }
+
     void refusedAndWrongRuns_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -254,6 +294,16 @@ private Q_SLOTS:
         QTest::newRow("bad scope") << QStringList{"--scope", "chapter:x", "--text", "a.txt"} << 2;
         QTest::newRow("delete after a text")
             << QStringList{"--scope", "file", "--text", "a.txt", "--delete-after"} << 2;
+        QTest::newRow("Meal-Master over the cookbook")
+            << QStringList{"--scope", "file", "--mealmaster", "<book>"} << 1;
+        QTest::newRow("delete after a Meal-Master file")
+            << QStringList{"--scope", "file", "--mealmaster", "a.mmf", "--delete-after"} << 2;
+        QTest::newRow("unknown encoding")
+            << QStringList{"--scope", "file", "--mealmaster", "a.mmf", "--encoding", "koi8-r"} << 2;
+        QTest::newRow("automatic encoding")
+            << QStringList{"--scope", "file", "--mealmaster", "a.mmf", "--encoding", "auto"} << 2;
+        QTest::newRow("encoding of a text file")
+            << QStringList{"--scope", "file", "--text", "a.txt", "--encoding", "utf-8"} << 2;
     }
 
     void refusedAndWrongRuns()

@@ -248,6 +248,102 @@ private Q_SLOTS:
         QCOMPARE(w.env.prompts.lastStartName, w.env.path("new.txt"));
     }
 
+    // "Export to Meal-Master file": a Save dialog on its own filters, the
+    // four scopes as for the other targets, and the cookbook export's
+    // progress text.
+    void mealMasterScopes_data() { scopes(); }
+
+    void mealMasterScopes()
+    {
+        QFETCH(QString, scope);
+        QFETCH(bool, headings);
+        QFETCH(QStringList, expected);
+        Window w;
+        prepare(w, scope, headings);
+        const QString target = w.env.path("out.mmf");
+        w.env.prompts.answerSave(target);
+        w.env.prompts.answerMessage(Prompts::Ok);
+        w.onModal<ExportForm>(w.item("FileMenuExport" + scope), [&](ExportForm& form) {
+            QCOMPARE(form.MealMasterOption->text(), QStringLiteral("Export to Meal-Master file"));
+            QVERIFY(form.MealMasterOption->geometry().top() >
+                    form.TextFileOption->geometry().top());
+            form.MealMasterOption->setChecked(true);
+            form.OKCommand->click();
+        });
+        QCOMPARE(w.env.prompts.shown().front().kind, QStringLiteral("save"));
+        QCOMPARE(w.env.prompts.lastOpenFilter, ExportForm::mealMasterFilter());
+        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QStringList titles;
+        for (const QString& line : QString::fromUtf8(StoreFixture::fileBytes(target)).split("\r\n"))
+            if (line.startsWith(QLatin1String("      Title: ")))
+                titles << line.mid(13);
+        QStringList names = expected;
+        names.removeIf([](const QString& entry) { return entry.startsWith("Chapter: "); });
+        QCOMPARE(titles, names);
+        auto* label = w.commands().exportForm().ProcessingLabel;
+        QVERIFY(label->isHidden());
+        QCOMPARE(label->text(), ExportProgress::text(names.size(), names.size()));
+    }
+
+    // A name without extension gets ".mmf"; a file that is there already is
+    // replaced only on Yes; No exports nothing.
+    void mealMasterTargetIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes replaces the file") << int(Prompts::Yes);
+        QTest::newRow("No keeps it") << int(Prompts::No);
+    }
+
+    void mealMasterTargetIsAskedAbout()
+    {
+        QFETCH(int, answer);
+        Window w;
+        const QString target = w.env.path("family.mmf");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older file\r\n");
+        old.close();
+        w.env.prompts.answerSave(w.env.path("family"));
+        w.env.prompts.answerMessage(answer);
+        if (answer == Prompts::Yes)
+            w.env.prompts.answerMessage(Prompts::Ok);
+        w.onModal<ExportForm>(w.item("FileMenuExportRF"), [&](ExportForm& form) {
+            form.MealMasterOption->setChecked(true);
+            form.OKCommand->click();
+        });
+        const auto asked = w.env.prompts.shown().at(1);
+        QCOMPARE(asked.text, QDir::toNativeSeparators(target) +
+                                 QStringLiteral(" already exists. Do you want to overwrite it?"));
+        QCOMPARE(asked.style, int(Prompts::YesNo));
+        QVERIFY(!QFile::exists(w.env.path("family")));
+        if (answer == Prompts::Yes) {
+            QVERIFY(
+                StoreFixture::fileBytes(target).startsWith("MMMMM----- Recipe via Meal-Master"));
+            QCOMPARE(w.env.prompts.messages().last(),
+                     QStringLiteral("Export completed successfully."));
+        } else {
+            QCOMPARE(StoreFixture::fileBytes(target), QByteArray("older file\r\n"));
+            QCOMPARE(w.env.prompts.messages().size(), 1);
+        }
+        QVERIFY(w.commands().exportForm().isHidden());
+    }
+
+    // Delete after transfer belongs to the cookbook export: the recipes stay.
+    void mealMasterExportDeletesNothing()
+    {
+        Window w;
+        w.window.optionsForm().DeleteCheck->setChecked(true);
+        w.window.optionsForm().ConfirmCheck->setChecked(false);
+        w.env.prompts.answerSave(w.env.path("all.mmf"));
+        w.env.prompts.answerMessage(Prompts::Ok);
+        w.onModal<ExportForm>(w.item("FileMenuExportRF"), [&](ExportForm& form) {
+            form.MealMasterOption->setChecked(true);
+            form.OKCommand->click();
+        });
+        QCOMPARE(column(w.book, "Recipes", "RecipeName").size(), 3);
+        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+    }
+
     void workedExampleThroughTheWindow_data()
     {
         QTest::addColumn<bool>("textFile");
