@@ -7,6 +7,7 @@
 #include "export/CookbookExporter.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
+#include "export/MealMasterExporter.h"
 #include "export/Selections.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
@@ -52,6 +53,15 @@ void textExport(const QString& book, const QString& scratch, const QString& out)
         ExportProgress progress;
         TextFileExporter(context, preferences, progress)
             .CreateTextFile(out, *context.mainRecordset);
+    });
+}
+
+void mealMasterExport(const QString& book, const QString& scratch, const QString& out,
+                      SourceEncoding encoding)
+{
+    exportWholeBook(book, scratch, [&](AppContext& context) {
+        ExportProgress progress;
+        MealMasterExporter(context, progress).CreateMMFFile(out, *context.mainRecordset, encoding);
     });
 }
 
@@ -166,6 +176,7 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     const QString textOut = scratch.filePath(QStringLiteral("export.txt"));
     const QString bookOut = scratch.filePath(QStringLiteral("export.qcb"));
+    const QString mealMasterOut = scratch.filePath(QStringLiteral("export.mmf"));
     try {
         if (!QFileInfo::exists(book)) {
             std::fprintf(stderr, "generating %s ...\n", qPrintable(book));
@@ -182,6 +193,11 @@ int main(int argc, char** argv)
             return t;
         };
         const Timed text = timed([&] { textExport(book, scratch.path(), textOut); });
+        const Timed mealMaster = timed([&] {
+            mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Windows1252);
+        });
+        const Timed mealMasterUtf8 = timed(
+            [&] { mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Utf8); });
         const Timed cookbook = timed([&] { cookbookExport(book, scratch.path(), bookOut); });
         qint64 characters = 0;
         const Timed clipboard = timed([&] { clipboardCopy(book, scratch.path(), characters); });
@@ -217,11 +233,15 @@ int main(int argc, char** argv)
                     static_cast<long long>(characters));
         line("export whole cookbook to a text file", text);
         line("copy whole cookbook to the clipboard", clipboard);
+        line("export whole cookbook to Meal-Master (1252)", mealMaster);
+        line("export whole cookbook to Meal-Master (UTF-8)", mealMasterUtf8);
         line("SELECT in the text layout to a file (floor)", textFloorTime);
         line("export whole cookbook to a new cookbook", cookbook);
         line("ATTACH + INSERT ... SELECT (floor)", cookbookFloorTime);
         ratio("ratio text export / floor", text, textFloorTime);
         ratio("ratio clipboard copy / text floor", clipboard, textFloorTime);
+        ratio("ratio Meal-Master (1252) / text export", mealMaster, text);
+        ratio("ratio Meal-Master (UTF-8) / text export", mealMasterUtf8, text);
         ratio("ratio cookbook export / floor", cookbook, cookbookFloorTime);
     } catch (const QuelboError& e) {
         std::fprintf(stderr, "%d %s\n", e.number(), e.what());
