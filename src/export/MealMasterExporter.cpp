@@ -97,6 +97,67 @@ bool needsShift(QByteArrayView line)
            line.indexOf("Meal-Master") >= 0;
 }
 
+constexpr qsizetype AmountWidth = 7; // the amount column, the unit after it
+constexpr qsizetype TextColumn = 11; // where an ingredient's text begins
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isUnitCharacter(char c)
+{
+    return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether line is an ingredient line in Meal-Master's columns: an amount
+// right-aligned in seven (or none), a space, a unit of two, a space, text.
+bool isIngredientLine(QByteArrayView line)
+{
+    if (line.size() <= TextColumn || line[AmountWidth] != ' ' || line[TextColumn - 1] != ' ' ||
+        line[TextColumn] == ' ' || !isUnitCharacter(line[AmountWidth + 1]) ||
+        !isUnitCharacter(line[AmountWidth + 2]))
+        return false;
+    for (qsizetype i = 0; i < AmountWidth; ++i)
+        if (line[i] != ' ' && !isDigit(line[i]) && line[i] != '/' && line[i] != '.' &&
+            line[i] != '-')
+            return false;
+    return line[0] == ' ';
+}
+
+// The indent that puts a first body line back in Meal-Master's ingredient
+// columns ("      1 c  Flour", "  1 1/2 tb Butter", "           Salt"). The
+// import drops the spaces that begin a body, and a reader that parses
+// ingredients by their columns (AnyMeal) takes such a line for directions
+// and refuses the ingredients after it. A line with an amount gets it
+// right-aligned; one without, when the next line is an ingredient, the
+// text column. 0 for anything else: directions stay as they are. The import
+// drops the indent again.
+qsizetype ingredientIndent(QByteArrayView body)
+{
+    const auto at = [&](qsizetype i) { return i < body.size() ? body[i] : '\r'; };
+    if (isDigit(at(0)))
+        for (qsizetype amount = 1; amount <= AmountWidth; ++amount) {
+            const char c = at(amount - 1);
+            if (!isDigit(c) && c != '/' && c != '.' && c != '-' && c != ' ')
+                break;
+            if (c != ' ' && at(amount) == ' ' && isUnitCharacter(at(amount + 1)) &&
+                isUnitCharacter(at(amount + 2)) && at(amount + 3) == ' ' && at(amount + 4) != ' ' &&
+                at(amount + 4) != '\r')
+                return AmountWidth - amount;
+        }
+    const qsizetype firstEnd = body.indexOf('\r');
+    if (firstEnd < 0 || body.startsWith("MMMMM"))
+        return 0;
+    qsizetype next = firstEnd + 1;
+    if (next < body.size() && body[next] == '\n')
+        ++next;
+    qsizetype nextEnd = body.indexOf('\r', next);
+    if (nextEnd < 0)
+        nextEnd = body.size();
+    return isIngredientLine(body.sliced(next, nextEnd - next)) ? TextColumn : 0;
+}
+
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
@@ -159,6 +220,7 @@ void MealMasterExporter::appendRecipe(const Fields& recipe, QByteArray& out)
                 isNumber(recipe.servings) ? "   Servings: " : "      Yield: ", recipe.servings);
     out.append(LineBreak);
     openLines(out, recipe.recipe);
+    out.append(ingredientIndent(recipe.recipe), ' ');
     out.append(recipe.recipe);
     if (StoredRecipeText::isBlank(recipe.source)) {
         closeLines(out, recipe.recipe);

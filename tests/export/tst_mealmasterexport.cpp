@@ -216,6 +216,49 @@ private Q_SLOTS:
                     .contains(("\r\n" + endLine + "\r\n").toUtf8()));
     }
 
+    // The import drops the spaces that begin a body; the first line gets
+    // its ingredient columns back, which readers that parse ingredients by
+    // column need, and the import drops them again.
+    void firstIngredientLineGetsItsColumns_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("amount and unit") << "1 c  Flour\r\n      2    Eggs"
+                                         << "      1 c  Flour";
+        QTest::newRow("amount with a fraction") << "1 1/2 tb Butter"
+                                                << "  1 1/2 tb Butter";
+        QTest::newRow("amount without a unit") << "12    Eggs"
+                                               << "     12    Eggs";
+        QTest::newRow("no amount, an ingredient after") << "Salt to taste\r\n      1 c  Flour"
+                                                        << "           Salt to taste";
+        QTest::newRow("a continuation, an ingredient after")
+            << "-Water; boiled\r\n           Cranberries"
+            << "           -Water; boiled";
+        QTest::newRow("directions that begin with a number") << "2 eggs, beaten.\r\nMix."
+                                                             << "2 eggs, beaten.";
+        QTest::newRow("directions") << "Stir well.\r\n  Bake."
+                                    << "Stir well.";
+        // A text line above the ingredients reads as one more of them: a reader
+        // that parses ingredients by column refuses ingredients after directions.
+        QTest::newRow("a line above the ingredients") << "Stephen's\r\n      1 c  Flour"
+                                                      << "           Stephen's";
+        QTest::newRow("a section heading") << "MMMMM---SAUCE---\r\n      1 c  Flour"
+                                           << "MMMMM---SAUCE---";
+    }
+
+    void firstIngredientLineGetsItsColumns()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, firstLine);
+        TestEnvironment env;
+        openBook(env, {{"Soups", "Pea", {}, "4", recipe, ""}});
+        exportAll(env, env.path("out.mmf"), SourceEncoding::Windows1252);
+        const QStringList lines =
+            QString::fromLatin1(StoreFixture::fileBytes(env.path("out.mmf"))).split("\r\n");
+        QCOMPARE(lines.value(6), firstLine);
+        QCOMPARE(readBack(env.path("out.mmf")), stored(env));
+    }
+
     // A notes line that the import would drop, cut or take for the next
     // recipe's header is kept, one space in.
     void notesLinesTheImportWouldLoseAreKept()
