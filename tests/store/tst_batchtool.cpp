@@ -197,11 +197,19 @@ private Q_SLOTS:
                                   << wrong("export", "give the selection with --scope");
         QTest::newRow("no target")
             << QStringList{"export", "BOOK", "--scope", "file"} << 2 << QByteArray()
-            << wrong("export", "give one of --text, --clipboard-text or --cookbook");
+            << wrong("export", "give one of --text, --clipboard-text, --cookbook or --mealmaster");
         QTest::newRow("two targets")
             << QStringList{"export", "BOOK", "--scope",    "file",
                            "--text", "OUT",  "--cookbook", "OUT"}
             << 2 << QByteArray() << wrong("export", "give only one of --text, --cookbook");
+        QTest::newRow("encoding without --mealmaster")
+            << QStringList{"export", "BOOK", "--scope",    "file",
+                           "--text", "OUT",  "--encoding", "utf-8"}
+            << 2 << QByteArray() << wrong("export", "--encoding goes with --mealmaster only");
+        QTest::newRow("unknown encoding")
+            << QStringList{"export",       "BOOK", "--scope",    "file",
+                           "--mealmaster", "OUT",  "--encoding", "auto"}
+            << 2 << QByteArray() << wrong("export", "unknown encoding 'auto'");
         QTest::newRow("unknown paper")
             << QStringList{"print", "BOOK", "--scope", "file", "--pdf", "OUT", "--paper", "Foo"}
             << 2 << QByteArray() << wrong("print", "unknown paper 'Foo'");
