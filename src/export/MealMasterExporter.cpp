@@ -265,7 +265,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
                 Guard::ReportAndAsk);
     QSaveFile file(targetPath);
     ExportEncoder encoder(encoding);
-    const ExportPreferences unused;
+    const ExportPreferences blockPreferences; // only the text export's blocks use them
     std::unique_ptr<ChapterNames> chapters;
     std::unique_ptr<StoredRecipeText> stored;
     std::unique_ptr<ReadTransaction> reading;
@@ -305,7 +305,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
         return end(Result::Stopped);
     if (!guard.run([&] {
             chapters = std::make_unique<ChapterNames>(context_.cookbook());
-            stored = StoredRecipeText::of(context_.cookbook(), selection, unused);
+            stored = StoredRecipeText::of(context_.cookbook(), selection, blockPreferences);
             reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
             pending.reserve(WritePiece + 64 * 1024);
         }))
@@ -370,14 +370,19 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
         if (!guard.run([&] { selection.moveNext(); }))
             return end(Result::Stopped);
     }
+    // Only a file in place is a completed export, also when the user goes on
+    // after a failed write.
+    bool committed = false;
     if (!guard.run([&] {
             writePending();
-            if (!file.commit())
+            committed = file.commit();
+            if (!committed)
                 throw QuelboError(
                     ErrorNumbers::DeviceIo,
                     QStringLiteral("Device I/O error: %1 (%2)")
                         .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
-        }))
+        }) ||
+        !committed)
         return end(Result::Stopped);
     result = end(Result::Completed);
     const QString replaced = replacedText(result.replaced, encoder.name());
