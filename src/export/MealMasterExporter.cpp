@@ -9,16 +9,13 @@
 #include "export/StoredRecipeText.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
-#include "frame/FileNames.h"
 #include "frame/Guard.h"
+#include "frame/OutputFile.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/ReadTransaction.h"
 #include "store/Recordset.h"
-
-#include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -263,7 +260,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     }
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateMMFFile"),
                 Guard::ReportAndAsk);
-    QSaveFile file(targetPath);
+    std::unique_ptr<OutputFile> file;
     ExportEncoder encoder(encoding);
     const ExportPreferences blockPreferences; // only the text export's blocks use them
     std::unique_ptr<ChapterNames> chapters;
@@ -272,18 +269,18 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     QByteArray block;   // one recipe, UTF-8
     QByteArray pending; // recipes encoded but not yet written
     const auto writePending = [&] {
-        const qsizetype size = pending.size();
-        const bool written = file.write(pending) == size;
+        // What failed to be written is let go: the file will not be completed.
+        try {
+            file->write(pending);
+        } catch (...) {
+            pending.truncate(0);
+            throw;
+        }
         pending.truncate(0);
-        if (!written)
-            throw QuelboError(ErrorNumbers::DeviceIo,
-                              QStringLiteral("Device I/O error: %1 (%2)")
-                                  .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
     };
     const auto end = [&](Result::Outcome outcome) {
         reading.reset();
-        if (file.isOpen())
-            file.cancelWriting(); // unless committed: the target stays as it was
+        file.reset(); // unless committed, the target stays as it was
         progress_.finished();
         result.outcome = outcome;
         result.replaced = encoder.replaced();
@@ -292,16 +289,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
 
     if (!guard.run([&] { selection.moveFirst(); }))
         return end(Result::Stopped);
-    if (!guard.run([&] {
-            FileNames::requireValidName(targetPath);
-            FileNames::requireRegularFile(targetPath);
-            if (!file.open(QIODevice::WriteOnly))
-                throw QuelboError(
-                    ErrorNumbers::PermissionDenied,
-                    QStringLiteral("Permission denied: %1 (%2)")
-                        .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
-        }) ||
-        !file.isOpen())
+    if (!guard.run([&] { file = std::make_unique<OutputFile>(targetPath); }) || !file)
         return end(Result::Stopped);
     if (!guard.run([&] {
             chapters = std::make_unique<ChapterNames>(context_.cookbook());
@@ -375,12 +363,8 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     bool committed = false;
     if (!guard.run([&] {
             writePending();
-            committed = file.commit();
-            if (!committed)
-                throw QuelboError(
-                    ErrorNumbers::DeviceIo,
-                    QStringLiteral("Device I/O error: %1 (%2)")
-                        .arg(QDir::toNativeSeparators(targetPath), file.errorString()));
+            file->commit();
+            committed = true;
         }) ||
         !committed)
         return end(Result::Stopped);
