@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ImportReaders {
 
@@ -36,9 +37,10 @@ std::optional<Type> fromName(const QString& name)
 
 std::optional<Type> recipeTextType(const QString& path)
 {
-    // The first 64 KB hold the first header of any real file.
+    // The first 64 KB hold the first header of any real file. Only an
+    // ordinary file is read: opening a named pipe would wait for a writer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray start = file.read(64 * 1024);
     if (start.startsWith("SQLite format 3") || JetCopy::isJetFile(path))

@@ -6,12 +6,12 @@
 #include "window/CBTitlePage.h"
 #include "window/ViewCookbook.h"
 
+#include "browser/EntryList.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include "browser/EntryList.h"
 #include <QMenu>
 #include <QTest>
 
@@ -83,7 +83,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a cookbook") << QByteArray("MMMMM----- Recipe via Meal-Master\r\n");
+        QTest::newRow("not a cookbook") << QByteArray("Shopping list: eggs, milk\r\n");
+    }
+
+    // `quelbo soups.mmf`, as a newcomer types it: one message that says how
+    // its recipes come in, and the start state, the file as it was.
+    void aRecipeTextNamedAtStartSaysHowToImportIt()
+    {
+        TestEnvironment env;
+        const QString source = env.path(QStringLiteral("soups.mmf"));
+        QVERIFY(QFile::copy(TestEnvironment::realCopy(QStringLiteral("Dips.mmf")), source));
+        const QByteArray before = StoreFixture::fileBytes(source);
+        CBTitlePage page(*env.context);
+        page.openAtStart(source, [&env](const QString& chosen) {
+            env.prompts.answerOpen(chosen);
+            env.prompts.answerMessage(Prompts::Ok);
+        });
+        page.Form_Activate();
+        for (int tick = 0; tick < 4; ++tick)
+            page.Timer1_Timer();
+        ViewCookbook* window = page.mainWindow();
+        QVERIFY(window);
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QLatin1String("is a Meal-Master file of recipes")) &&
+                     shown.first().contains(QLatin1String("File > Import")),
+                 qPrintable(shown.first()));
+        QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
+        QVERIFY(env.context->CookbookPath.isEmpty());
+        verifyStartState(*window);
+        QCOMPARE(StoreFixture::fileBytes(source), before);
     }
 
     void aFileThatCannotBeOpenedAtStartIsReportedAndLeavesTheStartState()
