@@ -42,10 +42,17 @@ void showIbm437Graphics(QByteArrayView bytes, QString& decoded)
 {
     if (bytes.size() != decoded.size())
         return;
+    QChar* out = nullptr; // detached once, at the first picture
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 32 || byte == 0x7F)
-            decoded[i] = QChar(ibm437Graphic(byte));
+        if (byte >= 32 && byte != 0x7F)
+            continue;
+        const char16_t picture = ibm437Graphic(byte);
+        if (picture == byte)
+            continue;
+        if (!out)
+            out = decoded.data();
+        out[i] = QChar(picture);
     }
 }
 

@@ -5,13 +5,14 @@
 #include "frame/QuelboError.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
 constexpr qsizetype ScanBlockSize = 64 * 1024;
 
 // +1: a CP437 vote, -1: a Windows-1252 vote, 0: no vote (see the header).
-int vote(unsigned char b)
+constexpr int vote(unsigned char b)
 {
     if (b == 0x14)
         return 1;
@@ -31,6 +32,17 @@ int vote(unsigned char b)
         return -1;
     return 0;
 }
+
+// vote() of every byte value, looked up once per byte of the file.
+struct VoteTable {
+    signed char votes[256];
+    constexpr VoteTable() : votes()
+    {
+        for (int b = 0; b < 256; ++b)
+            votes[b] = static_cast<signed char>(vote(static_cast<unsigned char>(b)));
+    }
+};
+constexpr VoteTable Votes;
 
 } // namespace
 
@@ -61,26 +73,62 @@ SourceFileScan SourceFileScan::ofBytes(const QByteArray& bytes)
     return scan;
 }
 
+namespace {
+
+constexpr quint64 HighBits = 0x8080808080808080ULL;
+
+quint64 word(const unsigned char* at)
+{
+    quint64 w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// Whether any of the eight bytes of w is zero.
+bool hasZeroByte(quint64 w)
+{
+    return ((w - 0x0101010101010101ULL) & ~w & HighBits) != 0;
+}
+
+} // namespace
+
 void SourceFileScan::add(const char* data, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        ++fileSize;
-        if (b != 0x1A)
-            textSize = fileSize;
-        if (b == '\r')
-            hasCarriageReturn = true;
-        const int v = vote(b);
-        if (v > 0)
-            ++cp437Votes;
-        else if (v < 0)
-            ++cp1252Votes;
-        if (!validUtf8)
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    // The text ends before the Ctrl-Z bytes at the end of the file.
+    qsizetype last = size;
+    while (last > 0 && bytes[last - 1] == 0x1A)
+        --last;
+    if (last > 0)
+        textSize = fileSize + last;
+    fileSize += size;
+    if (!hasCarriageReturn && size > 0 && std::memchr(data, '\r', size_t(size)))
+        hasCarriageReturn = true;
+
+    // Votes: ASCII other than 0x14 has none, so runs of it are passed by
+    // eight bytes at a time.
+    const auto tally = [this](unsigned char b) {
+        const int v = Votes.votes[b];
+        cp437Votes += v > 0;
+        cp1252Votes += v < 0;
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint64 w = word(bytes + i);
+        if ((w & HighBits) == 0 && !hasZeroByte(w ^ 0x1414141414141414ULL))
             continue;
+        for (qsizetype k = i; k < i + 8; ++k)
+            tally(bytes[k]);
+    }
+    for (; i < size; ++i)
+        tally(bytes[i]);
+
+    for (i = 0; i < size && validUtf8; ++i) {
+        const auto b = bytes[i];
         if (utf8Pending_ > 0) {
             if (b < utf8Low_ || b > utf8High_) {
                 validUtf8 = false;
-                continue;
+                break;
             }
             utf8Low_ = 0x80;
             utf8High_ = 0xBF;
@@ -89,8 +137,11 @@ void SourceFileScan::add(const char* data, qsizetype size)
         }
         // The lead byte: how many continuation bytes follow, and the range of
         // the first of them (no overlong forms, no surrogates, nothing past U+10FFFF).
-        if (b < 0x80)
+        if (b < 0x80) {
+            while (i + 8 < size && (word(bytes + i + 1) & HighBits) == 0)
+                i += 8; // a run of ASCII
             continue;
+        }
         utf8Low_ = 0x80;
         utf8High_ = 0xBF;
         if (b >= 0xC2 && b <= 0xDF) {

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +55,8 @@ void SourceLineReader::close()
 {
     file_.close();
     block_.clear();
+    line_.clear();
+    splitLine_ = false;
     blockPos_ = 0;
     filePos_ = fileSize_ = textSize_ = 0;
     lineNumber_ = lineBytes_ = 0;
@@ -85,6 +88,24 @@ bool SourceLineReader::fill()
     return true;
 }
 
+bool SourceLineReader::isAscii(QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString SourceLineReader::readLine()
 {
     if (!file_.isOpen())
@@ -92,7 +113,9 @@ QString SourceLineReader::readLine()
     if (atEnd())
         throw QuelboError::of(ErrorNumbers::InputPastEndOfFile);
 
-    QByteArray line;
+    // One buffer for every line: its room stays, so a line costs no allocation.
+    QByteArray& line = line_;
+    line.resize(0);
     bool ended = false;
     while (!ended && line.size() < MaxLineBytes) {
         if (blockPos_ >= block_.size() && !fill())
@@ -120,7 +143,13 @@ QString SourceLineReader::readLine()
     ++lineNumber_;
     lineBytes_ += line.size();
     line.removeIf([](char c) { return c == '\0'; });
-    QString text = decoder_.decode(line);
+    // ASCII reads alike in all three character sets (the control bytes of
+    // code page 437 become its pictures below either way), and most lines
+    // are ASCII. After a piece of a longer line the decoder may hold the
+    // start of a character, so that line goes through the decoder.
+    const bool ascii = !splitLine_ && isAscii(line);
+    splitLine_ = !ended && line.size() >= MaxLineBytes;
+    QString text = ascii ? QString::fromLatin1(line) : decoder_.decode(line);
     if (encoding_ == SourceEncoding::Ibm437)
         SourceEncodings::showIbm437Graphics(line, text);
     return text;

@@ -49,6 +49,7 @@ public:
 
 private:
     bool fill();
+    static bool isAscii(QByteArrayView bytes);
 
     QFile file_;
     QStringDecoder decoder_;
@@ -62,4 +63,6 @@ private:
     qint64 lineNumber_ = 0;
     qint64 lineBytes_ = 0;
     qsizetype peakBuffered_ = 0;
+    QByteArray line_;        // the bytes of the line being read
+    bool splitLine_ = false; // the last line read was a piece of a longer one
 };

@@ -11,8 +11,9 @@
 
 #include <QDir>
 
-StoreImportSink::StoreImportSink(Database* database, qint64 rowsPerCommit)
-    : database_(database), rowsPerCommit_(rowsPerCommit > 0 ? rowsPerCommit : 1)
+StoreImportSink::StoreImportSink(Database* database, qint64 rowsPerCommit, qint64 largestBatch)
+    : database_(database), rowsPerCommit_(rowsPerCommit > 0 ? rowsPerCommit : 1),
+      largestBatch_(largestBatch)
 {
 }
 
@@ -36,7 +37,7 @@ void StoreImportSink::open()
     try {
         auto recipes = database_->openRecordset(QStringLiteral("Recipes"));
         auto lookup = std::make_unique<ChapterLookup>(*database_);
-        batch_ = std::make_unique<BatchedTransaction>(*database_, rowsPerCommit_);
+        batch_ = std::make_unique<BatchedTransaction>(*database_, rowsPerCommit_, largestBatch_);
         recipes_ = std::move(recipes);
         lookup_ = std::move(lookup);
     } catch (const QuelboError& e) {
@@ -144,7 +145,7 @@ void StoreImportSink::rowStored()
     } catch (const QuelboError& e) {
         stop(e);
     }
-    if (batch_->storedRows() % rowsPerCommit_ == 0)
+    if (batch_->committedRows() == batch_->storedRows()) // a batch ended here
         batchCommitted();
 }
 

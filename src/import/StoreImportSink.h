@@ -18,8 +18,10 @@ class Recordset;
 // name bound as a value, compared without regard to case: "Grandma's" and
 // "grandma's" are one chapter). Existing rows are never changed.
 //
-// The rows are stored in transactions committed every rowsPerCommit rows and
-// before every question to the user, so that an import of any size is fast
+// The rows are stored in transactions, the first of rowsPerCommit rows and
+// each later one twice the one before up to largestBatch (a commit writes back
+// every index page its batch touched: a long import commits seldom), and
+// committed before every question to the user, so that an import of any size is fast
 // and a failure, a No or the end of the program keeps every recipe stored
 // before it. A row the store refuses (3163 text too long, 3315 empty title)
 // is thrown as the engine's failure and not stored.
@@ -41,7 +43,8 @@ public:
     // then fails with 3420.
     // Each commit waits for the disk: 10,000 rows (about 10 MB) keep that
     // wait small against the reading, as for the cookbook export.
-    explicit StoreImportSink(Database* database, qint64 rowsPerCommit = 10000);
+    explicit StoreImportSink(Database* database, qint64 rowsPerCommit = 10000,
+                             qint64 largestBatch = 80000);
     ~StoreImportSink() override;
     StoreImportSink(const StoreImportSink&) = delete;
     StoreImportSink& operator=(const StoreImportSink&) = delete;
@@ -75,6 +78,7 @@ private:
 
     Database* database_;
     const qint64 rowsPerCommit_;
+    const qint64 largestBatch_;
     std::unique_ptr<BatchedTransaction> batch_;
     std::unique_ptr<Recordset> recipes_;
     std::unique_ptr<ChapterLookup> lookup_;

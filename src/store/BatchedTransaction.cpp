@@ -4,8 +4,12 @@
 #include "frame/ErrorNumbers.h"
 #include "store/Database.h"
 
-BatchedTransaction::BatchedTransaction(Database& database, qint64 rowsPerCommit)
-    : database_(database), rowsPerCommit_(rowsPerCommit > 0 ? rowsPerCommit : 1)
+#include <algorithm>
+
+BatchedTransaction::BatchedTransaction(Database& database, qint64 rowsPerCommit,
+                                       qint64 largestBatch)
+    : database_(database), batchRows_(rowsPerCommit > 0 ? rowsPerCommit : 1),
+      largestBatch_(std::max(largestBatch, batchRows_)), nextCommit_(batchRows_)
 {
     database_.beginWriteTrans();
     active_ = true;
@@ -31,8 +35,11 @@ void BatchedTransaction::rowStored()
     if (!active_)
         return;
     ++stored_;
-    if (stored_ % rowsPerCommit_ == 0)
-        commit(true);
+    if (stored_ < nextCommit_)
+        return;
+    batchRows_ = std::min(batchRows_ * 2, largestBatch_);
+    nextCommit_ = stored_ + batchRows_;
+    commit(true);
 }
 
 void BatchedTransaction::beforeQuestion()

@@ -43,12 +43,17 @@ class Database;
 // rolled-back rows (new chapter IDs) and reports the count that is stored.
 class BatchedTransaction {
 public:
-    explicit BatchedTransaction(Database& database, qint64 rowsPerCommit = 1000);
+    // With largestBatch above rowsPerCommit, the first batch is rowsPerCommit
+    // rows and each later one twice the one before, up to largestBatch: a
+    // failure early keeps the first batch, and a long append commits seldom
+    // (each commit writes back every index page its batch touched).
+    explicit BatchedTransaction(Database& database, qint64 rowsPerCommit = 1000,
+                                qint64 largestBatch = 0);
     ~BatchedTransaction();
     BatchedTransaction(const BatchedTransaction&) = delete;
     BatchedTransaction& operator=(const BatchedTransaction&) = delete;
 
-    // One more row was stored; commits every rowsPerCommit rows.
+    // One more row was stored; commits at the end of each batch.
     void rowStored();
     // Commits before the user is asked anything, so that a question left
     // open, or the end of the program, loses nothing.
@@ -72,7 +77,9 @@ private:
     void rollBack(const QuelboError& cause);
 
     Database& database_;
-    qint64 rowsPerCommit_;
+    qint64 batchRows_; // rows of the batch now open
+    qint64 largestBatch_;
+    qint64 nextCommit_; // stored_ at the end of the batch now open
     qint64 stored_ = 0;
     qint64 committed_ = 0;
     bool active_ = false;

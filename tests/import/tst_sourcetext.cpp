@@ -119,6 +119,14 @@ private Q_SLOTS:
         QTest::newRow("CP1252 e-acute") << QByteArray("saut\xe9") << SourceEncoding::Windows1252;
         QTest::newRow("CP1252 degree") << QByteArray("400\xb0") << SourceEncoding::Windows1252;
         QTest::newRow("tie: the default") << QByteArray("\xe1") << SourceEncoding::Ibm437;
+        // The bytes that count among long runs of ASCII, which are passed in words.
+        const QByteArray run(21, 'a');
+        QTest::newRow("pilcrows among runs")
+            << run + "\x14" + run + "\x14" + run + "\xe9" + run << SourceEncoding::Ibm437;
+        QTest::newRow("UTF-8 among runs")
+            << run + "caf\xc3\xa9" + run + "\xe2\x80\x94" + run << SourceEncoding::Utf8;
+        QTest::newRow("a broken UTF-8 lead among runs")
+            << run + "\xc3" + run << SourceEncoding::Windows1252;
     }
 
     void scanVotes()
