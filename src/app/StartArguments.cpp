@@ -49,7 +49,9 @@ StartArguments::StartArguments()
         parser_.addOption(option);
     }
     parser_.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("A cookbook (.qcb) to open at start."),
+                                  QStringLiteral("A cookbook (.qcb) to open at start, as File > "
+                                                 "Open opens it (also a Meal-Master or "
+                                                 "MasterCook file, for the import)."),
                                   QStringLiteral("[file]"));
 }
 
