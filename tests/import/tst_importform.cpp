@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -272,6 +273,50 @@ private Q_SLOTS:
         });
         QCOMPARE(env.prompts.messages(),
                  QStringList{QStringLiteral("This file is not in Mastercook Export File format.")});
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    // Sources refused before anything is read, whatever the type chosen:
+    // one message and nothing else, no success, the dialog hidden.
+    void refusedSources_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the open cookbook, by a link") << "link" << 0 << " is the open cookbook.";
+        QTest::newRow("an Access file of another kind as Cookworks")
+            << "access" << 3
+            << " is not a Cookworks / On the Menu file: it has no table 'COOKBOOK'.";
+        QTest::newRow("an Access file of another kind as a cookbook")
+            << "access" << 0
+            << " is not a cookbook: it has no table 'Recipes' with the fields of a cookbook.";
+    }
+    void refusedSources()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        QString source = env.path(QStringLiteral("same.qcb"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(book, source));
+        else
+            source = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/testV1997.mdb");
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpen(source);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            control<QListWidget>(form, "TypeList")->setCurrentRow(type);
+            click(form, "OKCommand");
+            QVERIFY(!form.isVisible());
+        });
+        const QStringList shown = env.prompts.messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QDir::toNativeSeparators(source) + message),
+                 qPrintable(shown.first()));
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 
