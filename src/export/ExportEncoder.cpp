@@ -35,25 +35,30 @@ void ExportEncoder::append(QByteArrayView utf8, QByteArray& out)
         out.append(utf8);
         return;
     }
+    // One byte per character: never longer than the UTF-8.
+    const qsizetype start = out.size();
+    out.resize(start + utf8.size());
+    char* o = out.data() + start;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const unsigned char* const end = p + utf8.size();
     while (p < end) {
-        // ASCII runs go over as they are, eight bytes at a time.
-        const unsigned char* run = p;
-        while (end - run >= 8) {
+        // ASCII goes over as it is, eight bytes at a time.
+        if (end - p >= 8) {
             quint64 eight;
-            std::memcpy(&eight, run, 8);
-            if (eight & 0x8080808080808080ULL)
-                break;
-            run += 8;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                std::memcpy(o, p, 8);
+                o += 8;
+                p += 8;
+                continue;
+            }
         }
-        while (run < end && *run < 0x80)
-            ++run;
-        out.append(reinterpret_cast<const char*>(p), run - p);
-        p = run;
-        if (p == end)
-            break;
         const unsigned char lead = *p;
+        if (lead < 0x80) {
+            *o++ = char(lead);
+            ++p;
+            continue;
+        }
         const int follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
         char32_t code = lead & (0x3F >> follow);
         int taken = 1;
@@ -62,10 +67,11 @@ void ExportEncoder::append(QByteArrayView utf8, QByteArray& out)
         p += taken;
         const unsigned char byte = code < bytes_.size() ? bytes_[code] : 0;
         if (byte) {
-            out.append(char(byte));
+            *o++ = char(byte);
         } else {
-            out.append('?');
+            *o++ = '?';
             ++replaced_;
         }
     }
+    out.resize(o - out.data());
 }

@@ -330,7 +330,6 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     for (qint64 number = 1; number <= count; ++number) {
         progress_.recipe(number, count);
         if (!guard.run([&] {
-                block.truncate(0);
                 Fields fields;
                 if (stored) {
                     stored->read(selection.bookmark());
@@ -348,8 +347,13 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
                               field("Recipe", recipe),
                               field("Notes", notes)};
                 }
-                appendRecipe(fields, block);
-                encoder.append(block, pending);
+                if (encoding == SourceEncoding::Utf8) {
+                    appendRecipe(fields, pending);
+                } else {
+                    block.truncate(0);
+                    appendRecipe(fields, block);
+                    encoder.append(block, pending);
+                }
                 ++result.exported;
                 if (pending.size() >= WritePiece)
                     writePending();
