@@ -4,56 +4,43 @@
 #include "app/BatchArguments.h"
 #include "app/BatchJson.h"
 #include "app/BatchPrompts.h"
+#include "app/BatchSteps.h"
 #include "app/BatchTool.h"
 #include "export/ClipboardCopy.h"
 #include "export/ClipboardSink.h"
 #include "export/CookbookExporter.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
+#include "export/ExportTarget.h"
 #include "export/MealMasterExporter.h"
 #include "export/Selections.h"
 #include "export/TextFileExporter.h"
 #include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/OutputFile.h"
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
-#include "print/IndexCards.h"
-#include "print/LayoutProgress.h"
-#include "print/PageLayout.h"
-#include "print/PrintChoices.h"
-#include "print/PrintSettings.h"
-#include "print/engine/PdfTarget.h"
-#include "print/engine/PrintEngine.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
 #include "store/Recordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageSize>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <cstdio>
-#include <limits>
+#include <functional>
 #include <memory>
 
 namespace BatchCommands {
 
+using namespace BatchSteps;
+
 namespace {
-
-void print(const QByteArray& bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
-
-// Opens BOOK as the open cookbook the way File > Open does.
-bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path)
-{
-    context.CookbookPath = path;
-    CookbookFiles(context).OpenDB();
-    return context.database && !prompts.failureReported();
-}
 
 // Every row of the recordset, moving last and first first so the count is exact.
 template <class EachRow> void forEachRow(Recordset& rows, EachRow&& eachRow)
@@ -80,75 +67,111 @@ public:
     void progress(double) override {}
 };
 
-// The clipboard copy's parts, joined, as the batch tool writes them.
-class JoinedClipboard : public ClipboardSink {
+// The name "-" stands for stdout as a target and for stdin as a source.
+const QString StandardStream = QStringLiteral("-");
+
+// The clipboard copy's parts, written as each is made: the whole text of a
+// large selection would take memory in proportion to it.
+class StreamedClipboard : public ClipboardSink {
 public:
-    void clear() override { text.clear(); }
-    void setText(const QString& part) override { text += part; }
-    QString text;
+    explicit StreamedClipboard(std::function<void(const QByteArray&)> write)
+        : write_(std::move(write))
+    {
+    }
+    void clear() override {}
+    void setText(const QString& part) override { write_(part.toUtf8()); }
+
+private:
+    std::function<void(const QByteArray&)> write_;
 };
 
-// The query text of the --scope value; false after a usage message.
-bool scopeQuery(const BatchArguments& args, QString& query)
+// Writes bytes to stdout's file; throws the failure.
+void writeOut(QFile& out, const QByteArray& bytes)
 {
-    if (!args.isSet(QStringLiteral("scope"))) {
-        args.wrongUsage(QStringLiteral("give the selection with --scope"));
-        return false;
-    }
-    const QString scope = args.value(QStringLiteral("scope"));
-    const qsizetype colon = scope.indexOf(u':');
-    const QString kind = scope.left(colon);
-    const QString value = colon < 0 ? QString() : scope.mid(colon + 1);
-    bool isNumber = false;
-    const qlonglong wide = value.toLongLong(&isNumber);
-    if (scope == QLatin1String("file"))
-        query = Selections::recipeFile();
-    else if (kind == QLatin1String("query"))
-        query = value;
-    else if (!isNumber || (kind != QLatin1String("chapter") && kind != QLatin1String("recipe")))
-        query.clear();
-    else if (wide < std::numeric_limits<qint32>::min() ||
-             wide > std::numeric_limits<qint32>::max()) {
-        args.wrongUsage(QStringLiteral("the ID %1 in --scope %2 is out of range (IDs go up to %3)")
-                            .arg(value, scope)
-                            .arg(std::numeric_limits<qint32>::max()));
-        return false;
-    } else
-        query = kind == QLatin1String("chapter") ? Selections::chapter(qint32(wide))
-                                                 : Selections::recipe(qint32(wide));
-    if (query.isEmpty()) {
-        args.unknown(QStringLiteral("scope"), scope);
-        return false;
-    }
-    return true;
+    if (out.write(bytes) != bytes.size() || !out.flush())
+        throw QuelboError(
+            ErrorNumbers::DeviceIo,
+            QStringLiteral("Device I/O error: standard output (%1)").arg(out.errorString()));
 }
 
-// Opens the main recordset on query under guard. An empty selection (3021)
-// is said on stderr and sets empty, which stays referenced by the guard's
-// handler: it belongs to the caller, beside the guard.
-bool openSelection(AppContext& context, Guard& guard, const QString& query, bool& empty)
+// The text a clipboard copy of selection would hold, into target or stdout
+// ("-"). A file is written beside target and takes its place only when whole,
+// so a failed copy leaves an older file as it was.
+bool copyAsClipboardText(AppContext& context, const ExportPreferences& preferences,
+                         Recordset& selection, const QString& target)
 {
-    guard.quietly(ErrorNumbers::NoCurrentRecord, [&empty] {
-        empty = true;
-        return Guard::Leave;
+    ExportProgress progress;
+    const auto copy = [&](std::function<void(const QByteArray&)> write) {
+        StreamedClipboard clipboard(std::move(write));
+        return ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
+                   .CopyToClipboard(selection) == ClipboardCopy::Completed;
+    };
+    if (target == StandardStream) {
+        QFile out;
+        return out.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+               copy([&](const QByteArray& bytes) { writeOut(out, bytes); });
+    }
+    if (ExportTarget::refuseOpenCookbook(target, context.CookbookPath, context.prompts))
+        return false;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
+    // A folder or a named pipe is refused at once, as the text export refuses them.
+    std::unique_ptr<OutputFile> file;
+    if (!guard.run([&] { file = std::make_unique<OutputFile>(target); }))
+        return false;
+    return copy([&](const QByteArray& bytes) { file->write(bytes); }) &&
+           guard.run([&] { file->commit(); });
+}
+
+// The text file of File > Export, into target or stdout ("-"): for stdout it
+// is made in a temporary folder and then copied out, the messages naming it
+// "standard output".
+bool exportText(AppContext& context, BatchPrompts& prompts, const ExportPreferences& preferences,
+                Recordset& selection, const QString& target)
+{
+    ExportProgress progress;
+    TextFileExporter exporter(context, preferences, progress);
+    if (target != StandardStream)
+        return exporter.CreateTextFile(target, selection);
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX"));
+    const QString made = scratch.filePath(QStringLiteral("export.txt"));
+    prompts.showFileAs(made, QStringLiteral("standard output"));
+    if (!exporter.CreateTextFile(made, selection))
+        return false;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
+    return guard.run([&] {
+        QFile text(made);
+        QFile out;
+        if (!text.open(QIODevice::ReadOnly) ||
+            !out.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            throw QuelboError(
+                ErrorNumbers::PathFileAccess,
+                QStringLiteral("Path/File access error: %1 (%2)").arg(made, text.errorString()));
+        for (QByteArray block; !(block = text.read(1 << 20)).isEmpty();)
+            writeOut(out, block);
     });
-    if (guard.run([&] { Selections::openMainRecordset(context, query); }))
-        return true;
-    if (empty)
-        BatchPrompts::sayError(
-            QStringLiteral("the selection holds no recipes; nothing was written"));
-    return false;
 }
 
-bool writeText(const QString& path, const QString& text)
+// Copies stdin into spool, a temporary file the import reads: a text source is
+// read more than once (its encoding first). False after a report.
+bool spoolStandardInput(AppContext& context, QTemporaryFile& spool)
 {
-    QFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    BatchPrompts::sayError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return false;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
+    return guard.run([&] {
+        QFile in;
+        if (!spool.open() || !in.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            throw QuelboError(ErrorNumbers::PathFileAccess,
+                              QStringLiteral("Path/File access error: %1 (%2)")
+                                  .arg(spool.fileName(), spool.errorString()));
+        QByteArray block;
+        while (!(block = in.read(1 << 20)).isEmpty())
+            if (spool.write(block) != block.size())
+                throw QuelboError(ErrorNumbers::DeviceIo,
+                                  QStringLiteral("Device I/O error: %1 (%2)")
+                                      .arg(spool.fileName(), spool.errorString()));
+        if (!spool.flush())
+            throw QuelboError(ErrorNumbers::DeviceIo,
+                              QStringLiteral("Device I/O error: %1").arg(spool.fileName()));
+    });
 }
 
 } // namespace
@@ -214,15 +237,28 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     if (!encoding)
         return args.unknown(QStringLiteral("encoding"), encodingName);
     const bool removeSpaces = args.isSet(QStringLiteral("remove-spaces"));
+    const bool fromStdin = source == StandardStream;
+    if (fromStdin && *type != ImportReaders::MasterCookFile &&
+        *type != ImportReaders::MealMasterFile)
+        return args.wrongUsage(
+            QStringLiteral("standard input (-) is read for the text types mxp and mmf only"));
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     prompts.continueAfterFailure = args.value(QStringLiteral("on-error")) != QLatin1String("stop");
+    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX.txt"));
+    QString path = source;
+    if (fromStdin) {
+        if (!spoolStandardInput(context, spool))
+            return BatchTool::Failed;
+        path = spool.fileName();
+        prompts.showFileAs(path, QStringLiteral("standard input"));
+    }
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
     StoreImportSink sink(context.database.get());
     SilentProgress progress;
     const ImportResult result =
-        ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, source);
+        ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, path);
     guard.run([&] { sink.finish(); });
     print(QStringLiteral("%1 recipes and %2 chapters added.\n")
               .arg(sink.recipesAdded())
@@ -294,16 +330,13 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
     if (!openSelection(context, guard, query, empty))
         return BatchTool::Failed;
     Recordset& selection = *context.mainRecordset;
-    ExportProgress progress;
     bool done = false;
     if (kind == QLatin1String("text")) {
-        done = TextFileExporter(context, preferences, progress).CreateTextFile(target, selection);
+        done = exportText(context, prompts, preferences, selection, target);
     } else if (kind == QLatin1String("clipboard-text")) {
-        JoinedClipboard clipboard;
-        done = ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
-                       .CopyToClipboard(selection) == ClipboardCopy::Completed &&
-               writeText(target, clipboard.text);
+        done = copyAsClipboardText(context, preferences, selection, target);
     } else if (mealMaster) {
+        ExportProgress progress;
         const MealMasterExporter::Result written =
             MealMasterExporter(context, progress).CreateMMFFile(target, selection, *encoding);
         done = written.outcome == MealMasterExporter::Result::Completed;
@@ -312,6 +345,7 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
                   .arg(written.replaced)
                   .toUtf8());
     } else {
+        ExportProgress progress;
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");
         prompts.yesWhereNoIsDefault = args.isSet(QStringLiteral("without-trash"));
         const CookbookExporter::Result result =
@@ -325,108 +359,11 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
                                                                    : BatchTool::Failed;
 }
 
-namespace {
-
-class SilentLayout : public LayoutProgress {
-public:
-    void recipe(qint64, qint64) override {}
-};
-
-// A paper by its QPageSize key or name ("A4", "Letter", "Legal"); false when none is.
-bool paperNamed(const QString& name, QPageSize::PageSizeId& id)
-{
-    for (int code = 0; code < QPageSize::LastPageSize; ++code) {
-        const QPageSize size{QPageSize::PageSizeId(code)};
-        if (size.key().compare(name, Qt::CaseInsensitive) == 0 ||
-            size.name().compare(name, Qt::CaseInsensitive) == 0) {
-            id = QPageSize::PageSizeId(code);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool cardNamed(const QString& name, PrintChoices::Card& card)
-{
-    for (PrintChoices::Card each :
-         {PrintChoices::SmallCard, PrintChoices::LargeCard, PrintChoices::BigCard}) {
-        if (QString(IndexCards::of(each).caption).remove(u' ') == name) {
-            card = each;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
-{
-    QString query;
-    if (!scopeQuery(args, query))
-        return BatchTool::WrongUsage;
-    const QString pdf = args.value(QStringLiteral("pdf"));
-    if (pdf.isEmpty())
-        return args.wrongUsage(QStringLiteral("give the PDF file with --pdf"));
-    const QString cards = args.value(QStringLiteral("cards"));
-    PrintChoices::Card card = PrintChoices::LargeCard;
-    if (!cards.isEmpty() && !cardNamed(cards, card))
-        return args.unknown(QStringLiteral("card"), cards);
-    // Index cards are printed for one recipe only, as File > Print > Recipe allows.
-    if (!cards.isEmpty() &&
-        !args.value(QStringLiteral("scope")).startsWith(QLatin1String("recipe:")))
-        return args.wrongUsage(QStringLiteral("--cards goes with --scope recipe:ID only"));
-    QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
-    const QString paper = args.value(QStringLiteral("paper"));
-    if (!paper.isEmpty() && !paperNamed(paper, paperId))
-        return args.unknown(QStringLiteral("paper"), paper);
-    const QString book = args.at(0);
-    if (!openCookbook(context, prompts, book))
-        return BatchTool::Failed;
-
-    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Print"), Guard::ReportAndAsk);
-    bool empty = false;
-    if (!openSelection(context, guard, query, empty))
-        return empty ? BatchTool::Success : BatchTool::Failed;
-
-    // Quick Print with the stored check boxes, fonts, format and margins.
-    PrintChoices choices;
-    PrintSettings::loadOptions(context.settings, choices);
-    PrintSettings::loadFields(context.settings, choices);
-    choices.IndexEnabled = !cards.isEmpty();
-    if (choices.IndexEnabled) {
-        choices.IndexCheck = true;
-        choices.card = card;
-    }
-
-    PrintEngine engine;
-    std::unique_ptr<PdfTarget> target;
-    bool laidOut = false;
-    guard.run([&] {
-        // A target that cannot take the file is refused before the layout.
-        target = std::make_unique<PdfTarget>(pdf);
-        engine.setPaperSizeCode(paperId);
-        if (choices.indexCardMode()) {
-            const IndexCards::Geometry geometry = IndexCards::of(card);
-            engine.setPageOrientation(PrintEngine::Landscape);
-            engine.setPaperHeightTwips(geometry.paperHeight);
-            engine.setPaperWidthTwips(geometry.paperWidth);
-        }
-        engine.setPrinter(target.get());
-        engine.PreviewMode = false;
-        SilentLayout progress;
-        PageLayout(context, engine, progress).RefreshCB(choices);
-        laidOut = true;
-    });
-    if (!laidOut || prompts.failureReported())
-        return BatchTool::Failed;
-    print(QByteArray::number(engine.DocumentPageCount()) + '\n');
-    return BatchTool::Success;
-}
-
 } // namespace BatchCommands
 
 namespace BatchCommands {
+
+using namespace BatchSteps;
 
 int trash(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {

@@ -21,7 +21,7 @@ int BatchPrompts::messageBox(const QString& text, int style, const QString& titl
 {
     Q_UNUSED(title);
     const int buttons = style & 7;
-    printLine(text);
+    printLine(shown(text));
     // Deleting without a copy in the trash asks with No as default: answerYes alone
     // does not answer it.
     const bool yes = buttons == YesNo && (style & DefaultButton2) ? yesWhereNoIsDefault : answerYes;
@@ -36,9 +36,20 @@ int BatchPrompts::errorBox(const QString& report, int number, const QString& des
 {
     Q_UNUSED(report);
     // Descriptions are sentences of one line; a line break would split the message.
-    sayError(QStringLiteral("%1 (%2)").arg(description.simplified()).arg(number));
+    sayError(QStringLiteral("%1 (%2)").arg(shown(description).simplified()).arg(number));
     failureReported_ = true;
     return continueAfterFailure ? Yes : No;
+}
+
+void BatchPrompts::showFileAs(const QString& path, const QString& shownName)
+{
+    shownPath_ = path;
+    shownName_ = shownName;
+}
+
+QString BatchPrompts::shown(const QString& text) const
+{
+    return shownPath_.isEmpty() ? text : QString(text).replace(shownPath_, shownName_);
 }
 
 void BatchPrompts::sayError(const QString& line)

@@ -27,6 +27,9 @@ public:
     void showHelp(int command, int context) override;
     bool waitsForAnswers() const override { return false; }
 
+    // Messages name the file at path as shownName (the copy of stdin as "standard input").
+    void showFileAs(const QString& path, const QString& shownName);
+
     // "quelbo-batch: line" on stderr.
     static void sayError(const QString& line);
 
@@ -34,5 +37,9 @@ public:
     bool failureReported() const { return failureReported_; }
 
 private:
+    QString shown(const QString& text) const;
+
     bool failureReported_ = false;
+    QString shownPath_;
+    QString shownName_;
 };

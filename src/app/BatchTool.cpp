@@ -45,9 +45,13 @@ QString hanging(const QString& first, const QString& text, bool keepValues = fal
     return first + wrapped(text, LineWidth - first.size(), keepValues).join(u'\n' + indent) + u'\n';
 }
 
+// text wrapped, its paragraphs (parted by empty lines) kept apart.
 QString paragraph(const QString& text)
 {
-    return wrapped(text, LineWidth).join(u'\n') + u'\n';
+    QStringList paragraphs;
+    for (const QString& each : text.split(QStringLiteral("\n\n")))
+        paragraphs.append(wrapped(each, LineWidth).join(u'\n') + u'\n');
+    return paragraphs.join(u'\n');
 }
 
 void write(const QString& text, FILE* stream)
@@ -100,7 +104,8 @@ BatchTool::BatchTool()
          QStringLiteral("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
                         "does, and prints the number of recipes and chapters added. The "
                         "database types (qcb, otm) read SQLite and Access/Jet files alike, the "
-                        "latter through the quelbo-jetcopy helper."),
+                        "latter through the quelbo-jetcopy helper. SOURCE - reads a text type "
+                        "(--type mxp or mmf) from stdin."),
          {{{QStringLiteral("type")},
            QStringLiteral("TYPE"),
            QStringLiteral("qcb, mxp, mmf or otm; without it, the last three letters of SOURCE."),
@@ -123,9 +128,28 @@ BatchTool::BatchTool()
          {QStringLiteral("BOOK"), QStringLiteral("QUERY")},
          QString(),
          QStringLiteral("Prints the rows of a query text as JSON lines."),
-         QStringLiteral("Runs the query text QUERY (SELECT * FROM table [WHERE ...] [ORDER BY "
-                        "...]) on BOOK and prints each row as a JSON object, one per line, in "
-                        "the query's order."),
+         QStringLiteral(
+             "Runs the query text QUERY on BOOK and prints each row as a JSON object, one per "
+             "line, in the query's order.\n\n"
+             "QUERY is the program's query dialect, the one its search writes, not SQL at "
+             "large: SELECT * FROM table [WHERE condition] [ORDER BY field [ASC] [, field "
+             "[ASC]]]. A condition compares fields and values with =, <>, <, >, <= and >=, LIKE "
+             "'pattern' and BETWEEN low AND high (both bounds included, in either order), joined "
+             "by AND, OR, NOT and parentheses. Texts are in single or double quotes; comparing, "
+             "LIKE and ORDER BY ignore case and accents.\n\n"
+             "LIKE takes the wildcards of Access: * for any run of characters and ? for any one "
+             "character. # is not the any-digit wildcard here, and every other character stands "
+             "for itself: % and _ are no wildcards, so LIKE '%dip%' looks for names with percent "
+             "signs in them and, finding none, prints nothing with exit status 0. Write LIKE "
+             "'*dip*'.\n\n"
+             "A date goes between # signs. #2026-12-31# reads the same in every locale; "
+             "#12/31/2026# and the other short forms are read in the order of the locale's short "
+             "date (LC_TIME, LANG), so #12/31/2026# only where the locale puts the month "
+             "first.\n\n"
+             "Everything else (other statements, a list of fields, functions, joins, DESC, more "
+             "than two ORDER BY fields) is refused with 3075, a field the table lacks with "
+             "3061, a table the cookbook lacks with 3078. For general SQL, open the cookbook "
+             "with sqlite3: sqlite3 BOOK.qcb."),
          {},
          BatchCommands::query},
         {QStringLiteral("export"),
@@ -138,14 +162,16 @@ BatchTool::BatchTool()
          QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
                         "recipe or the rows of a query text. The text follows the copying and "
                         "exporting preferences of the settings store. An empty selection writes "
-                        "nothing."),
+                        "nothing and ends with exit status 1 (\"the selection holds no "
+                        "recipes\"), so that an older file is not taken for new output."),
          {ScopeOption,
           {{QStringLiteral("text")},
            QStringLiteral("OUT.txt"),
-           QStringLiteral("Writes the text file of File > Export.")},
+           QStringLiteral("Writes the text file of File > Export; - writes it to stdout.")},
           {{QStringLiteral("clipboard-text")},
            QStringLiteral("OUT.txt"),
-           QStringLiteral("Writes the text a clipboard copy would hold, all parts joined.")},
+           QStringLiteral("Writes the text a clipboard copy would hold, all parts joined; - "
+                          "writes it to stdout.")},
           {{QStringLiteral("cookbook")},
            QStringLiteral("OUT.qcb"),
            QStringLiteral("Appends the recipes to another cookbook, created when missing.")},
@@ -194,8 +220,7 @@ BatchTool::BatchTool()
            QStringLiteral("The paper by its name (A4, Letter, Legal, ...); without it, the "
                           "platform's default paper (Letter where the locale measures in "
                           "inches, else A4).")}},
-         BatchCommands::printScope,
-         true},
+         BatchCommands::printScope},
         {QStringLiteral("trash"),
          {QStringLiteral("BOOK")},
          QString(),
@@ -281,12 +306,6 @@ const BatchTool::Command* BatchTool::command(const QString& name) const
         if (each.name == name)
             return &each;
     return nullptr;
-}
-
-bool BatchTool::drawsText(const QString& commandName) const
-{
-    const Command* found = command(commandName);
-    return found && found->drawsText;
 }
 
 int BatchTool::run(const QStringList& arguments)

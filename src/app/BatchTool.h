@@ -32,8 +32,6 @@ public:
         QList<BatchOption> options;
         // Runs with the parsed command line; returns the exit code.
         std::function<int(AppContext&, BatchPrompts&, const BatchArguments&)> run;
-        // The command lays out text (fonts), so it runs on the window system's application.
-        bool drawsText = false;
     };
 
     BatchTool();
@@ -41,8 +39,6 @@ public:
 
     QString helpText() const;
     QString helpText(const Command& command) const;
-    // Whether the command line starts a command that needs the window system's application.
-    bool drawsText(const QString& commandName) const;
 
     static QString programName() { return QStringLiteral("quelbo-batch"); }
     static QString versionText();

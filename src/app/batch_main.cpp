@@ -4,9 +4,12 @@
 #include "store/foreign/JetCopy.h"
 
 #include <cstdio>
-#include <memory>
 
+#ifdef QUELBO_BATCH_PRINTS
 #include <QGuiApplication>
+#else
+#include <QCoreApplication>
+#endif
 
 namespace {
 
@@ -33,20 +36,17 @@ int main(int argc, char** argv)
             return BatchTool::WrongUsage;
         }
     qInstallMessageHandler(dropQtMessages);
-    BatchTool tool;
-    // Only a command that lays out text needs the fonts of a GUI application
-    // (on the offscreen platform: no display). The others start without the
-    // window system, which costs more than their whole work on a small cookbook.
-    std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && tool.drawsText(QString::fromUtf8(argv[1]))) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+#ifdef QUELBO_BATCH_PRINTS
+    // Printing measures and draws text, which needs the fonts of a GUI
+    // application; the tool shows no window, so it needs no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
-    return tool.run(QCoreApplication::arguments().mid(1));
+    return BatchTool().run(QCoreApplication::arguments().mid(1));
 }

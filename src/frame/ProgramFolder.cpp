@@ -56,7 +56,11 @@ QString ProgramFolder::trashFolder()
 
 QString ProgramFolder::jetHelper(const QString& executableDir)
 {
-    const QString name = QStringLiteral("quelbo-jetcopy");
+    return helper(executableDir, QStringLiteral("quelbo-jetcopy"));
+}
+
+QString ProgramFolder::helper(const QString& executableDir, const QString& name)
+{
     const QStringList candidates{
         executableDir + QLatin1Char('/') + name,
         QDir::cleanPath(executableDir + QStringLiteral("/" QUELBO_BIN_TO_HELPER_DIR "/") + name)};

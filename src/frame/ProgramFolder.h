@@ -26,9 +26,11 @@ public:
     // per-user application data folder's "Trash".
     static QString trashFolder();
 
-    // The Access/Jet helper for an executable that lives in executableDir:
+    // The helper program name for an executable that lives in executableDir:
     // beside it in a build folder, else in ../libexec/quelbo as installed
     // (wherever the installed tree was moved), else at the configured place.
+    static QString helper(const QString& executableDir, const QString& name);
+    // The Access/Jet helper, quelbo-jetcopy.
     static QString jetHelper(const QString& executableDir);
 
     const QString& path() const { return path_; }

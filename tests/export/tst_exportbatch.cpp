@@ -25,6 +25,7 @@ class TestExportBatch : public QObject {
     struct Run {
         int exitCode = -1;
         QString err;
+        QByteArray out;
     };
 
     TestEnvironment env_;
@@ -41,7 +42,7 @@ class TestExportBatch : public QObject {
     {
         const BatchRun::Result run = BatchRun::run(QStringList{"export"} + arguments, 60000,
                                                    BatchRun::withConfigHome(configHome()));
-        return {run.exitCode, run.err};
+        return {run.exitCode, run.err, run.out};
     }
 
 private Q_SLOTS:
@@ -78,6 +79,43 @@ private Q_SLOTS:
         const Run run = tool({book_, "--scope", "chapter:1", flag, out});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(StoreFixture::fileBytes(out), expected.toUtf8());
+    }
+
+    // "-" writes to stdout what the file would hold, byte for byte.
+    void toStandardOutput_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("text") << "--text";
+        QTest::newRow("clipboard text") << "--clipboard-text";
+    }
+    void toStandardOutput()
+    {
+        QFETCH(QString, flag);
+        const QString out = env_.path(QStringLiteral("stdout.txt"));
+        const Run toFile = tool({book_, "--scope", "file", flag, out});
+        QVERIFY2(toFile.exitCode == 0, qPrintable(toFile.err));
+        const Run toStdout = tool({book_, "--scope=file", flag + "=-"});
+        QVERIFY2(toStdout.exitCode == 0, qPrintable(toStdout.err));
+        QVERIFY(toStdout.out.contains("Pancakes"));
+        QCOMPARE(toStdout.out, StoreFixture::fileBytes(out));
+        QVERIFY(!QFile::exists(QDir(env_.folder()).filePath("-")));
+    }
+
+    // A clipboard text is written beside its target and takes its place when
+    // whole: the file is replaced, and no scratch file stays behind.
+    void clipboardTextReplacesItsTargetWhole()
+    {
+        TestEnvironment env;
+        const QString out = env.path(QStringLiteral("old.txt"));
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older export\n");
+        old.close();
+        const Run run = tool({book_, "--scope", "recipe:3", "--clipboard-text", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(StoreFixture::fileBytes(out).contains("Pea"));
+        QVERIFY(!StoreFixture::fileBytes(out).contains("older"));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList{"old.txt"});
     }
 
     void scopesAndChapterNames_data()

@@ -89,6 +89,56 @@ private Q_SLOTS:
         QCOMPARE(readBack(copy).titles(), stored.titles());
     }
 
+    // "-" reads the source from stdin; a failure names it "standard input".
+    void standardInput_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QFile dips(QStringLiteral(QUELBO_OWN_TESTDATA "/Dips.mmf"));
+        if (!dips.open(QIODevice::ReadOnly))
+            qFatal("tests/data/Dips.mmf is missing");
+        const QByteArray text = dips.readAll();
+        QTest::newRow("a Meal-Master file") << text << 0 << QString();
+        QTest::newRow("a title too long")
+            << QByteArray("MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: ") +
+                   QByteArray(120, 'x') +
+                   "\r\n Categories: Soups\r\n      Yield: 1\r\n\r\n  1 c  water\r\n"
+                   "\r\nMMMMM\r\n"
+            << 1 << "(standard input, line ";
+    }
+    void standardInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const QString copy = env.path(QStringLiteral("dips.mmf"));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(input);
+        file.close();
+        std::unique_ptr<QProcess> tool = BatchRun::start(
+            {QStringLiteral("import"), book, QStringLiteral("-"), QStringLiteral("--type=mmf")});
+        QVERIFY(tool->waitForStarted());
+        tool->write(input);
+        tool->closeWriteChannel();
+        const BatchRun::Result run = BatchRun::finish(*tool);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0) {
+            // The same recipes as from the file itself.
+            const QString byFile = env.path(QStringLiteral("byfile.qcb"));
+            QCOMPARE(batch({QStringLiteral("new"), byFile}).exitCode, 0);
+            QCOMPARE(batch({QStringLiteral("import"), byFile, copy}).exitCode, 0);
+            QVERIFY(!readBack(book).titles().isEmpty());
+            QCOMPARE(readBack(book).titles(), readBack(byFile).titles());
+        } else {
+            QVERIFY2(run.err.contains(err) && !run.err.contains(QDir::tempPath()),
+                     qPrintable(run.err));
+        }
+    }
+
     void onError_data()
     {
         QTest::addColumn<QString>("onError");

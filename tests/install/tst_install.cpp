@@ -98,12 +98,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         for (const char* path :
              {"bin/quelbo", "bin/quelbo-batch", "libexec/quelbo/quelbo-jetcopy",
-              "share/man/man1/quelbo.1.gz", "share/man/man1/quelbo-batch.1.gz",
-              "share/doc/quelbo/copyright", "share/doc/quelbo/changelog.gz",
-              "share/quelbo/help/index.txt", "share/quelbo/help/index.html",
-              "share/quelbo/help/getting-started.html", "share/quelbo/help/printing.html",
-              "share/quelbo/help/support.html", "share/quelbo/help/style.css",
-              "share/quelbo/help/images/main-window.png",
+              "libexec/quelbo/quelbo-batch-print", "share/man/man1/quelbo.1.gz",
+              "share/man/man1/quelbo-batch.1.gz", "share/doc/quelbo/copyright",
+              "share/doc/quelbo/changelog.gz", "share/quelbo/help/index.txt",
+              "share/quelbo/help/index.html", "share/quelbo/help/getting-started.html",
+              "share/quelbo/help/printing.html", "share/quelbo/help/support.html",
+              "share/quelbo/help/style.css", "share/quelbo/help/images/main-window.png",
               "share/applications/org.quelbo.RecipeFile.desktop",
               "share/metainfo/org.quelbo.RecipeFile.metainfo.xml",
               "share/mime/packages/org.quelbo.RecipeFile.xml",
@@ -150,7 +150,8 @@ private Q_SLOTS:
         if (readelf.isEmpty())
             QSKIP("readelf is not installed (Debian package binutils)");
         for (const char* program :
-             {"bin/quelbo", "bin/quelbo-batch", "libexec/quelbo/quelbo-jetcopy"}) {
+             {"bin/quelbo", "bin/quelbo-batch", "libexec/quelbo/quelbo-jetcopy",
+              "libexec/quelbo/quelbo-batch-print"}) {
             const Run sections =
                 run(readelf, {QStringLiteral("-S"), installed(QLatin1String(program))});
             QCOMPARE(sections.exitCode, 0);
@@ -276,6 +277,21 @@ private Q_SLOTS:
                  {"application/x-quelbo-cookbook=", "text/x-mealmaster=", "text/x-mastercook="})
                 QVERIFY2(text.contains(type), type);
         }
+    }
+
+    // The installed tool's print command runs the installed print helper.
+    void theInstalledBatchToolPrints()
+    {
+        const QDir bin(installed(QStringLiteral("bin")));
+        const QString book = prefix_.filePath(QStringLiteral("print.qcb"));
+        const QString tool = bin.filePath(QStringLiteral("quelbo-batch"));
+        QCOMPARE(run(tool, {QStringLiteral("new"), book}).exitCode, 0);
+        const Run print = run(tool, {QStringLiteral("print"), book, QStringLiteral("--scope=file"),
+                                     QStringLiteral("--pdf"), prefix_.filePath("out.pdf")});
+        QCOMPARE(print.exitCode, 0);
+        QCOMPARE(print.output,
+                 QStringLiteral("quelbo-batch: the selection holds no recipes; nothing was "
+                                "written\n"));
     }
 
     void theInstalledProgramReadsTheInstalledHelp()

@@ -179,6 +179,9 @@ private Q_SLOTS:
         QTest::newRow("unknown policy")
             << QStringList{"import", "BOOK", "TEXT", "--type", "mmf", "--on-error", "later"} << 2
             << QByteArray() << wrong("import", "unknown policy 'later'");
+        QTest::newRow("a database from stdin")
+            << QStringList{"import", "BOOK", "-", "--type", "qcb"} << 2 << QByteArray()
+            << wrong("import", "standard input (-) is read for the text types mxp and mmf only");
         QTest::newRow("no type") << QStringList{"import", "BOOK", "TEXT"} << 2 << QByteArray()
                                  << wrong("import", "give the type of TEXT with --type");
         QTest::newRow("unknown scope")
@@ -291,6 +294,10 @@ private Q_SLOTS:
         QTest::newRow("import") << QStringList{"import", "--help"}
                                 << QStringList{"--type", "--encoding", "--remove-spaces",
                                                "--on-error continue|stop"};
+        QTest::newRow("query, its dialect")
+            << QStringList{"query", "--help"}
+            << QStringList{"* for any run of characters and ? for any", "#2026-12-31#",
+                           "LIKE '%dip%'", "exit status 0", "sqlite3 BOOK.qcb"};
         QTest::newRow("export") << QStringList{"export", "--help"}
                                 << QStringList{"--scope SCOPE",    "--text",
                                                "--clipboard-text", "--cookbook",
@@ -309,8 +316,9 @@ private Q_SLOTS:
         const QString help = QString::fromUtf8(run.out);
         QVERIFY2(help.startsWith(QStringLiteral("usage: quelbo-batch ") + arguments.first() + u' '),
                  qPrintable(help));
+        // Mentions are looked for across the lines' wrapping.
         for (const QString& mention : mentions)
-            QVERIFY2(help.contains(mention), qPrintable(mention));
+            QVERIFY2(help.simplified().contains(mention), qPrintable(mention));
         QVERIFY(help.contains(QStringLiteral("-h, --help")));
         for (const QString& line : help.split(u'\n'))
             QVERIFY2(line.size() <= 80, qPrintable(line));

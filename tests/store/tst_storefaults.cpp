@@ -204,6 +204,8 @@ private Q_SLOTS:
             << QStringList{"export", "BOOK", "--scope", "file", "--text", "PIPE"};
         QTest::newRow("export cookbook")
             << QStringList{"export", "BOOK", "--scope", "file", "--cookbook", "PIPE"};
+        QTest::newRow("export clipboard text")
+            << QStringList{"export", "BOOK", "--scope", "file", "--clipboard-text", "PIPE"};
     }
 
     void namedPipeIsRefusedAtOnce()

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/BatchSteps.h"
+
+#include "app/BatchArguments.h"
+#include "app/BatchPrompts.h"
+#include "export/Selections.h"
+#include "frame/AppContext.h"
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "store/CookbookFiles.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace BatchSteps {
+
+void print(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path)
+{
+    context.CookbookPath = path;
+    CookbookFiles(context).OpenDB();
+    return context.database && !prompts.failureReported();
+}
+
+bool scopeQuery(const BatchArguments& args, QString& query)
+{
+    if (!args.isSet(QStringLiteral("scope"))) {
+        args.wrongUsage(QStringLiteral("give the selection with --scope"));
+        return false;
+    }
+    const QString scope = args.value(QStringLiteral("scope"));
+    const qsizetype colon = scope.indexOf(u':');
+    const QString kind = scope.left(colon);
+    const QString value = colon < 0 ? QString() : scope.mid(colon + 1);
+    bool isNumber = false;
+    const qlonglong wide = value.toLongLong(&isNumber);
+    if (scope == QLatin1String("file"))
+        query = Selections::recipeFile();
+    else if (kind == QLatin1String("query"))
+        query = value;
+    else if (!isNumber || (kind != QLatin1String("chapter") && kind != QLatin1String("recipe")))
+        query.clear();
+    else if (wide < std::numeric_limits<qint32>::min() ||
+             wide > std::numeric_limits<qint32>::max()) {
+        args.wrongUsage(QStringLiteral("the ID %1 in --scope %2 is out of range (IDs go up to %3)")
+                            .arg(value, scope)
+                            .arg(std::numeric_limits<qint32>::max()));
+        return false;
+    } else
+        query = kind == QLatin1String("chapter") ? Selections::chapter(qint32(wide))
+                                                 : Selections::recipe(qint32(wide));
+    if (query.isEmpty()) {
+        args.unknown(QStringLiteral("scope"), scope);
+        return false;
+    }
+    return true;
+}
+
+bool openSelection(AppContext& context, Guard& guard, const QString& query, bool& empty)
+{
+    guard.quietly(ErrorNumbers::NoCurrentRecord, [&empty] {
+        empty = true;
+        return Guard::Leave;
+    });
+    if (guard.run([&] { Selections::openMainRecordset(context, query); }))
+        return true;
+    if (empty)
+        BatchPrompts::sayError(
+            QStringLiteral("the selection holds no recipes; nothing was written"));
+    return false;
+}
+
+} // namespace BatchSteps
