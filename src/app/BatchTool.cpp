@@ -148,7 +148,10 @@ BatchTool::BatchTool()
              "first.\n\n"
              "Everything else (other statements, a list of fields, functions, joins, DESC, more "
              "than two ORDER BY fields) is refused with 3075, a field the table lacks with "
-             "3061, a table the cookbook lacks with 3078. For general SQL, open the cookbook "
+             "3061, a table the cookbook lacks with 3078; a text of more than 10,000 "
+             "comparisons (1,000 with LIKE), a LIKE pattern of more than 1,000 characters or a "
+             "text of more than a million characters is refused at once. For general SQL, open "
+             "the cookbook "
              "with sqlite3: sqlite3 BOOK.qcb."),
          {},
          BatchCommands::query},
