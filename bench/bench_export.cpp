@@ -10,10 +10,10 @@
 #include "export/MealMasterExporter.h"
 #include "export/Selections.h"
 #include "export/TextFileExporter.h"
-#include "frame/AppContext.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
+#include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 #include "store/SqliteConnection.h"
 

@@ -9,9 +9,9 @@
 #include "store/Workspace.h"
 
 #include "browser/EntryList.h"
-#include "frame/AppContext.h"
 #include "frame/Prompts.h"
 #include "frame/Settings.h"
+#include "store/AppContext.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>

@@ -16,7 +16,6 @@
 #include "CookbookGenerator.h"
 #include "QuietPrompts.h"
 #include "export/Selections.h"
-#include "frame/AppContext.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
@@ -24,6 +23,7 @@
 #include "print/PageLayout.h"
 #include "print/PrintChoices.h"
 #include "print/engine/PrintEngine.h"
+#include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 
 #include <QDir>

@@ -6,7 +6,6 @@
 #include "app/BatchPrompts.h"
 #include "app/BatchSteps.h"
 #include "app/BatchTool.h"
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "print/IndexCards.h"
 #include "print/LayoutProgress.h"
@@ -15,6 +14,7 @@
 #include "print/PrintSettings.h"
 #include "print/engine/PdfTarget.h"
 #include "print/engine/PrintEngine.h"
+#include "store/AppContext.h"
 
 #include <QPageSize>
 #include <memory>

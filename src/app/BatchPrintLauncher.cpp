@@ -5,10 +5,10 @@
 // load than their whole work on a small cookbook.
 #include "app/BatchCommands.h"
 #include "app/BatchTool.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/ProgramFolder.h"
+#include "store/AppContext.h"
 
 #include <QCoreApplication>
 #include <QFile>

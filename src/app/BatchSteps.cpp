@@ -4,9 +4,9 @@
 #include "app/BatchArguments.h"
 #include "app/BatchPrompts.h"
 #include "export/Selections.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 
 #include <cstdio>

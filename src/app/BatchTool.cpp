@@ -3,10 +3,10 @@
 
 #include "app/BatchCommands.h"
 #include "app/BatchPrompts.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorReport.h"
 #include "frame/ProgramFolder.h"
 #include "frame/Settings.h"
+#include "store/AppContext.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartArguments.h"
 #include "frame/ActiveForm.h"
-#include "frame/AppContext.h"
 #include "frame/ProgramFolder.h"
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
+#include "store/AppContext.h"
 #include "store/foreign/JetCopy.h"
 #include "window/CBTitlePage.h"
 #include "window/HelpWindow.h"

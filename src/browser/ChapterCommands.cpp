@@ -5,10 +5,10 @@
 #include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
 

@@ -3,11 +3,11 @@
 
 #include "browser/EntryList.h"
 #include "browser/SortedEntries.h"
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/DeletedRecipesForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 #include "store/DateInput.h"
 #include "store/RecipeTrash.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/OptionsForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 
 #include <QCheckBox>
 #include <QPushButton>

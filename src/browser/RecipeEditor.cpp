@@ -6,10 +6,10 @@
 #include "browser/OptionsForm.h"
 #include "browser/RecipeLists.h"
 #include "browser/TextCleanup.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
 

@@ -5,9 +5,9 @@
 #include "browser/EntryList.h"
 #include "browser/RecipeEditor.h"
 #include "browser/SortedEntries.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QComboBox>

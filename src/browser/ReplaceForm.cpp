@@ -4,10 +4,10 @@
 #include "browser/BoxText.h"
 #include "browser/CookbookWindow.h"
 #include "browser/TextRewrite.h"
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 
 #include <QEvent>
 #include <QLabel>

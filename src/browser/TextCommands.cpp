@@ -5,9 +5,9 @@
 #include "browser/CookbookWindow.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextRewrite.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "store/AppContext.h"
 
 #include <QAction>
 #include <QClipboard>

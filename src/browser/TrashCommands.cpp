@@ -5,8 +5,8 @@
 #include "browser/DeletedRecipesForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QAction>

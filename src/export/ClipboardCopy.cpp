@@ -6,9 +6,9 @@
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
 #include "export/RecipeText.h"
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
+#include "store/AppContext.h"
 #include "store/Recordset.h"
 
 #include <memory>

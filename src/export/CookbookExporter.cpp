@@ -3,11 +3,11 @@
 
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
+#include "store/AppContext.h"
 #include "store/BatchedTransaction.h"
 #include "store/ChapterLookup.h"
 #include "store/CookbookFiles.h"

@@ -10,11 +10,11 @@
 #include "export/ExportProgress.h"
 #include "export/PreferencesForm.h"
 #include "export/Selections.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
+#include "store/AppContext.h"
 #include "store/Recordset.h"
 
 #include <QAction>

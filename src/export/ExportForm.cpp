@@ -10,7 +10,6 @@
 #include "export/ExportTarget.h"
 #include "export/MealMasterExporter.h"
 #include "export/TextFileExporter.h"
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
@@ -19,6 +18,7 @@
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/PreferencesForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -16,11 +16,6 @@ bool isBlank(const QString& text)
     return true;
 }
 
-QString shortDate(const QDate& date)
-{
-    return DateInput::shortText(date);
-}
-
 QString GetTextString(const Recordset& recipes, const ExportPreferences& preferences,
                       ErrorReport& report)
 {
@@ -61,7 +56,8 @@ QString GetTextString(const Recordset& recipes, const ExportPreferences& prefere
             return;
         const QVariant date = recipes.field(QStringLiteral("DateModified"));
         if (!date.isNull())
-            body += LineBreak + QStringLiteral("Last Modified: ") + shortDate(date.toDate());
+            body +=
+                LineBreak + QStringLiteral("Last Modified: ") + DateInput::shortText(date.toDate());
     });
     return body;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 class ErrorReport;
@@ -21,8 +20,5 @@ QString GetTextString(const Recordset& recipes, const ExportPreferences& prefere
 
 // Blank: empty or spaces (character 32) only.
 bool isBlank(const QString& text);
-
-// A date in the user's short date format with the year in four digits.
-QString shortDate(const QDate& date);
 
 } // namespace RecipeText

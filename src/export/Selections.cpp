@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/Selections.h"
 
-#include "frame/AppContext.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 

@@ -6,68 +6,19 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/Database.h"
+#include "store/DateInput.h"
 #include "store/SqliteConnection.h"
-
-#include <cstring>
+#include "store/TableInfo.h"
 
 namespace {
 
 const QByteArrayView LineBreak("\r\n");
 
 // Whether bytes decode to a QString and encode back to the same bytes:
-// well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF, no sequence cut short) that does not start with a byte order
-// mark, which decoding drops. ASCII is checked eight bytes at a time.
+// valid UTF-8 that does not start with a byte order mark, which decoding drops.
 bool copiesAsItStands(QByteArrayView bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const unsigned char* const end = p + bytes.size();
-    if (bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
-        return false;
-    while (p < end) {
-        if (end - p >= 8) {
-            quint64 eight;
-            std::memcpy(&eight, p, 8);
-            if ((eight & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int follow = 0;
-        unsigned char low = 0x80; // bounds of the first continuation byte
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            follow = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            follow = 2;
-            if (lead == 0xE0)
-                low = 0xA0; // overlong below
-            else if (lead == 0xED)
-                high = 0x9F; // surrogates above
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            follow = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F; // past U+10FFFF above
-        } else {
-            return false;
-        }
-        if (end - p <= follow)
-            return false;
-        if (p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i <= follow; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += follow + 1;
-    }
-    return true;
+    return !bytes.startsWith("\xEF\xBB\xBF") && bytes.isValidUtf8();
 }
 
 } // namespace
@@ -94,12 +45,9 @@ std::unique_ptr<StoredRecipeText> StoredRecipeText::of(Database& cookbook,
         if (at < 0)
             return nullptr;
         fields[size_t(column)] = &table.fields.at(at);
-        quoted << u'"' +
-                      QString(fields[size_t(column)]->name).replace(u'"', QStringLiteral("\"\"")) +
-                      u'"';
+        quoted << quotedName(fields[size_t(column)]->name);
     }
-    const QString tableName =
-        u'"' + QString(table.name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    const QString tableName = quotedName(table.name);
     SqliteStatement row = cookbook.connection().prepare(
         QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted.join(u','), tableName));
     return std::unique_ptr<StoredRecipeText>(
@@ -179,7 +127,7 @@ void StoredRecipeText::appendBlock(QByteArray& out)
         if (!date.isNull())
             out.append(LineBreak)
                 .append("Last Modified: ")
-                .append(RecipeText::shortDate(date.toDate()).toUtf8());
+                .append(DateInput::shortText(date.toDate()).toUtf8());
     }
     out.append(LineBreak).append(LineBreak);
 }

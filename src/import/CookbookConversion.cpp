@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CookbookConversion.h"
 
-#include "frame/AppContext.h"
 #include "import/CookbookFileReader.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
+#include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/DatabaseReader.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
+#include "store/AppContext.h"
 #include "store/Recordset.h"
 #include "store/foreign/SourceDatabase.h"
 

@@ -5,9 +5,9 @@
 #include "browser/OptionsForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "import/ImportForm.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QAction>

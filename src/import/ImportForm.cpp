@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
 #include "frame/Guard.h"
@@ -10,6 +9,7 @@
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportReaders.h"
 
-#include "frame/AppContext.h"
 #include "frame/FileNames.h"
 #include "frame/Prompts.h"
 #include "import/CookbookFileReader.h"
 #include "import/MasterCookReader.h"
 #include "import/MealMasterReader.h"
 #include "import/OtmReader.h"
+#include "store/AppContext.h"
 
 #include "store/foreign/JetCopy.h"
 

@@ -2,12 +2,12 @@
 #include "import/TextRecipeReader.h"
 
 #include "browser/TextCleanup.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
+#include "store/AppContext.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/FormatForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Settings.h"
 #include "frame/Twips.h"
 #include "print/PrintSettings.h"
+#include "store/AppContext.h"
 
 #include <QGroupBox>
 #include <QLabel>

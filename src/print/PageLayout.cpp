@@ -3,13 +3,14 @@
 
 #include "export/ChapterNames.h"
 #include "export/RecipeText.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
 #include "print/LayoutProgress.h"
 #include "print/PrintSettings.h"
 #include "print/engine/PrintEngine.h"
+#include "store/AppContext.h"
+#include "store/DateInput.h"
 #include "store/Recordset.h"
 
 #include <algorithm>
@@ -141,8 +142,8 @@ QString PageLayout::recipeText(const Recordset& row, const PrintChoices& choices
     if (choices.DateCheck) {
         const QVariant date = field("DateModified");
         if (!date.isNull())
-            text += LineBreak + QStringLiteral("Last Modified: ") +
-                    RecipeText::shortDate(date.toDate());
+            text +=
+                LineBreak + QStringLiteral("Last Modified: ") + DateInput::shortText(date.toDate());
     }
     return text;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PreviewForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
@@ -19,6 +18,7 @@
 #include "print/PrintSetupForm.h"
 #include "print/TwoSidedCards.h"
 #include "print/engine/PrintTarget.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/SqliteConnection.h"
 

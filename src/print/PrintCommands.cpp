@@ -5,7 +5,6 @@
 #include "browser/RecipeEditor.h"
 #include "export/ExportCommands.h"
 #include "export/Selections.h"
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
@@ -17,6 +16,7 @@
 #include "print/PrintSetupForm.h"
 #include "print/PrinterTarget.h"
 #include "print/engine/PdfTarget.h"
+#include "store/AppContext.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -33,7 +33,6 @@ public:
     PrintSetupForm& printSetupForm();
     PreviewForm& previewForm();
     PrintOptions& printOptions();
-    bool hasPreviewForm() const { return !previewForm_.isNull(); }
 
     // The program's printer, as the printer set-up leaves it.
     QPrinter& printer();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintOptions.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
 #include "print/PageRange.h"
 #include "print/engine/PrintEngine.h"
+#include "store/AppContext.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintSetupForm.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -10,6 +9,7 @@
 #include "print/PreviewForm.h"
 #include "print/PrintCommands.h"
 #include "print/PrintSettings.h"
+#include "store/AppContext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchCommands.h"
 
+#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
-#include "frame/AppContext.h"
 #include "frame/Guard.h"
 #include "search/SelectRecipeForm.h"
-#include "browser/CookbookWindow.h"
+#include "store/AppContext.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -26,8 +26,8 @@ QString SearchQueryBuilder::chapterCondition(const QList<qint32>& chapterIds)
 QString SearchQueryBuilder::dateCondition(const QDate& startDate, const QDate& endDate)
 {
     // The end date comes first; the store includes both bounds in either order.
-    return QStringLiteral("DateModified BETWEEN #") + dateText(endDate) +
-           QStringLiteral("# AND #") + dateText(startDate) + QStringLiteral("#");
+    return QStringLiteral("DateModified BETWEEN #") + DateInput::shortText(endDate) +
+           QStringLiteral("# AND #") + DateInput::shortText(startDate) + QStringLiteral("#");
 }
 
 QString
@@ -72,11 +72,6 @@ QString SearchQueryBuilder::build(const SearchCriteria& criteria)
         query += QStringLiteral(" WHERE ") + where;
     return query + (criteria.sortByName ? QStringLiteral(" ORDER BY ChapterID, RecipeName")
                                         : QStringLiteral(" ORDER BY ChapterID, RecipeID"));
-}
-
-QString SearchQueryBuilder::dateText(const QDate& date)
-{
-    return DateInput::shortText(date);
 }
 
 QDate SearchQueryBuilder::parseDateText(const QString& text)

@@ -49,9 +49,6 @@ public:
     static QString dateCondition(const QDate& startDate, const QDate& endDate);
     static QString keywordCondition(const std::array<SearchCriteria::Keywords, 4>& keywords);
 
-    // A date as the query text carries it: the user's short date format with
-    // a four-digit year, so the store reads back the same day in any locale.
-    static QString dateText(const QDate& date);
     // A date typed by the user, as DateInput reads it in the user's locale;
     // an invalid QDate otherwise.
     static QDate parseDateText(const QString& text);

@@ -2,13 +2,13 @@
 #include "search/SelectRecipeForm.h"
 
 #include "browser/CookbookWindow.h"
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
 #include "search/SearchCommands.h"
+#include "store/AppContext.h"
 #include "store/Database.h"
 
 #include <QButtonGroup>

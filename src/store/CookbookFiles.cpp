@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/CookbookFiles.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/FileNames.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
+#include "store/AppContext.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"

@@ -18,13 +18,6 @@ namespace {
 const char* const Keywords[] = {"SELECT", "FROM", "WHERE", "ORDER",   "BY",  "AND",
                                 "OR",     "NOT",  "LIKE",  "BETWEEN", "ASC", "DESC"};
 
-QString quotedName(const QString& name)
-{
-    QString copy = name;
-    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 const QString Fold = QStringLiteral(" COLLATE quelbo_fold");
 // Sorting goes by the lists' order (ListOrder), not by the folded texts.
 const QString ListOrdered = QStringLiteral(" COLLATE quelbo_order");

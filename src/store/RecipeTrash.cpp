@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/RecipeTrash.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
+#include "store/AppContext.h"
 #include "store/ChapterLookup.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"

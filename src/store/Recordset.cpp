@@ -13,13 +13,6 @@
 
 namespace {
 
-QString quotedName(const QString& name)
-{
-    QString copy = name;
-    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 QString folded(const FieldInfo& field)
 {
     return field.isText() ? QStringLiteral(" COLLATE quelbo_fold") : QString();
@@ -728,14 +721,6 @@ void Recordset::findFirst(const QString& criteria)
     });
     const TranslatedQuery condition = translator.criteria(table_, criteria);
     findWhere(condition.where, condition.parameters);
-}
-
-void Recordset::findFirstEqual(const QString& fieldName, const QVariant& value)
-{
-    requireOpen();
-    const FieldInfo& field = fieldInfo(fieldName);
-    findWhere(quotedName(field.name) + QStringLiteral(" = ?") + folded(field),
-              {toStored(field, value)});
 }
 
 void Recordset::setIndex(const QString& indexName)

@@ -52,11 +52,6 @@ public:
     // The value of the current row, a null QVariant for Null. Long fields
     // come as int, text as QString, DateModified as QDate, Yes/No as bool.
     QVariant field(const QString& name) const;
-    // The same for a walk that reads the same fields of every row: the
-    // field's position looked up once (3265 when there is none), and the
-    // value given where it is held, good until the next read, move or change.
-    int fieldIndex(const QString& name) const { return columnOf(name); }
-    const QVariant& fieldAt(int index) const;
     // A stored value as field() gives it: for readers of a recordset's rows
     // through statements of their own.
     static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);
@@ -80,8 +75,6 @@ public:
     // ("ChapterID = 5"); noMatch() tells when there is none and the position
     // then stays as it was.
     void findFirst(const QString& criteria);
-    // The same for "field = value" with the value bound as it stands.
-    void findFirstEqual(const QString& field, const QVariant& value);
     bool noMatch() const { return noMatch_; }
 
     // Table type only: the index to seek on ("RecipeID", "ChapterID",
@@ -114,6 +107,9 @@ private:
     void ensureKeys() const;
     // Position of a field by name; 3265 when the table has none.
     int columnOf(const QString& name) const;
+    // The value at a column position, where it is held: good until the next
+    // read, move or change.
+    const QVariant& fieldAt(int index) const;
     const FieldInfo& fieldInfo(const QString& name) const;
     QVariant toStored(const FieldInfo& field, const QVariant& value) const;
     void checkValue(const FieldInfo& field, const QVariant& stored) const;

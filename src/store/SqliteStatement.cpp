@@ -146,11 +146,6 @@ int SqliteStatement::columnCount() const
     return sqlite3_column_count(stmt_);
 }
 
-QString SqliteStatement::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
-}
-
 SqliteStatement::Type SqliteStatement::type(int column) const
 {
     return Type(sqlite3_column_type(stmt_, column));

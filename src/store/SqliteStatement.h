@@ -43,7 +43,6 @@ public:
     void run();
 
     int columnCount() const;
-    QString columnName(int column) const;
     Type type(int column) const;
     bool isNull(int column) const;
     qint64 int64(int column) const;

@@ -8,13 +8,6 @@
 
 namespace {
 
-QString quoted(const QString& name)
-{
-    QString copy = name;
-    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 FieldInfo::Kind kindOf(const QString& declared, int& size)
 {
     static const QRegularExpression sized(QStringLiteral(R"(\(\s*(\d+)\s*\))"));
@@ -77,7 +70,7 @@ TableInfo TableInfo::read(const SqliteConnection& connection, const QString& tab
     const QString createText = sql.step() ? sql.text(0).toUpper() : QString();
 
     SqliteStatement columns =
-        connection.prepare(QStringLiteral("PRAGMA table_info(") + quoted(table) + u')');
+        connection.prepare(QStringLiteral("PRAGMA table_info(") + quotedName(table) + u')');
     int primaryColumns = 0;
     while (columns.step()) {
         FieldInfo field;
@@ -96,11 +89,11 @@ TableInfo TableInfo::read(const SqliteConnection& connection, const QString& tab
         info.primaryKey.clear(); // a compound key has no one field to seek on
 
     SqliteStatement indexList =
-        connection.prepare(QStringLiteral("PRAGMA index_list(") + quoted(table) + u')');
+        connection.prepare(QStringLiteral("PRAGMA index_list(") + quotedName(table) + u')');
     while (indexList.step()) {
         const QString indexName = indexList.text(1);
         SqliteStatement indexColumns =
-            connection.prepare(QStringLiteral("PRAGMA index_info(") + quoted(indexName) + u')');
+            connection.prepare(QStringLiteral("PRAGMA index_info(") + quotedName(indexName) + u')');
         // SQLite index names are global; the copy of an Access/Jet file
         // names its indexes "<table>.<index>", and the table knows them by
         // their own name.
@@ -112,4 +105,11 @@ TableInfo TableInfo::read(const SqliteConnection& connection, const QString& tab
             info.indexes.insert(ownName.toLower(), indexColumns.text(2));
     }
     return info;
+}
+
+QString quotedName(const QString& name)
+{
+    QString copy = name;
+    return QLatin1Char('"') + copy.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }

@@ -7,6 +7,10 @@
 
 class SqliteConnection;
 
+// A table or field name as an SQL identifier: in double quotes, with any
+// double quote in it doubled.
+QString quotedName(const QString& name);
+
 // What the store knows of one field: its kind (from the declared column type),
 // its size for text fields and whether it refuses the empty string.
 struct FieldInfo {

@@ -96,9 +96,13 @@ const std::array<std::string, 64>& latin1Folded()
     return folded;
 }
 
-bool globMatch(std::string_view text, std::string_view pattern)
+// Pattern match with * and ? over a sequence of characters: bytes of folded
+// ASCII, or code points (so that ? stands for one character, not half of one).
+template <typename Sequence> bool globMatch(const Sequence& text, const Sequence& pattern)
 {
-    size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
+    using Size = decltype(text.size());
+    constexpr Size None = Size(-1);
+    Size t = 0, p = 0, starP = None, starT = 0;
     while (t < text.size()) {
         if (p < pattern.size() &&
             (pattern[p] == '?' || (pattern[p] != '*' && pattern[p] == text[t]))) {
@@ -107,7 +111,7 @@ bool globMatch(std::string_view text, std::string_view pattern)
         } else if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starT = t;
-        } else if (starP != std::string_view::npos) {
+        } else if (starP != None) {
             p = starP + 1;
             t = ++starT;
         } else {
@@ -117,29 +121,6 @@ bool globMatch(std::string_view text, std::string_view pattern)
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size();
-}
-
-// The same by code points, so that ? stands for one character, not half of one.
-bool globMatch(const QList<uint>& text, const QList<uint>& pat)
-{
-    qsizetype t = 0, p = 0, starP = -1, starT = 0;
-    while (t < text.size()) {
-        if (p < pat.size() && (pat[p] == '?' || (pat[p] != '*' && pat[p] == text[t]))) {
-            ++t;
-            ++p;
-        } else if (p < pat.size() && pat[p] == '*') {
-            starP = p++;
-            starT = t;
-        } else if (starP >= 0) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pat.size() && pat[p] == '*')
-        ++p;
-    return p == pat.size();
 }
 
 } // namespace
@@ -239,7 +220,7 @@ LikePattern::LikePattern(std::string_view utf8Pattern)
 bool LikePattern::matchesFolded(std::string_view text) const
 {
     if (hasQuestion_)
-        return globMatch(text, folded_);
+        return globMatch(text, std::string_view(folded_));
     // Without ?, the pieces between the stars must stand in order, the first
     // at the start and the last at the end.
     if (pieces_.size() == 1)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/CBTitlePage.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/HelpCommands.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
+#include "store/AppContext.h"
 #include "window/AboutForm.h"
 #include "window/ViewCookbook.h"
 

@@ -18,7 +18,6 @@
 #include "window/DropDownListStyle.h"
 #include "window/HelpCommands.h"
 
-#include "frame/AppContext.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -26,6 +25,7 @@
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
+#include "store/AppContext.h"
 
 #include <QAction>
 #include <QCloseEvent>

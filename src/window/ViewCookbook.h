@@ -49,7 +49,6 @@ public:
     RecipeLists& lists() override { return *lists_; }
     RecipeEditor& editor() override { return *editor_; }
     ChapterCommands& chapters() { return *chapters_; }
-    CookbookCommands& cookbookCommands() { return *cookbookCommands_; }
     ImportCommands& importCommands() { return *importCommands_; }
     SearchCommands& search() { return *search_; }
     TextCommands& textCommands() { return *textCommands_; }

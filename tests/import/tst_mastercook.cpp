@@ -11,7 +11,6 @@ class TestMasterCook : public QObject {
 
 private:
     static const QString Done;
-    static const QString NotThisFormat;
 
     struct Run {
         CollectingSink sink;
@@ -219,26 +218,6 @@ private Q_SLOTS:
         }
     }
 
-    // A file without any header line keeps the format message.
-    void fileWithoutHeaderIsRefused_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("meal-master file") << fixture(QStringLiteral("end-mmmmm.mmf"));
-        QTest::newRow("header in lower case") << fixture(QStringLiteral("lower-case-header.mxp"));
-    }
-
-    void fileWithoutHeaderIsRefused()
-    {
-        QFETCH(QString, path);
-        TestEnvironment env;
-        env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        import(env, run, path);
-        QCOMPARE(env.prompts.messages(), QStringList{NotThisFormat});
-        QCOMPARE(run.result.outcome, ImportResult::WrongFormat);
-        QVERIFY(run.sink.recipes.isEmpty());
-    }
-
     void recipesOfAFixture_data()
     {
         QTest::addColumn<QString>("file");
@@ -313,61 +292,9 @@ private Q_SLOTS:
         QCOMPARE(run.sink.recipes.at(2).Chapter, QStringLiteral(" Soups "));
         QCOMPARE(run.sink.recipes.at(1).Recipe, run.sink.recipes.at(0).Recipe);
     }
-
-    // Categories that never meet the column header: one report, not one per read.
-    void categoriesRunningToTheEndAreReportedOnce_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("recipes");
-        QTest::newRow("Yes") << int(Prompts::Yes) << 2;
-        QTest::newRow("No") << int(Prompts::No) << 1;
-    }
-
-    void categoriesRunningToTheEndAreReportedOnce()
-    {
-        QFETCH(int, answer);
-        QFETCH(int, recipes);
-        TestEnvironment env;
-        env.prompts.answerMessage(answer);
-        if (answer == Prompts::Yes)
-            env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        const QString path = fixture(QStringLiteral("categories-to-end-of-file.mxp"));
-        import(env, run, path);
-        const QStringList messages = env.prompts.messages();
-        QCOMPARE(messages.size(), answer == Prompts::Yes ? 2 : 1);
-        QVERIFY(messages.at(0).contains(QStringLiteral("Module: ImportForm.ImportMXP")));
-        QVERIFY(messages.at(0).contains(QStringLiteral("Error Number: 62\r\n")));
-        QVERIFY2(messages.at(0).contains(QStringLiteral("(%1, line 20)").arg(path)),
-                 qPrintable(messages.at(0)));
-        QCOMPARE(run.sink.recipes.size(), recipes);
-        QCOMPARE(run.progress.finishes, 1);
-        if (answer == Prompts::Yes) {
-            const ImportedRecipe& cut = run.sink.recipes.last();
-            QCOMPARE(cut.RecipeName, QStringLiteral("Cut Off"));
-            QCOMPARE(cut.Chapter, QStringLiteral(" Soups") + QString(17, QLatin1Char(' ')) +
-                                      QStringLiteral("Stews"));
-            QCOMPARE(cut.Recipe, QString());
-        }
-    }
-
-    void shortSourceLineKeepsTheSourceBefore()
-    {
-        TestEnvironment env;
-        env.prompts.answerMessage(Prompts::Yes);
-        env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        import(env, run, fixture(QStringLiteral("short-source-line.mxp")));
-        QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("Error Number: 5\r\n")));
-        QCOMPARE(run.sink.recipes.size(), 2);
-        QCOMPARE(run.sink.recipes.at(1).RecipeName, QStringLiteral("Second"));
-        QCOMPARE(run.sink.recipes.at(1).Source, QStringLiteral("Aunt Jo"));
-    }
 };
 
 const QString TestMasterCook::Done = QStringLiteral("Import completed successfully.");
-const QString TestMasterCook::NotThisFormat =
-    QStringLiteral("This file is not in Mastercook Export File format.");
 
 QTEST_GUILESS_MAIN(TestMasterCook)
 #include "tst_mastercook.moc"

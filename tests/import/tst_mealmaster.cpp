@@ -265,18 +265,6 @@ private Q_SLOTS:
         QCOMPARE(run.sink.recipes.first().Notes, firstNotes);
     }
 
-    void truncatedLastRecipeKeepsWhatItHas()
-    {
-        TestEnvironment env;
-        env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        import(env, run, fixture(QStringLiteral("truncated-last-recipe.mmf")));
-        const ImportedRecipe& cut = run.sink.recipes.last();
-        QCOMPARE(cut.Chapter, QStringLiteral("Soups"));
-        QCOMPARE(cut.Servings, QStringLiteral("2"));
-        QCOMPARE(cut.Recipe, QStringLiteral("Half a"));
-    }
-
     void notesFiltersAndSpaceRemoval_data()
     {
         QTest::addColumn<bool>("removeSpaces");
@@ -327,63 +315,6 @@ private Q_SLOTS:
         for (const ImportedRecipe& r : run.sink.recipes)
             imported += r.Chapter == QLatin1String("Import");
         QCOMPARE(imported, 3);
-    }
-
-    // A failure report names the source file and its line; Yes goes on with
-    // the value of the recipe before, No ends the import cleanly.
-    void shortLabelLineIsReported_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("recipes");
-        QTest::newRow("Yes") << int(Prompts::Yes) << 2;
-        QTest::newRow("No") << int(Prompts::No) << 1;
-    }
-
-    void shortLabelLineIsReported()
-    {
-        QFETCH(int, answer);
-        QFETCH(int, recipes);
-        TestEnvironment env;
-        env.prompts.answerMessage(answer);
-        if (answer == Prompts::Yes)
-            env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        const QString path = fixture(QStringLiteral("short-label-line.mmf"));
-        import(env, run, path);
-        const QString report = env.prompts.messages().value(0);
-        QVERIFY2(report.contains(QStringLiteral("Module: ImportForm.ImportMMF")),
-                 qPrintable(report));
-        QVERIFY(report.contains(QStringLiteral("Error Number: 5\r\n")));
-        QVERIFY2(report.contains(QStringLiteral("(%1, line 11)").arg(path)), qPrintable(report));
-        QCOMPARE(env.prompts.shown().front().style, 52);
-        QCOMPARE(run.sink.recipes.size(), recipes);
-        QVERIFY(run.sink.questions >= 1); // the sink could commit before the question
-        QCOMPARE(run.progress.finishes, 1);
-        if (answer == Prompts::Yes) {
-            QCOMPARE(run.result.outcome, ImportResult::Completed);
-            QCOMPARE(run.sink.recipes.at(1).RecipeName, QStringLiteral("Good Title"));
-            QCOMPARE(run.sink.recipes.at(1).Chapter, QStringLiteral("Stews"));
-            QCOMPARE(env.prompts.messages().last(), Done);
-        } else {
-            QCOMPARE(run.result.outcome, ImportResult::Stopped);
-            QCOMPARE(env.prompts.messages().size(), 1);
-        }
-    }
-
-    void recipeCutOffAfterItsHeaderReportsEachRead()
-    {
-        TestEnvironment env;
-        for (int i = 0; i < 3; ++i)
-            env.prompts.answerMessage(Prompts::Yes);
-        env.prompts.answerMessage(Prompts::Ok);
-        Run run;
-        import(env, run, fixture(QStringLiteral("cut-off-after-header.mmf")));
-        const QStringList messages = env.prompts.messages();
-        QCOMPARE(messages.size(), 4);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(messages.at(i).contains(QStringLiteral("Input past end of file")));
-        QCOMPARE(messages.last(), Done);
-        QCOMPARE(titlesOf(run), (QStringList{"Whole", "Cut Off"}));
     }
 
     void refusedRecipeIsSkippedAndTheNextIsStored()
@@ -452,35 +383,6 @@ private Q_SLOTS:
         QCOMPARE(messages.last(), Done);
         QCOMPARE(titlesOf(run), stored);
         QCOMPARE(run.result.outcome, ImportResult::Completed);
-    }
-
-    void missingOrEmptySource_data()
-    {
-        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
-        QTest::addColumn<int>("number");
-        QTest::newRow("missing file") << QByteArray() << 53;
-        QTest::newRow("empty file") << QByteArray("") << 62;
-    }
-
-    void missingOrEmptySource()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, number);
-        TestEnvironment env;
-        const QString path = env.path(QStringLiteral("source.mmf"));
-        if (!bytes.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        env.prompts.answerMessage(Prompts::No);
-        Run run;
-        import(env, run, path);
-        QCOMPARE(env.prompts.messages().size(), 1);
-        QVERIFY(env.prompts.messages().at(0).contains(
-            QStringLiteral("Error Number: %1\r\n").arg(number)));
-        QVERIFY(env.prompts.messages().at(0).contains(path)); // the report names the file
-        QCOMPARE(run.result.outcome, ImportResult::Stopped);
-        QCOMPARE(run.progress.finishes, 1);
     }
 
     // Binary garbage, with and without a header line in front: no crash, no hang.

@@ -10,6 +10,7 @@
 #include "print/PageRange.h"
 #include "print/PrintSettings.h"
 #include "print/TwoSidedCards.h"
+#include "store/DateInput.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -196,7 +197,7 @@ private Q_SLOTS:
         QTest::addColumn<RecipeRow>("row");
         QTest::addColumn<QString>("text");
         const QDate day(2021, 3, 4);
-        const QString date = QStringLiteral("Last Modified: ") + RecipeText::shortDate(day);
+        const QString date = QStringLiteral("Last Modified: ") + DateInput::shortText(day);
         QTest::newRow("every field")
             << RecipeRow{"C", "R", "Gran", "4", "Mix.", "Good", day}
             << "Source: Gran\r\nServings: 4\r\n\r\nMix.\r\nNotes: Good\r\n" + date;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 #include "search/SearchQueryBuilder.h"
+#include "store/DateInput.h"
 #include "store/QueryTranslator.h"
 
 #include <QLocale>
@@ -173,9 +174,9 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         QFETCH(QString, shown);
         QLocale::setDefault(locale);
-        QCOMPARE(SearchQueryBuilder::dateText(QDate(2024, 3, 5)), shown);
+        QCOMPARE(DateInput::shortText(QDate(2024, 3, 5)), shown);
         for (const QDate& date : {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(2031, 1, 1)})
-            QCOMPARE(QueryTranslator::parseDate(SearchQueryBuilder::dateText(date)), date);
+            QCOMPARE(QueryTranslator::parseDate(DateInput::shortText(date)), date);
 
         // One day in 2024 finds that day's recipe, with the bounds in either order.
         SearchCriteria oneDay;

@@ -121,9 +121,8 @@ private Q_SLOTS:
             utrans_openU(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
         QVERIFY(U_SUCCESS(status));
         int checked = 0;
-        for (const auto& [first, last] : {std::pair<char16_t, char16_t>{0x00C0, 0x024F},
-                                          {0x1E00, 0x1EFF},
-                                          {0xFB00, 0xFB06}})
+        for (const auto& [first, last] :
+             {std::pair<char16_t, char16_t>{0x00C0, 0x024F}, {0x1E00, 0x1EFF}, {0xFB00, 0xFB06}})
             for (char16_t c = first; c <= last; ++c) {
                 if (!QChar(c).isLetter())
                     continue;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "frame/AppContext.h"
 #include "frame/ProgramFolder.h"
 #include "frame/Settings.h"
+#include "store/AppContext.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
+#include "browser/EntryList.h"
 #include "frame/QtPrompts.h"
 #include "store/Database.h"
 #include "window/CBTitlePage.h"

@@ -58,7 +58,6 @@ QPainter& PdfTarget::beginPage(const QSizeF& pageTwips)
     // A write that failed (a full disk) ends the job now, not at its end.
     if (file_->failed())
         throw file_->failure();
-    ++pages_;
     painter_.resetTransform();
     painter_.scale(Resolution / 1440.0, Resolution / 1440.0);
     return painter_;

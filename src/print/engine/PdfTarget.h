@@ -24,13 +24,10 @@ public:
     void endJob() override;
     QString completedFile() const override { return completed_ ? fileName_ : QString(); }
 
-    int pagesWritten() const { return pages_; }
-
 private:
     QString fileName_;
     std::unique_ptr<OutputFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
-    int pages_ = 0;
     bool completed_ = false;
 };

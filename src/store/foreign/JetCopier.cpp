@@ -9,6 +9,7 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -455,30 +456,6 @@ void copyInto(const std::string& source, sqlite3* out)
     execute(out, "COMMIT");
 }
 
-// Days from 1970-01-01 to a civil date, and back (proleptic Gregorian).
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + std::int64_t(doe) - 719468;
-}
-
-void civilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = std::int64_t(yoe) + era * 400 + (m <= 2);
-}
-
 } // namespace
 
 namespace JetCopier {
@@ -491,20 +468,22 @@ std::string dateText(double value)
     // The whole part counts days from 1899-12-30 (negative before it); the
     // fraction is the time of day in either direction.
     double whole = std::trunc(value);
-    auto seconds = std::int64_t(std::llround(std::fabs(value - whole) * 86400.0));
-    if (seconds >= 86400) { // rounded up to the next midnight
-        seconds = 0;
+    auto timeOfDay = std::int64_t(std::llround(std::fabs(value - whole) * 86400.0));
+    if (timeOfDay >= 86400) { // rounded up to the next midnight
+        timeOfDay = 0;
         whole += value < 0 ? -1 : 1;
     }
-    std::int64_t year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    civilFromDays(daysFromCivil(1899, 12, 30) + std::int64_t(whole), year, month, day);
-    if (year < 100 || year > 9999)
+    using namespace std::chrono;
+    constexpr sys_days JetEpoch = year{1899} / December / 30;
+    const year_month_day date{JetEpoch + days{std::int64_t(whole)}};
+    const int y = int(date.year());
+    if (y < 100 || y > 9999)
         return std::string();
+    const hh_mm_ss time{seconds{timeOfDay}};
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", int(year), month, day,
-                  int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", y, unsigned(date.month()),
+                  unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
+                  int(time.seconds().count()));
     return text;
 }
 

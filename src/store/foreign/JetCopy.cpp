@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/foreign/JetCopy.h"
 
-#include "frame/AppContext.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
 #include "frame/ProgramFolder.h"
 #include "frame/QuelboError.h"
+#include "store/AppContext.h"
 #include "store/foreign/JetHeader.h"
 
 #include <QCoreApplication>

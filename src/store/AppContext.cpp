@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frame/AppContext.h"
+#include "store/AppContext.h"
 
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
