@@ -6,8 +6,8 @@
 // 100 characters of its field: one report each, REPORTS of them, 33,337
 // unless given), against the import of the good half alone. The reports'
 // extra time is set beside its floor: the same report lines written to a
-// file one at a time, each flushed, as the tool writes them to stderr. Prints both times, the extra per report and its ratio to the
-// floor.
+// file one at a time, each flushed, as the tool writes them to stderr. Prints both times, the extra
+// per report and its ratio to the floor.
 #include "BenchProcess.h"
 
 #include <QCoreApplication>

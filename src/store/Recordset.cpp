@@ -101,13 +101,12 @@ void appendUtf8(QString& to, QByteArrayView bytes)
 
 Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
                      const TranslatedQuery& query, const QStringList& readWithKeys, Listing listing)
-    : state_(std::move(state)), table_(table), type_(type), query_(query)
+    : state_(std::move(state)), table_(table), type_(type), query_(query),
+      block_(table_, [this](const QString& sql) -> SqliteStatement& { return statement(sql); })
 {
     for (const QString& name : readWithKeys)
         keyColumns_.push_back(columnOf(name));
     const auto columns = size_t(table_.fields.size());
-    blockHas_.assign(columns, 0);
-    wanted_.assign(columns, 0);
     pendingSet_.assign(columns, 0);
     pending_.resize(columns);
     pendingShown_.resize(columns);
@@ -148,7 +147,7 @@ void Recordset::loadKeys() const
     keyValuesChanges_ = state_->changes;
     keyValuesValid_ = !keyColumns_.empty();
     keysLoaded_ = true;
-    blockStart_ = blockEnd_ = 0; // positions have changed: read ahead anew
+    block_.clear(); // positions have changed: read ahead anew
 }
 
 void Recordset::ensureKeys() const
@@ -271,76 +270,6 @@ const FieldInfo& Recordset::fieldInfo(const QString& name) const
     return table_.fields.at(columnOf(name));
 }
 
-void Recordset::fetchBlock() const
-{
-    constexpr qint64 BlockSize = 256;
-    const qint64 count = qint64(keys_.size());
-    // Walking backwards reads the block that ends at the row, else the one
-    // that starts there.
-    const bool backwards = position_ < blockStart_ && position_ + 1 == blockStart_;
-    blockStart_ = backwards ? std::max<qint64>(0, position_ - BlockSize + 1) : position_;
-    blockEnd_ = std::min(count, blockStart_ + BlockSize);
-    blockChanges_ = state_->changes;
-
-    std::vector<int>& fetched = blockFetched_;
-    fetched.clear();
-    for (size_t i = 0; i < wanted_.size(); ++i) {
-        blockHas_[i] = wanted_[i];
-        if (wanted_[i])
-            fetched.push_back(int(i));
-    }
-    const qint64 size = blockEnd_ - blockStart_;
-    SqliteStatement& select = blockStatement(fetched, size);
-    // The rows may come back in any order: each goes to its key's position(s).
-    auto& order = blockOrder_;
-    order.clear();
-    for (qint64 i = 0; i < size; ++i) {
-        const Bookmark key = keys_[size_t(blockStart_ + i)];
-        select.bindInt64(int(i) + 1, key);
-        order.emplace_back(key, i);
-    }
-    std::sort(order.begin(), order.end());
-    const size_t width = wanted_.size();
-    blockRow_.assign(size_t(size), -1);
-    blockValues_.clear();
-    blockValues_.reserve(size_t(size) * width);
-    while (select.step()) {
-        const Bookmark key = select.int64(0);
-        auto at = std::lower_bound(order.cbegin(), order.cend(), std::pair(key, qint64(0)));
-        if (at == order.cend() || at->first != key)
-            continue;
-        const auto row = qsizetype(blockValues_.size() / width);
-        for (; at != order.cend() && at->first == key; ++at)
-            blockRow_[size_t(at->second)] = row;
-        blockValues_.resize(blockValues_.size() + width);
-        QVariant* values = blockValues_.data() + blockValues_.size() - width;
-        for (size_t c = 0; c < fetched.size(); ++c)
-            values[fetched[c]] = fromStored(select, table_.fields.at(fetched[c]), int(c) + 1);
-    }
-    select.reset();
-}
-
-// The block read for these fields and this many keys, prepared once: a walk
-// through a long list asks for the same one block after block.
-SqliteStatement& Recordset::blockStatement(const std::vector<int>& fetched, qint64 size) const
-{
-    if (blockSelect_ && blockSelectSize_ == size && blockSelectColumns_ == fetched) {
-        requireOpen();
-        blockSelect_->reset();
-        return *blockSelect_;
-    }
-    QStringList columns{QStringLiteral("rowid")};
-    for (const int column : fetched)
-        columns << quotedName(table_.fields.at(column).name);
-    const QStringList marks(size, QStringLiteral("?"));
-    blockSelect_ =
-        &statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                       .arg(columns.join(u','), quotedName(table_.name), marks.join(u',')));
-    blockSelectColumns_ = fetched;
-    blockSelectSize_ = size;
-    return *blockSelect_;
-}
-
 const QVariant& Recordset::readAhead(int column) const
 {
     requireCurrent();
@@ -356,16 +285,10 @@ const QVariant& Recordset::readAhead(int column) const
             keyValues_ = {};
         }
     }
-    const bool inBlock = position_ >= blockStart_ && position_ < blockEnd_ &&
-                         blockChanges_ == state_->changes && blockHas_[size_t(column)];
-    if (!inBlock) {
-        wanted_[size_t(column)] = 1;
-        fetchBlock();
-    }
-    const qsizetype row = blockRow_[size_t(position_ - blockStart_)];
-    if (row < 0)
+    const QVariant* value = block_.value(keys_, position_, column, state_->changes);
+    if (!value)
         throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
-    return blockValues_[size_t(row) * wanted_.size() + size_t(column)];
+    return *value;
 }
 
 QVariant Recordset::field(const QString& name) const
@@ -772,7 +695,7 @@ void Recordset::positionAt(Bookmark key)
     if (!keysLoaded_) {
         keys_.assign(1, key); // until the view is walked, the sought row stands alone
         position_ = 0;
-        blockStart_ = blockEnd_ = 0;
+        block_.clear();
         return;
     }
     const auto it = std::find(keys_.begin(), keys_.end(), key);
@@ -797,7 +720,7 @@ SqliteStatement& Recordset::statement(const QString& sql) const
 void Recordset::close()
 {
     lastWrite_ = nullptr;
-    blockSelect_ = nullptr;
+    block_.release();
     statements_.clear();
     state_.reset();
     keys_.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/QueryTranslator.h"
+#include "store/RowBlock.h"
 #include "store/SqliteStatement.h"
 #include "store/TableInfo.h"
 #include "store/TextAndIdRows.h"
@@ -148,26 +149,11 @@ private:
     bool hasLastModified_ = false;
     QString indexField_;
 
-    // Rows are read ahead in blocks of keys, one statement per block, with
-    // the fields asked for so far: reading a long list then costs one file
-    // lock per block instead of one per row. Any change through a recordset
-    // of the database ends the block.
+    // The current row's value, read ahead with its block; any change
+    // through a recordset of the database ends the block.
     const QVariant& readAhead(int column) const;
-    void fetchBlock() const;
-    SqliteStatement& blockStatement(const std::vector<int>& fetched, qint64 size) const;
-    mutable qint64 blockStart_ = 0;
-    mutable qint64 blockEnd_ = 0; // empty block
-    mutable quint64 blockChanges_ = 0;
-    mutable std::vector<qsizetype> blockRow_;   // position - blockStart_ -> row in blockValues_, -1
-    mutable std::vector<QVariant> blockValues_; // rows of one value per field
-    mutable std::vector<char> blockHas_;        // per column: read in this block
-    mutable std::vector<char> wanted_;          // per column: asked for so far
-    mutable std::vector<int> blockFetched_;     // the columns read, in order
-    mutable std::vector<std::pair<Bookmark, qint64>> blockOrder_; // (key, position), by key
-    mutable SqliteStatement* blockSelect_ = nullptr; // the last block read and its shape
-    mutable std::vector<int> blockSelectColumns_;
-    mutable qint64 blockSelectSize_ = 0;
     mutable QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
+    mutable RowBlock block_;
     // Fields read together with the keys (the caller knows it will read
     // them for every row); good until the first change to the database.
     std::vector<int> keyColumns_;
