@@ -6,9 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace TextFold {
 
@@ -141,21 +138,6 @@ bool foldToAscii(std::string_view utf8, std::string& out)
     const auto* end = from + utf8.size();
     constexpr std::uint64_t Ones = 0x0101010101010101ULL, High = 0x8080808080808080ULL;
     while (from < end) {
-#if defined(__SSE2__)
-        // Sixteen ASCII bytes at a time: ASCII bytes are positive as signed chars.
-        if (end - from >= 16) {
-            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            if (!_mm_movemask_epi8(bytes)) {
-                const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
-                                                    _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
-                bytes = _mm_or_si128(bytes, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
-                from += 16;
-                to += 16;
-                continue;
-            }
-        }
-#endif
         // Eight ASCII bytes at a time: the upper-case letters among them get 0x20.
         if (end - from >= 8) {
             std::uint64_t word;
