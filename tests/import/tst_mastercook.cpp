@@ -25,6 +25,18 @@ private:
         run.result = reader.run(path);
     }
 
+    // Imports a real MasterCook file, answering its completion message; the
+    // file's path, empty when the shared folder of real files is missing.
+    static QString importRealFile(TestEnvironment& env, Run& run, const QString& file)
+    {
+        const QString path = TestEnvironment::realData(QStringLiteral("mastercook/") + file);
+        if (!path.isEmpty()) {
+            env.prompts.answerMessage(Prompts::Ok);
+            import(env, run, path);
+        }
+        return path;
+    }
+
 private Q_SLOTS:
     void realFiles_data()
     {
@@ -63,13 +75,10 @@ private Q_SLOTS:
         QFETCH(QString, lastChapter);
         QFETCH(QString, lastSource);
         QFETCH(QString, lastBody);
-        const QString path = TestEnvironment::realData(QStringLiteral("mastercook/") + file);
-        if (path.isEmpty())
-            QSKIP("the shared folder of real files is missing");
         TestEnvironment env;
-        env.prompts.answerMessage(Prompts::Ok);
         Run run;
-        import(env, run, path);
+        if (importRealFile(env, run, file).isEmpty())
+            QSKIP("the shared folder of real files is missing");
         QCOMPARE(env.prompts.messages(), QStringList{Done});
         QVERIFY(!run.result.failed);
         QCOMPARE(run.sink.recipes.size(), count);
@@ -203,13 +212,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(int, count);
-        const QString path = TestEnvironment::realData(QStringLiteral("mastercook/") + file);
-        if (path.isEmpty())
-            QSKIP("the shared folder of real files is missing");
         TestEnvironment env;
-        env.prompts.answerMessage(Prompts::Ok);
         Run run;
-        import(env, run, path);
+        if (importRealFile(env, run, file).isEmpty())
+            QSKIP("the shared folder of real files is missing");
         QCOMPARE(env.prompts.messages(), QStringList{Done});
         QCOMPARE(run.sink.recipes.size(), count);
         for (const ImportedRecipe& r : run.sink.recipes) {
