@@ -85,12 +85,12 @@ struct OpenWindow {
     qint64 open(const QString& path)
     {
         prompts.file = path;
-        window.FileMenuOpen->trigger();
+        window.menus.fileOpen->trigger();
         // Until the user sees it: the delayed layout done and the window
         // painted.
         QCoreApplication::processEvents();
         window.repaint();
-        return window.RecipeList->count();
+        return window.controls.recipeList->count();
     }
 };
 

@@ -10,8 +10,14 @@
 // procedures. RecipeChanged is not kept here: it is the enabled state of
 // Edit > Undo, so that the menu and the state can never disagree.
 struct BrowserState {
-    // One-shot request read by FillRecipeFields: "AddNew", "Edit" or empty.
-    QString FillMode;
+    // What the next FillRecipeFields does: blank the boxes for a new recipe,
+    // load CurrentRecipeID, or nothing. A one-shot request: it is cleared
+    // when read.
+    enum class RecipeFill { None, AddNew, Edit };
+    RecipeFill FillMode = RecipeFill::None;
+    // The recipe list shows the search results (the chapter combo is hidden
+    // and "Return to Cookbook View" shown in its place).
+    bool InSearchResultsView = false;
     bool IsNewRecipe = false;
     bool FillingFields = false;
     bool FillingRecipeList = false;

@@ -44,14 +44,6 @@ void storeRow(Recordset& row)
 ChapterCommands::ChapterCommands(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
-    QObject::connect(window_.ChaptersMenuNew, &QAction::triggered, &window_,
-                     [this] { ChaptersMenuNew_Click(); });
-    QObject::connect(window_.ChaptersMenuDel, &QAction::triggered, &window_,
-                     [this] { ChaptersMenuDel_Click(); });
-    QObject::connect(window_.ChaptersMenuEdit, &QAction::triggered, &window_,
-                     [this] { ChaptersMenuEdit_Click(); });
-    QObject::connect(window_.RecipesMenuCC, &QAction::triggered, &window_,
-                     [this] { RecipesMenuCC_Click(); });
 }
 
 ChapterCommands::~ChapterCommands() = default;

@@ -23,11 +23,11 @@ bool CookbookWindow::busy() const
 
 bool CookbookWindow::RecipeChanged() const
 {
-    return EditMenuUndo->isEnabled();
+    return menus.undo->isEnabled();
 }
 
 void CookbookWindow::setRecipeChanged(bool changed)
 {
-    EditMenuUndo->setEnabled(changed);
-    UndoCommand->setEnabled(changed);
+    menus.undo->setEnabled(changed);
+    controls.undoButton->setEnabled(changed);
 }

@@ -38,32 +38,16 @@ void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 RecipeEditor::RecipeEditor(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
-    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText}) {
+    for (QLineEdit* box :
+         {window_.controls.nameBox, window_.controls.sourceBox, window_.controls.servingsBox}) {
         // A text longer than its field stays whole in the box (a line edit
         // cuts at 32767 characters by itself): the save is refused with the
         // field's size named, and the text stays to be put right.
         box->setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { boxChanged(); });
     }
-    for (QPlainTextEdit* box : {window_.NotesText, window_.RecipeText})
+    for (QPlainTextEdit* box : {window_.controls.notesBox, window_.controls.recipeBox})
         QObject::connect(box, &QPlainTextEdit::textChanged, &window_, [this] { boxChanged(); });
-    QObject::connect(window_.RecipesMenuNew, &QAction::triggered, &window_,
-                     [this] { RecipesMenuNew_Click(); });
-    QObject::connect(window_.RecipesMenuSave, &QAction::triggered, &window_,
-                     [this] { RecipesMenuSave_Click(); });
-    QObject::connect(window_.EditMenuUndo, &QAction::triggered, &window_,
-                     [this] { EditMenuUndo_Click(); });
-    QObject::connect(window_.RecipesMenuDel, &QAction::triggered, &window_,
-                     [this] { RecipesMenuDel_Click(); });
-    QObject::connect(window_.NewCommand, &QPushButton::clicked, &window_,
-                     [this] { RecipesMenuNew_Click(); });
-    QObject::connect(window_.SaveCommand, &QPushButton::clicked, &window_,
-                     [this] { RecipesMenuSave_Click(); });
-    // Not through the menu item: the button is enabled at start, the item is not.
-    QObject::connect(window_.UndoCommand, &QPushButton::clicked, &window_,
-                     [this] { EditMenuUndo_Click(); });
-    QObject::connect(window_.DeleteCommand, &QPushButton::clicked, &window_,
-                     [this] { RecipesMenuDel_Click(); });
 }
 
 void RecipeEditor::boxChanged()
@@ -74,11 +58,11 @@ void RecipeEditor::boxChanged()
 
 void RecipeEditor::clearBoxes()
 {
-    BoxText::show(window_.RecipeText, QString());
-    BoxText::show(window_.NameText, QString());
-    BoxText::show(window_.SourceText, QString());
-    BoxText::show(window_.ServingsText, QString());
-    BoxText::show(window_.NotesText, QString());
+    BoxText::show(window_.controls.recipeBox, QString());
+    BoxText::show(window_.controls.nameBox, QString());
+    BoxText::show(window_.controls.sourceBox, QString());
+    BoxText::show(window_.controls.servingsBox, QString());
+    BoxText::show(window_.controls.notesBox, QString());
 }
 
 bool RecipeEditor::removeSpacesOption() const
@@ -93,12 +77,12 @@ void RecipeEditor::FillRecipeFields()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
         clearBoxes();
-        state_.FillMode.clear();
+        state_.FillMode = BrowserState::RecipeFill::None;
         context_.CurrentRecipeID = -1;
         state_.IsNewRecipe = true;
         return Guard::Leave;
     });
-    if (state_.FillMode == QLatin1String("AddNew")) {
+    if (state_.FillMode == BrowserState::RecipeFill::AddNew) {
         state_.IsNewRecipe = true;
         guard.run([&] {
             state_.EditRecordset.reset();
@@ -107,10 +91,10 @@ void RecipeEditor::FillRecipeFields()
         });
         // Blank even when the cursor did not open: never the text of the recipe before.
         guard.run([&] { clearBoxes(); });
-        state_.FillMode.clear();
+        state_.FillMode = BrowserState::RecipeFill::None;
     }
-    // Tested after the request above, so that "AddNew" never also loads.
-    if (state_.FillMode == QLatin1String("Edit")) {
+    // Tested after the request above, so that AddNew never also loads.
+    if (state_.FillMode == BrowserState::RecipeFill::Edit) {
         state_.IsNewRecipe = false;
         if (guard.run([&] {
                 state_.EditRecordset.reset();
@@ -127,13 +111,13 @@ void RecipeEditor::FillRecipeFields()
                 const auto text = [&](const char* field) {
                     return row.field(QLatin1String(field)).toString();
                 };
-                BoxText::show(window_.RecipeText, text("Recipe"));
-                BoxText::show(window_.NameText, text("RecipeName"));
-                BoxText::show(window_.SourceText, text("Source"));
-                BoxText::show(window_.ServingsText, text("Servings"));
-                BoxText::show(window_.NotesText, text("Notes"));
+                BoxText::show(window_.controls.recipeBox, text("Recipe"));
+                BoxText::show(window_.controls.nameBox, text("RecipeName"));
+                BoxText::show(window_.controls.sourceBox, text("Source"));
+                BoxText::show(window_.controls.servingsBox, text("Servings"));
+                BoxText::show(window_.controls.notesBox, text("Notes"));
             });
-            state_.FillMode.clear();
+            state_.FillMode = BrowserState::RecipeFill::None;
         }
     }
     state_.FillingFields = false;
@@ -151,14 +135,14 @@ bool RecipeEditor::SaveRecipe()
     bool chapterCreated = false;
 
     guard.run([&] {
-        while (TextCleanup::TrimSpaces(window_.NameText->text()).isEmpty())
-            window_.NameText->setText(
+        while (TextCleanup::TrimSpaces(window_.controls.nameBox->text()).isEmpty())
+            window_.controls.nameBox->setText(
                 prompts.inputBox(QStringLiteral("Enter a name for the recipe just entered"),
                                  QStringLiteral("Save Recipe"), QStringLiteral("Recipe")));
     });
     guard.run([&] {
-        if (TextCleanup::TrimSpaces(BoxText::read(window_.RecipeText)).isEmpty())
-            BoxText::write(window_.RecipeText, QStringLiteral("*none*"));
+        if (TextCleanup::TrimSpaces(BoxText::read(window_.controls.recipeBox)).isEmpty())
+            BoxText::write(window_.controls.recipeBox, QStringLiteral("*none*"));
     });
     // Every save cleans the long texts, edited or not. A box whose text the
     // clean-up leaves as it is keeps the stored characters exactly.
@@ -170,8 +154,8 @@ bool RecipeEditor::SaveRecipe()
         if (text != stored)
             BoxText::show(box, text);
     };
-    guard.run([&] { cleaned(window_.RecipeText); });
-    guard.run([&] { cleaned(window_.NotesText); });
+    guard.run([&] { cleaned(window_.controls.recipeBox); });
+    guard.run([&] { cleaned(window_.controls.notesBox); });
     guard.run([&] {
         if (context_.CurrentChapterID >= 0)
             return;
@@ -197,9 +181,10 @@ bool RecipeEditor::SaveRecipe()
     const auto stripped = [](const auto* box) {
         return TextCleanup::TrimSpaces(BoxText::read(box));
     };
-    const BoxTexts texts{stripped(window_.NameText), stripped(window_.RecipeText),
-                         stripped(window_.SourceText), stripped(window_.ServingsText),
-                         stripped(window_.NotesText)};
+    const BoxTexts texts{stripped(window_.controls.nameBox), stripped(window_.controls.recipeBox),
+                         stripped(window_.controls.sourceBox),
+                         stripped(window_.controls.servingsBox),
+                         stripped(window_.controls.notesBox)};
     auto setTexts = [&](Recordset& row) {
         row.setField(QStringLiteral("RecipeName"), texts.name);
         row.setField(QStringLiteral("Recipe"), texts.recipe);
@@ -238,7 +223,7 @@ bool RecipeEditor::SaveRecipe()
             row.edit();
             setTexts(row);
             // In the search results the recipe keeps its chapter.
-            if (window_.ViewCommand->isHidden())
+            if (!state_.InSearchResultsView)
                 row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
             row.setField(QStringLiteral("DateModified"), QDate::currentDate());
             store(row);
@@ -281,7 +266,7 @@ void RecipeEditor::RecipesMenuNew_Click()
     if (!saved)
         return;
     guard.run([&] {
-        state_.FillMode = QStringLiteral("AddNew");
+        state_.FillMode = BrowserState::RecipeFill::AddNew;
         FillRecipeFields();
     });
 }
@@ -300,7 +285,7 @@ void RecipeEditor::RecipesMenuSave_Click()
         return;
     guard.run([&] { window_.lists().FillRecipeList(); });
     guard.run([&] {
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
         FillRecipeFields();
     });
 }
@@ -310,7 +295,7 @@ void RecipeEditor::EditMenuUndo_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuUndo_Click"),
                 Guard::ReportAndContinue);
     guard.run([&] {
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
         FillRecipeFields();
     });
     guard.run([&] { window_.setRecipeChanged(false); });
@@ -344,7 +329,7 @@ void RecipeEditor::RecipesMenuDel_Click()
         }
     });
     guard.run([&] {
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
         window_.lists().FillRecipeList();
     });
     guard.run([&] { FillRecipeFields(); });

@@ -14,8 +14,8 @@ class RecipeEditor {
 public:
     explicit RecipeEditor(CookbookWindow& window);
 
-    // Acts on the one-shot FillMode: "AddNew" blanks the boxes for a new
-    // recipe, "Edit" loads CurrentRecipeID.
+    // Acts on the one-shot FillMode: AddNew blanks the boxes for a new
+    // recipe, Edit loads CurrentRecipeID.
     void FillRecipeFields();
     // Stores the boxes: a new row for a new recipe, else the shown row.
     // False when the row could not be stored (the failure was reported).

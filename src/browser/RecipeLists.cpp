@@ -41,9 +41,9 @@ RecipeLists::RecipeLists(CookbookWindow& window)
 {
     // Every pick of the user, also of the chapter already shown (which saves
     // and refills); the program's own selections call the handling themselves.
-    QObject::connect(window_.ChapterCombo, &QComboBox::activated, &window_,
+    QObject::connect(window_.controls.chapterCombo, &QComboBox::activated, &window_,
                      [this] { ChapterComboClick(); });
-    QObject::connect(window_.RecipeList, &EntryList::currentRowChanged, &window_, [this] {
+    QObject::connect(window_.controls.recipeList, &EntryList::currentRowChanged, &window_, [this] {
         ++recipeSelections_;
         RecipeList_Click();
     });
@@ -54,8 +54,8 @@ RecipeLists::RecipeLists(CookbookWindow& window)
         selectionsAtPress_ = recipeSelections_;
         leftPress_ = true;
     });
-    window_.RecipeList->viewport()->installEventFilter(pressWatch_.get());
-    QObject::connect(window_.RecipeList, &EntryList::rowPressed, &window_, [this] {
+    window_.controls.recipeList->viewport()->installEventFilter(pressWatch_.get());
+    QObject::connect(window_.controls.recipeList, &EntryList::rowPressed, &window_, [this] {
         if (leftPress_ && recipeSelections_ == selectionsAtPress_)
             RecipeList_Click();
         leftPress_ = false;
@@ -71,7 +71,7 @@ QString RecipeLists::chapterQuery(qint32 chapterId)
 
 bool RecipeLists::inSearchResultsView() const
 {
-    return !window_.ViewCommand->isHidden();
+    return state_.InSearchResultsView;
 }
 
 void RecipeLists::FillChapterCombo()
@@ -79,8 +79,8 @@ void RecipeLists::FillChapterCombo()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillChapterCombo"),
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
-        const QSignalBlocker quiet(window_.ChapterCombo);
-        window_.ChapterCombo->clear();
+        const QSignalBlocker quiet(window_.controls.chapterCombo);
+        window_.controls.chapterCombo->clear();
         context_.CurrentChapterID = -1;
         context_.CurrentRecipeID = -1;
         state_.IsNewRecipe = true;
@@ -97,8 +97,8 @@ void RecipeLists::FillChapterCombo()
         }))
         return;
     guard.run([&] {
-        const QSignalBlocker quiet(window_.ChapterCombo);
-        entries.fill(window_.ChapterCombo);
+        const QSignalBlocker quiet(window_.controls.chapterCombo);
+        entries.fill(window_.controls.chapterCombo);
     });
     guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
 }
@@ -110,11 +110,11 @@ void RecipeLists::FillRecipeList()
     // No list: an empty one and a blank new recipe, never the rows listed
     // before (they may belong to another chapter).
     const auto showEmpty = [this] {
-        const QSignalBlocker quiet(window_.RecipeList);
-        window_.RecipeList->clear();
+        const QSignalBlocker quiet(window_.controls.recipeList);
+        window_.controls.recipeList->clear();
         context_.CurrentRecipeID = -1;
         state_.FillingRecipeList = false;
-        state_.FillMode = QStringLiteral("AddNew");
+        state_.FillMode = BrowserState::RecipeFill::AddNew;
         state_.IsNewRecipe = true;
         window_.editor().FillRecipeFields();
     };
@@ -132,8 +132,8 @@ void RecipeLists::FillRecipeList()
         return;
     }
     guard.run([&] {
-        const QSignalBlocker quiet(window_.RecipeList);
-        entries.fill(window_.RecipeList);
+        const QSignalBlocker quiet(window_.controls.recipeList);
+        entries.fill(window_.controls.recipeList);
     });
     guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
     state_.FillingRecipeList = false;
@@ -145,7 +145,7 @@ void RecipeLists::PositionChapterCombo(qint32 chapterId)
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionChapterCombo"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::InvalidPropertyValue, Guard::Leave);
-    QComboBox* combo = window_.ChapterCombo;
+    QComboBox* combo = window_.controls.chapterCombo;
     auto select = [&](int index) {
         {
             const QSignalBlocker quiet(combo);
@@ -175,12 +175,12 @@ void RecipeLists::PositionRecipeList(qint32 recipeId)
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::InvalidPropertyValue, [this] {
         context_.CurrentRecipeID = -1;
-        state_.FillMode = QStringLiteral("AddNew");
+        state_.FillMode = BrowserState::RecipeFill::AddNew;
         state_.IsNewRecipe = true;
         return Guard::GoOn;
     });
     guard.quietly(ErrorNumbers::InvalidIndex, Guard::Leave);
-    EntryList* list = window_.RecipeList;
+    EntryList* list = window_.controls.recipeList;
     auto select = [&](int row) {
         {
             const QSignalBlocker quiet(list);
@@ -236,10 +236,10 @@ void RecipeLists::ChapterComboClick()
         return;
     }
     guard.run([&] {
-        const int index = window_.ChapterCombo->currentIndex();
+        const int index = window_.controls.chapterCombo->currentIndex();
         if (index < 0)
             throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentChapterID = window_.ChapterCombo->itemData(index).toInt();
+        context_.CurrentChapterID = window_.controls.chapterCombo->itemData(index).toInt();
     });
     guard.run([&] {
         if (!state_.ChangingChapter)
@@ -247,7 +247,7 @@ void RecipeLists::ChapterComboClick()
     });
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
         editor.FillRecipeFields();
     });
 }
@@ -255,16 +255,16 @@ void RecipeLists::ChapterComboClick()
 void RecipeLists::showSelectionOfShownRecipe()
 {
     if (!inSearchResultsView()) {
-        const QSignalBlocker quiet(window_.ChapterCombo);
-        window_.ChapterCombo->setCurrentIndex(
-            window_.ChapterCombo->findData(context_.CurrentChapterID));
+        const QSignalBlocker quiet(window_.controls.chapterCombo);
+        window_.controls.chapterCombo->setCurrentIndex(
+            window_.controls.chapterCombo->findData(context_.CurrentChapterID));
     }
     markShownRecipe();
 }
 
 void RecipeLists::markShownRecipe()
 {
-    EntryList* list = window_.RecipeList;
+    EntryList* list = window_.controls.recipeList;
     const int row = state_.IsNewRecipe ? -1 : list->rowOfId(context_.CurrentRecipeID);
     if (list->currentRow() == row)
         return;
@@ -286,14 +286,14 @@ void RecipeLists::RecipeList_Click()
         return;
     }
     guard.run([&] {
-        const int row = window_.RecipeList->currentRow();
+        const int row = window_.controls.recipeList->currentRow();
         if (row < 0)
             throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentRecipeID = window_.RecipeList->id(row);
+        context_.CurrentRecipeID = window_.controls.recipeList->id(row);
     });
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
         editor.FillRecipeFields();
     });
 }

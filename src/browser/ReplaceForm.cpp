@@ -149,8 +149,8 @@ void ReplaceForm::OKCommand_Click()
                 Guard::ReportAndContinue);
     const QString find = withoutMarks(SearchText->text());
     const QString replacement = withoutMarks(ReplaceText->text());
-    guard.run([&] { replaceIn(window_.RecipeText, find, replacement); });
-    guard.run([&] { replaceIn(window_.NotesText, find, replacement); });
+    guard.run([&] { replaceIn(window_.controls.recipeBox, find, replacement); });
+    guard.run([&] { replaceIn(window_.controls.notesBox, find, replacement); });
     guard.run([&] { hide(); });
 }
 

@@ -44,28 +44,20 @@ void clearSelection(QPlainTextEdit* box)
 
 TextCommands::TextCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
-    const std::pair<QAction*, void (TextCommands::*)()> commands[] = {
-        {window_.EditMenuCut, &TextCommands::EditMenuCut_Click},
-        {window_.EditMenuCopy, &TextCommands::EditMenuCopy_Click},
-        {window_.EditMenuPaste, &TextCommands::EditMenuPaste_Click},
-        {window_.EditMenuDelete, &TextCommands::EditMenuDelete_Click},
-        {window_.EditMenuReplace, &TextCommands::EditMenuReplace_Click},
-        {window_.EditMenuRCR, &TextCommands::EditMenuRCR_Click}};
-    for (const auto& [item, command] : commands)
-        connect(item, &QAction::triggered, this, command);
-    for (QPlainTextEdit* box : {window_.RecipeText, window_.NotesText}) {
+    for (QPlainTextEdit* box : {window_.controls.recipeBox, window_.controls.notesBox}) {
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
     }
-    for (QLineEdit* box : {window_.NameText, window_.SourceText, window_.ServingsText})
+    for (QLineEdit* box :
+         {window_.controls.nameBox, window_.controls.sourceBox, window_.controls.servingsBox})
         box->installEventFilter(this);
 }
 
 bool TextCommands::isEditMenuKey(const QKeyEvent& key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    for (const QAction* item : {window_.EditMenuUndo, window_.EditMenuCut, window_.EditMenuCopy,
-                                window_.EditMenuPaste, window_.EditMenuDelete})
+    for (const QAction* item : {window_.menus.undo, window_.menus.cut, window_.menus.copy,
+                                window_.menus.paste, window_.menus.deleteText})
         if (!item->shortcut().isEmpty() &&
             item->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;
@@ -195,14 +187,14 @@ void TextCommands::EditMenuRCR_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuRCR_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { removeLineFeedsIn(window_.RecipeText); });
-    guard.run([&] { removeLineFeedsIn(window_.NotesText); });
+    guard.run([&] { removeLineFeedsIn(window_.controls.recipeBox); });
+    guard.run([&] { removeLineFeedsIn(window_.controls.notesBox); });
 }
 
 bool TextCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    QPlainTextEdit* recipe = window_.RecipeText;
-    QPlainTextEdit* notes = window_.NotesText;
+    QPlainTextEdit* recipe = window_.controls.recipeBox;
+    QPlainTextEdit* notes = window_.controls.notesBox;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // A text box claims Ctrl+Z, X, C and V for its own undo and clipboard;
@@ -226,14 +218,14 @@ bool TextCommands::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if ((watched == recipe || watched == notes) && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
-            window_.EditMenuRCR->setEnabled(false);
+            window_.menus.removeReturns->setEnabled(false);
         break;
     }
     case QEvent::MouseButtonRelease:
         if (watched == recipe->viewport() && hasSelection(recipe))
-            window_.EditMenuRCR->setEnabled(true);
+            window_.menus.removeReturns->setEnabled(true);
         else if (watched == notes->viewport() && hasSelection(notes))
-            window_.EditMenuRCR->setEnabled(true);
+            window_.menus.removeReturns->setEnabled(true);
         break;
     default: break;
     }

@@ -13,8 +13,6 @@
 
 TrashCommands::TrashCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
-    QObject::connect(window_.FileMenuDeleted, &QAction::triggered, &window_,
-                     [this] { FileMenuDeleted_Click(); });
 }
 
 DeletedRecipesForm& TrashCommands::deletedRecipesForm()

@@ -47,19 +47,6 @@ private:
 
 ExportCommands::ExportCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
-    const auto on = [&](QAction* item, void (ExportCommands::*handler)()) {
-        QObject::connect(item, &QAction::triggered, &window_,
-                         [this, handler] { (this->*handler)(); });
-    };
-    on(window_.FileMenuPref, &ExportCommands::FileMenuPref_Click);
-    on(window_.FileMenuCCRF, &ExportCommands::FileMenuCCRF_Click);
-    on(window_.FileMenuCCCh, &ExportCommands::FileMenuCCCh_Click);
-    on(window_.FileMenuCCRec, &ExportCommands::FileMenuCCRec_Click);
-    on(window_.FileMenuCCSR, &ExportCommands::FileMenuCCSR_Click);
-    on(window_.FileMenuExportRF, &ExportCommands::FileMenuExportRF_Click);
-    on(window_.FileMenuExportCh, &ExportCommands::FileMenuExportCh_Click);
-    on(window_.FileMenuExportRec, &ExportCommands::FileMenuExportRec_Click);
-    on(window_.FileMenuExportSR, &ExportCommands::FileMenuExportSR_Click);
 }
 
 PreferencesForm& ExportCommands::preferencesForm()
@@ -170,7 +157,7 @@ void ExportCommands::exportSelection(const char* location, const std::function<Q
         return;
     guard.run([&] { exportForm().exec(); });
     guard.run([&] {
-        window_.state.FillMode = QStringLiteral("Edit");
+        window_.state.FillMode = BrowserState::RecipeFill::Edit;
         window_.lists().FillRecipeList();
         window_.editor().FillRecipeFields();
     });

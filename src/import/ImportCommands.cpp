@@ -15,8 +15,6 @@
 
 ImportCommands::ImportCommands(CookbookWindow& window) : window_(window), context_(window.context())
 {
-    QObject::connect(window_.ImportMenu, &QAction::triggered, &window_,
-                     [this] { ImportMenuClick(); });
 }
 
 ImportForm& ImportCommands::importForm()

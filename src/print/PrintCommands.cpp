@@ -28,15 +28,6 @@
 PrintCommands::PrintCommands(CookbookWindow& window, ExportCommands& exports)
     : window_(window), exports_(exports), context_(window.context())
 {
-    const auto on = [&](QAction* item, void (PrintCommands::*handler)()) {
-        QObject::connect(item, &QAction::triggered, &window_,
-                         [this, handler] { (this->*handler)(); });
-    };
-    on(window_.FileMenuPrintSet, &PrintCommands::FileMenuPrintSet_Click);
-    on(window_.FileMenuPrintRF, &PrintCommands::FileMenuPrintRF_Click);
-    on(window_.FileMenuPrintCh, &PrintCommands::FileMenuPrintCh_Click);
-    on(window_.FileMenuPrintRecipe, &PrintCommands::FileMenuPrintRecipe_Click);
-    on(window_.FileMenuPrintSR, &PrintCommands::FileMenuPrintSR_Click);
 }
 
 PrintCommands::~PrintCommands()

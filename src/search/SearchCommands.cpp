@@ -17,12 +17,6 @@
 SearchCommands::SearchCommands(CookbookWindow& window)
     : window_(window), context_(window.context()), state_(window.state)
 {
-    QObject::connect(window_.SearchMenuESC, &QAction::triggered, &window_,
-                     [this] { SearchMenuESC_Click(); });
-    QObject::connect(window_.SearchMenuVSR, &QAction::triggered, &window_,
-                     [this] { SearchMenuVSR_Click(); });
-    QObject::connect(window_.ViewCommand, &QPushButton::clicked, &window_,
-                     [this] { ViewCommand_Click(); });
 }
 
 SearchCommands::~SearchCommands() = default;
@@ -36,19 +30,20 @@ SelectRecipeForm& SearchCommands::selectRecipeForm()
 
 void SearchCommands::enableSearchResultsItems(CookbookWindow& window, Guard& guard)
 {
-    for (QAction* item : {window.SearchMenuVSR, window.FileMenuCCSR, window.FileMenuExportSR,
-                          window.FileMenuPrintSR})
+    for (QAction* item : {window.menus.viewResults, window.menus.copyResults,
+                          window.menus.exportResults, window.menus.printResults})
         guard.run([&] { item->setEnabled(true); });
 }
 
 void SearchCommands::showSearchResultsView(CookbookWindow& window, Guard& guard)
 {
     guard.run([&] {
-        window.ChapterLabel->setText(QStringLiteral("Viewing search results"));
-        window.ChapterLabel->adjustSize();
+        window.controls.chapterLabel->setText(QStringLiteral("Viewing search results"));
+        window.controls.chapterLabel->adjustSize();
     });
-    guard.run([&] { window.ChapterCombo->hide(); });
-    guard.run([&] { window.ViewCommand->show(); });
+    guard.run([&] { window.controls.chapterCombo->hide(); });
+    guard.run([&] { window.controls.cookbookViewButton->show(); });
+    window.state.InSearchResultsView = true;
 }
 
 bool SearchCommands::saveIfChanged(Guard& guard)
@@ -62,7 +57,7 @@ void SearchCommands::showRecipesAnew(Guard& guard)
 {
     guard.run([&] {
         context_.CurrentRecipeID = -1;
-        state_.FillMode = QStringLiteral("Edit");
+        state_.FillMode = BrowserState::RecipeFill::Edit;
     });
     guard.run([&] { window_.lists().FillRecipeList(); });
     guard.run([&] { window_.editor().FillRecipeFields(); });
@@ -85,7 +80,7 @@ void SearchCommands::SearchMenuESC_Click()
             form_ = nullptr;
         }
     });
-    if (!window_.ViewCommand->isHidden())
+    if (state_.InSearchResultsView)
         showRecipesAnew(guard);
 }
 
@@ -106,10 +101,11 @@ void SearchCommands::ViewCommand_Click()
     if (!saveIfChanged(guard))
         return;
     guard.run([&] {
-        window_.ChapterLabel->setText(QStringLiteral("Chapter"));
-        window_.ChapterLabel->adjustSize();
+        window_.controls.chapterLabel->setText(QStringLiteral("Chapter"));
+        window_.controls.chapterLabel->adjustSize();
     });
-    guard.run([&] { window_.ChapterCombo->show(); });
-    guard.run([&] { window_.ViewCommand->hide(); });
+    guard.run([&] { window_.controls.chapterCombo->show(); });
+    guard.run([&] { window_.controls.cookbookViewButton->hide(); });
+    state_.InSearchResultsView = false;
     showRecipesAnew(guard);
 }

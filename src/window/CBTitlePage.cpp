@@ -127,7 +127,7 @@ void CBTitlePage::openAtStart(const QString& path, std::function<void(const QStr
     const QString absolute = QFileInfo(path).absoluteFilePath();
     startAction_ = [absolute, answerOpen = std::move(answerOpen)](ViewCookbook& window) {
         answerOpen(absolute);
-        window.FileMenuOpen->trigger();
+        window.menus.fileOpen->trigger();
     };
 }
 

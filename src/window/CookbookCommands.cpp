@@ -33,10 +33,6 @@
 CookbookCommands::CookbookCommands(ViewCookbook& window)
     : window_(window), context_(window.context())
 {
-    QObject::connect(window_.FileMenuNew, &QAction::triggered, &window_,
-                     [this] { FileMenuNew_Click(); });
-    QObject::connect(window_.FileMenuOpen, &QAction::triggered, &window_,
-                     [this] { FileMenuOpen_Click(); });
 }
 
 QString CookbookCommands::fileFilter()
@@ -222,14 +218,15 @@ void CookbookCommands::OpenCookbook()
     });
     context_.CurrentChapterID = -1;
     context_.CurrentRecipeID = -1;
-    state.FillMode = QStringLiteral("Edit");
+    state.FillMode = BrowserState::RecipeFill::Edit;
     guard.run([&] {
-        window_.ChapterLabel->setText(QStringLiteral("Chapter"));
-        window_.ChapterLabel->adjustSize();
+        window_.controls.chapterLabel->setText(QStringLiteral("Chapter"));
+        window_.controls.chapterLabel->adjustSize();
     });
-    guard.run([&] { window_.ViewCommand->hide(); });
+    guard.run([&] { window_.controls.cookbookViewButton->hide(); });
+    state.InSearchResultsView = false;
     guard.run([&] { lists.FillChapterComboListAndFields(); });
-    guard.run([&] { window_.ChapterCombo->show(); });
+    guard.run([&] { window_.controls.chapterCombo->show(); });
 }
 
 void CookbookCommands::openRecipeText(const QString& chosen, int type)

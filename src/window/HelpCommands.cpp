@@ -10,17 +10,7 @@
 
 #include <QAction>
 
-HelpCommands::HelpCommands(ViewCookbook& window) : window_(window), context_(window.context())
-{
-    QObject::connect(window_.HelpMenuGS, &QAction::triggered, &window_,
-                     [this] { HelpMenuGS_Click(); });
-    QObject::connect(window_.HelpMenuID, &QAction::triggered, &window_,
-                     [this] { HelpMenuID_Click(); });
-    QObject::connect(window_.HelpMenuTS, &QAction::triggered, &window_,
-                     [this] { HelpMenuTS_Click(); });
-    QObject::connect(window_.HelpMenuAB, &QAction::triggered, &window_,
-                     [this] { HelpMenuAB_Click(); });
-}
+HelpCommands::HelpCommands(ViewCookbook& window) : window_(window), context_(window.context()) {}
 
 void HelpCommands::showHelp(const char* location, int command, int context)
 {

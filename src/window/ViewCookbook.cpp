@@ -92,6 +92,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     helpCommands_ = std::make_unique<HelpCommands>(*this);
     printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
     trashCommands_ = std::make_unique<TrashCommands>(*this);
+    connectCommands();
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
 }
@@ -111,14 +112,14 @@ void ViewCookbook::placeAtDesign(QWidget* control, const QRect& twips)
 void ViewCookbook::createControls()
 {
     QWidget* client = centralWidget();
-    ChapterLabel = makeLabel(client, "ChapterLabel", QStringLiteral("Chapter:"));
-    ChapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
+    controls.chapterLabel = makeLabel(client, "ChapterLabel", QStringLiteral("Chapter:"));
+    controls.chapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
     // The style outlives the combo: the window's children go in the order
     // they came, the combo's client first.
     auto* dropDown = new DropDownListStyle;
     dropDown->setParent(this);
-    ChapterCombo->setStyle(dropDown);
-    if (auto* popup = qobject_cast<QListView*>(ChapterCombo->view())) {
+    controls.chapterCombo->setStyle(dropDown);
+    if (auto* popup = qobject_cast<QListView*>(controls.chapterCombo->view())) {
         popup->setUniformItemSizes(true); // as the recipe list: one line per chapter
         // A popup of the platform's style scrolls by arrows, without a scroll
         // bar; the list below the combo has one. Long names are cut at their
@@ -126,68 +127,69 @@ void ViewCookbook::createControls()
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         popup->setTextElideMode(Qt::ElideRight);
     }
-    ViewCommand = makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
-    RecipeList = makeControl<EntryList>(client, "RecipeList");
-    NewCommand = makeButton(client, "NewCommand", QStringLiteral("New Recipe"));
-    SaveCommand = makeButton(client, "SaveCommand", QStringLiteral("Save Recipe"));
-    UndoCommand = makeButton(client, "UndoCommand", QStringLiteral("Undo Changes"));
-    DeleteCommand = makeButton(client, "DeleteCommand", QStringLiteral("Delete Recipe"));
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Recipe Name"));
-    NameText = makeControl<QLineEdit>(client, "NameText");
-    Label3 = makeLabel(client, "Label3", QStringLiteral("Source"));
-    SourceText = makeControl<QLineEdit>(client, "SourceText");
-    Label5 = makeLabel(client, "Label5", QStringLiteral("Servings"));
-    ServingsText = makeControl<QLineEdit>(client, "ServingsText");
-    Label4 = makeLabel(client, "Label4", QStringLiteral("Notes"));
-    NotesText = makeControl<QPlainTextEdit>(client, "NotesText");
-    Label6 = makeLabel(client, "Label6", QStringLiteral("Recipe"));
-    RecipeText = makeControl<QPlainTextEdit>(client, "RecipeText");
-    for (QPlainTextEdit* box : {NotesText, RecipeText}) {
+    controls.cookbookViewButton =
+        makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
+    recipesLabel_ = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
+    controls.recipeList = makeControl<EntryList>(client, "RecipeList");
+    controls.newButton = makeButton(client, "NewCommand", QStringLiteral("New Recipe"));
+    controls.saveButton = makeButton(client, "SaveCommand", QStringLiteral("Save Recipe"));
+    controls.undoButton = makeButton(client, "UndoCommand", QStringLiteral("Undo Changes"));
+    controls.deleteButton = makeButton(client, "DeleteCommand", QStringLiteral("Delete Recipe"));
+    nameLabel_ = makeLabel(client, "Label2", QStringLiteral("Recipe Name"));
+    controls.nameBox = makeControl<QLineEdit>(client, "NameText");
+    sourceLabel_ = makeLabel(client, "Label3", QStringLiteral("Source"));
+    controls.sourceBox = makeControl<QLineEdit>(client, "SourceText");
+    servingsLabel_ = makeLabel(client, "Label5", QStringLiteral("Servings"));
+    controls.servingsBox = makeControl<QLineEdit>(client, "ServingsText");
+    notesLabel_ = makeLabel(client, "Label4", QStringLiteral("Notes"));
+    controls.notesBox = makeControl<QPlainTextEdit>(client, "NotesText");
+    recipeLabel_ = makeLabel(client, "Label6", QStringLiteral("Recipe"));
+    controls.recipeBox = makeControl<QPlainTextEdit>(client, "RecipeText");
+    for (QPlainTextEdit* box : {controls.notesBox, controls.recipeBox}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
         // Imported recipes line their ingredients up in columns of spaces.
         box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
 
-    Line1 = new QFrame(client);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::NoFrame);
-    Line1->setAutoFillBackground(true);
-    QPalette rule = Line1->palette();
+    rule_ = new QFrame(client);
+    rule_->setObjectName(QStringLiteral("Line1"));
+    rule_->setFrameShape(QFrame::NoFrame);
+    rule_->setAutoFillBackground(true);
+    QPalette rule = rule_->palette();
     rule.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    Line1->setPalette(rule);
+    rule_->setPalette(rule);
 
-    placeAtDesign(ChapterLabel, {120, 240, 0, 0});
-    placeAtDesign(ChapterCombo, {120, 600, 2535, 315});
-    placeAtDesign(ViewCommand, {120, 600, 2535, 315});
-    placeAtDesign(Label1, {120, 1080, 0, 0});
-    placeAtDesign(RecipeList, {120, 1440, 2535, 4155});
-    placeAtDesign(NewCommand, {2820, 180, 1300, 315});
-    placeAtDesign(SaveCommand, {4260, 180, 1300, 315});
-    placeAtDesign(UndoCommand, {5700, 180, 1300, 315});
-    placeAtDesign(DeleteCommand, {7140, 180, 1300, 315});
-    placeAtDesign(Label2, {2880, 660, 0, 0});
-    placeAtDesign(NameText, {3960, 600, 4395, 315});
-    placeAtDesign(Label3, {3360, 1080, 0, 0});
-    placeAtDesign(SourceText, {3960, 1020, 4395, 315});
-    placeAtDesign(Label5, {3240, 1500, 0, 0});
-    placeAtDesign(ServingsText, {3960, 1440, 4395, 315});
-    placeAtDesign(Label4, {3420, 1920, 0, 0});
-    placeAtDesign(NotesText, {3960, 1860, 4395, 855});
-    placeAtDesign(Label6, {2820, 2520, 0, 0});
-    placeAtDesign(RecipeText, {2820, 2820, 5535, 3135});
+    placeAtDesign(controls.chapterLabel, {120, 240, 0, 0});
+    placeAtDesign(controls.chapterCombo, {120, 600, 2535, 315});
+    placeAtDesign(controls.cookbookViewButton, {120, 600, 2535, 315});
+    placeAtDesign(recipesLabel_, {120, 1080, 0, 0});
+    placeAtDesign(controls.recipeList, {120, 1440, 2535, 4155});
+    placeAtDesign(controls.newButton, {2820, 180, 1300, 315});
+    placeAtDesign(controls.saveButton, {4260, 180, 1300, 315});
+    placeAtDesign(controls.undoButton, {5700, 180, 1300, 315});
+    placeAtDesign(controls.deleteButton, {7140, 180, 1300, 315});
+    placeAtDesign(nameLabel_, {2880, 660, 0, 0});
+    placeAtDesign(controls.nameBox, {3960, 600, 4395, 315});
+    placeAtDesign(sourceLabel_, {3360, 1080, 0, 0});
+    placeAtDesign(controls.sourceBox, {3960, 1020, 4395, 315});
+    placeAtDesign(servingsLabel_, {3240, 1500, 0, 0});
+    placeAtDesign(controls.servingsBox, {3960, 1440, 4395, 315});
+    placeAtDesign(notesLabel_, {3420, 1920, 0, 0});
+    placeAtDesign(controls.notesBox, {3960, 1860, 4395, 855});
+    placeAtDesign(recipeLabel_, {2820, 2520, 0, 0});
+    placeAtDesign(controls.recipeBox, {2820, 2820, 5535, 3135});
     // Labels beside a box end before it, whatever width this screen's font gives them.
-    for (const auto& [label, box] : {std::pair<QLabel*, QWidget*>{Label2, NameText},
-                                     {Label3, SourceText},
-                                     {Label5, ServingsText},
-                                     {Label4, NotesText}}) {
+    for (const auto& [label, box] : {std::pair<QLabel*, QWidget*>{nameLabel_, controls.nameBox},
+                                     {sourceLabel_, controls.sourceBox},
+                                     {servingsLabel_, controls.servingsBox},
+                                     {notesLabel_, controls.notesBox}}) {
         const int gap = Twips::toPixels(60);
         if (label->x() + label->width() + gap > box->x())
             label->move(std::max(0, box->x() - gap - label->width()), label->y());
     }
     // A rule along the top edge, from x = -120 to the window's width.
-    Line1->setGeometry(Twips::toPixels(-120), 0, Twips::toPixels(DesignWidth + 120), 1);
+    rule_->setGeometry(Twips::toPixels(-120), 0, Twips::toPixels(DesignWidth + 120), 1);
 }
 
 QMenu* ViewCookbook::addMenu(QMenu* parent, const char* name, const QString& caption)
@@ -214,106 +216,189 @@ QAction* ViewCookbook::addItem(QMenu* menu, const char* name, const QString& cap
 
 void ViewCookbook::createMenus()
 {
-    FileMenu = addMenu(nullptr, "FileMenu", QStringLiteral("&File"));
-    FileMenuNew = addItem(FileMenu, "FileMenuNew", QStringLiteral("&New"));
-    FileMenuOpen = addItem(FileMenu, "FileMenuOpen", QStringLiteral("&Open"));
-    FileMenu->addSeparator();
-    ImportMenu = addItem(FileMenu, "ImportMenu", QStringLiteral("&Import"));
-    FileMenuExport = addMenu(FileMenu, "FileMenuExport", QStringLiteral("&Export"));
-    FileMenuExportRF = addItem(FileMenuExport, "FileMenuExportRF", QStringLiteral("Recipe &File"));
-    FileMenuExportCh = addItem(FileMenuExport, "FileMenuExportCh", QStringLiteral("&Chapter"));
-    FileMenuExportRec = addItem(FileMenuExport, "FileMenuExportRec", QStringLiteral("&Recipe"));
-    FileMenuExportSR =
-        addItem(FileMenuExport, "FileMenuExportSR", QStringLiteral("&Search Results"));
-    FileMenuDeleted = addItem(FileMenu, "FileMenuDeleted", QStringLiteral("Deleted Recipes\u2026"));
-    FileMenuCC = addMenu(FileMenu, "FileMenuCC", QStringLiteral("&Copy to Clipboard"));
-    FileMenuCCRF = addItem(FileMenuCC, "FileMenuCCRF", QStringLiteral("Recipe &File"));
-    FileMenuCCCh = addItem(FileMenuCC, "FileMenuCCCh", QStringLiteral("&Chapter"));
-    FileMenuCCRec = addItem(FileMenuCC, "FileMenuCCRec", QStringLiteral("&Recipe"));
-    FileMenuCCSR = addItem(FileMenuCC, "FileMenuCCSR", QStringLiteral("&Search Results"));
-    FileMenuPref = addItem(FileMenu, "FileMenuPref", QStringLiteral("P&references"));
-    FileMenu->addSeparator();
-    FileMenuPrintSet = addItem(FileMenu, "FileMenuPrintSet", QStringLiteral("Printer &Setup"));
-    FileMenuPrint = addMenu(FileMenu, "FileMenuPrint", QStringLiteral("&Print"));
-    FileMenuPrintRF = addItem(FileMenuPrint, "FileMenuPrintRF", QStringLiteral("Recipe &File"));
-    FileMenuPrintCh = addItem(FileMenuPrint, "FileMenuPrintCh", QStringLiteral("&Chapter"));
-    FileMenuPrintRecipe = addItem(FileMenuPrint, "FileMenuPrintRecipe", QStringLiteral("&Recipe"));
-    FileMenuPrintSR = addItem(FileMenuPrint, "FileMenuPrintSR", QStringLiteral("&Search Results"));
-    FileMenu->addSeparator();
-    FileMenuLogErr = addItem(FileMenu, "FileMenuLogErr", QStringLiteral("&Log Errors"),
-                             QKeySequence(Qt::CTRL | Qt::Key_L));
-    FileMenuLogErr->setCheckable(true);
-    FileMenu->addSeparator();
-    FileMenuClose = addItem(FileMenu, "FileMenuClose", QStringLiteral("E&xit"));
+    menus.fileMenu = addMenu(nullptr, "FileMenu", QStringLiteral("&File"));
+    menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", QStringLiteral("&New"));
+    menus.fileOpen = addItem(menus.fileMenu, "FileMenuOpen", QStringLiteral("&Open"));
+    menus.fileMenu->addSeparator();
+    menus.fileImport = addItem(menus.fileMenu, "ImportMenu", QStringLiteral("&Import"));
+    menus.exportMenu = addMenu(menus.fileMenu, "FileMenuExport", QStringLiteral("&Export"));
+    menus.exportFile =
+        addItem(menus.exportMenu, "FileMenuExportRF", QStringLiteral("Recipe &File"));
+    menus.exportChapter = addItem(menus.exportMenu, "FileMenuExportCh", QStringLiteral("&Chapter"));
+    menus.exportRecipe = addItem(menus.exportMenu, "FileMenuExportRec", QStringLiteral("&Recipe"));
+    menus.exportResults =
+        addItem(menus.exportMenu, "FileMenuExportSR", QStringLiteral("&Search Results"));
+    menus.deletedRecipes =
+        addItem(menus.fileMenu, "FileMenuDeleted", QStringLiteral("Deleted Recipes\u2026"));
+    menus.copyMenu = addMenu(menus.fileMenu, "FileMenuCC", QStringLiteral("&Copy to Clipboard"));
+    menus.copyFile = addItem(menus.copyMenu, "FileMenuCCRF", QStringLiteral("Recipe &File"));
+    menus.copyChapter = addItem(menus.copyMenu, "FileMenuCCCh", QStringLiteral("&Chapter"));
+    menus.copyRecipe = addItem(menus.copyMenu, "FileMenuCCRec", QStringLiteral("&Recipe"));
+    menus.copyResults = addItem(menus.copyMenu, "FileMenuCCSR", QStringLiteral("&Search Results"));
+    menus.preferences = addItem(menus.fileMenu, "FileMenuPref", QStringLiteral("P&references"));
+    menus.fileMenu->addSeparator();
+    menus.printerSetup =
+        addItem(menus.fileMenu, "FileMenuPrintSet", QStringLiteral("Printer &Setup"));
+    menus.printMenu = addMenu(menus.fileMenu, "FileMenuPrint", QStringLiteral("&Print"));
+    menus.printFile = addItem(menus.printMenu, "FileMenuPrintRF", QStringLiteral("Recipe &File"));
+    menus.printChapter = addItem(menus.printMenu, "FileMenuPrintCh", QStringLiteral("&Chapter"));
+    menus.printRecipe = addItem(menus.printMenu, "FileMenuPrintRecipe", QStringLiteral("&Recipe"));
+    menus.printResults =
+        addItem(menus.printMenu, "FileMenuPrintSR", QStringLiteral("&Search Results"));
+    menus.fileMenu->addSeparator();
+    menus.logErrors = addItem(menus.fileMenu, "FileMenuLogErr", QStringLiteral("&Log Errors"),
+                              QKeySequence(Qt::CTRL | Qt::Key_L));
+    menus.logErrors->setCheckable(true);
+    menus.fileMenu->addSeparator();
+    menus.exit = addItem(menus.fileMenu, "FileMenuClose", QStringLiteral("E&xit"));
 
-    EditMenu = addMenu(nullptr, "EditMenu", QStringLiteral("&Edit"));
-    EditMenuUndo = addItem(EditMenu, "EditMenuUndo", QStringLiteral("&Undo"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditMenu->addSeparator();
-    EditMenuCut = addItem(EditMenu, "EditMenuCut", QStringLiteral("Cu&t"),
-                          QKeySequence(Qt::CTRL | Qt::Key_X));
-    EditMenuCopy = addItem(EditMenu, "EditMenuCopy", QStringLiteral("&Copy"),
-                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    EditMenuPaste = addItem(EditMenu, "EditMenuPaste", QStringLiteral("&Paste"),
-                            QKeySequence(Qt::CTRL | Qt::Key_V));
-    EditMenuDelete = addItem(EditMenu, "EditMenuDelete", QStringLiteral("&Delete"));
-    EditMenu->addSeparator();
-    EditMenuReplace = addItem(EditMenu, "EditMenuReplace", QStringLiteral("R&eplace"),
-                              QKeySequence(Qt::CTRL | Qt::Key_H));
-    EditMenuRCR = addItem(EditMenu, "EditMenuRCR", QStringLiteral("&Remove Carriage Returns"),
-                          QKeySequence(Qt::CTRL | Qt::Key_R));
-    EditMenu->addSeparator();
-    EditMenuPref = addItem(EditMenu, "EditMenuPref", QStringLiteral("&Program Options"));
+    menus.editMenu = addMenu(nullptr, "EditMenu", QStringLiteral("&Edit"));
+    menus.undo = addItem(menus.editMenu, "EditMenuUndo", QStringLiteral("&Undo"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus.editMenu->addSeparator();
+    menus.cut = addItem(menus.editMenu, "EditMenuCut", QStringLiteral("Cu&t"),
+                        QKeySequence(Qt::CTRL | Qt::Key_X));
+    menus.copy = addItem(menus.editMenu, "EditMenuCopy", QStringLiteral("&Copy"),
+                         QKeySequence(Qt::CTRL | Qt::Key_C));
+    menus.paste = addItem(menus.editMenu, "EditMenuPaste", QStringLiteral("&Paste"),
+                          QKeySequence(Qt::CTRL | Qt::Key_V));
+    menus.deleteText = addItem(menus.editMenu, "EditMenuDelete", QStringLiteral("&Delete"));
+    menus.editMenu->addSeparator();
+    menus.replace = addItem(menus.editMenu, "EditMenuReplace", QStringLiteral("R&eplace"),
+                            QKeySequence(Qt::CTRL | Qt::Key_H));
+    menus.removeReturns =
+        addItem(menus.editMenu, "EditMenuRCR", QStringLiteral("&Remove Carriage Returns"),
+                QKeySequence(Qt::CTRL | Qt::Key_R));
+    menus.editMenu->addSeparator();
+    menus.programOptions =
+        addItem(menus.editMenu, "EditMenuPref", QStringLiteral("&Program Options"));
 
-    ChaptersMenu = addMenu(nullptr, "ChaptersMenu", QStringLiteral("&Chapters"));
-    ChaptersMenuNew = addItem(ChaptersMenu, "ChaptersMenuNew", QStringLiteral("&New"));
-    ChaptersMenuDel = addItem(ChaptersMenu, "ChaptersMenuDel", QStringLiteral("&Delete"));
-    ChaptersMenuEdit = addItem(ChaptersMenu, "ChaptersMenuEdit", QStringLiteral("&Change Name"));
+    menus.chaptersMenu = addMenu(nullptr, "ChaptersMenu", QStringLiteral("&Chapters"));
+    menus.newChapter = addItem(menus.chaptersMenu, "ChaptersMenuNew", QStringLiteral("&New"));
+    menus.deleteChapter = addItem(menus.chaptersMenu, "ChaptersMenuDel", QStringLiteral("&Delete"));
+    menus.renameChapter =
+        addItem(menus.chaptersMenu, "ChaptersMenuEdit", QStringLiteral("&Change Name"));
 
-    RecipesMenu = addMenu(nullptr, "RecipesMenu", QStringLiteral("&Recipes"));
-    RecipesMenuNew = addItem(RecipesMenu, "RecipesMenuNew", QStringLiteral("&New"),
-                             QKeySequence(Qt::CTRL | Qt::Key_N));
-    RecipesMenuSave = addItem(RecipesMenu, "RecipesMenuSave", QStringLiteral("&Save"),
-                              QKeySequence(Qt::CTRL | Qt::Key_S));
-    RecipesMenuDel = addItem(RecipesMenu, "RecipesMenuDel", QStringLiteral("&Delete"));
-    RecipesMenuCC = addItem(RecipesMenu, "RecipesMenuCC", QStringLiteral("&Change Chapter"));
+    menus.recipesMenu = addMenu(nullptr, "RecipesMenu", QStringLiteral("&Recipes"));
+    menus.newRecipe = addItem(menus.recipesMenu, "RecipesMenuNew", QStringLiteral("&New"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N));
+    menus.saveRecipe = addItem(menus.recipesMenu, "RecipesMenuSave", QStringLiteral("&Save"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S));
+    menus.deleteRecipe = addItem(menus.recipesMenu, "RecipesMenuDel", QStringLiteral("&Delete"));
+    menus.changeChapter =
+        addItem(menus.recipesMenu, "RecipesMenuCC", QStringLiteral("&Change Chapter"));
 
-    SearchMenu = addMenu(nullptr, "SearchMenu", QStringLiteral("&Search"));
-    SearchMenuESC = addItem(SearchMenu, "SearchMenuESC", QStringLiteral("&Enter Search Criteria"));
-    SearchMenuVSR = addItem(SearchMenu, "SearchMenuVSR", QStringLiteral("&View Search Results"));
+    menus.searchMenu = addMenu(nullptr, "SearchMenu", QStringLiteral("&Search"));
+    menus.enterSearch =
+        addItem(menus.searchMenu, "SearchMenuESC", QStringLiteral("&Enter Search Criteria"));
+    menus.viewResults =
+        addItem(menus.searchMenu, "SearchMenuVSR", QStringLiteral("&View Search Results"));
 
-    HelpMenu = addMenu(nullptr, "HelpMenu", QStringLiteral("&Help"));
-    HelpMenuGS = addItem(HelpMenu, "HelpMenuGS", QStringLiteral("&Getting Started"));
-    HelpMenuID = addItem(HelpMenu, "HelpMenuID", QStringLiteral("&Index"));
-    HelpMenuTS = addItem(HelpMenu, "HelpMenuTS", QStringLiteral("&Technical Support"));
-    HelpMenu->addSeparator();
-    HelpMenuAB = addItem(HelpMenu, "HelpMenuAB", QStringLiteral("&About Quelbo Recipe File"));
+    menus.helpMenu = addMenu(nullptr, "HelpMenu", QStringLiteral("&Help"));
+    menus.gettingStarted =
+        addItem(menus.helpMenu, "HelpMenuGS", QStringLiteral("&Getting Started"));
+    menus.helpIndex = addItem(menus.helpMenu, "HelpMenuID", QStringLiteral("&Index"));
+    menus.technicalSupport =
+        addItem(menus.helpMenu, "HelpMenuTS", QStringLiteral("&Technical Support"));
+    menus.helpMenu->addSeparator();
+    menus.about =
+        addItem(menus.helpMenu, "HelpMenuAB", QStringLiteral("&About Quelbo Recipe File"));
 
     // The start state: no cookbook open.
     for (QAction* item :
-         {ImportMenu, FileMenuExport->menuAction(), FileMenuDeleted, FileMenuCC->menuAction(),
-          FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
-          RecipesMenu->menuAction(), SearchMenu->menuAction(), FileMenuExportSR, FileMenuCCSR,
-          FileMenuPrintSR, SearchMenuVSR, EditMenuUndo, EditMenuRCR})
+         {menus.fileImport, menus.exportMenu->menuAction(), menus.deletedRecipes,
+          menus.copyMenu->menuAction(), menus.printMenu->menuAction(), menus.editMenu->menuAction(),
+          menus.chaptersMenu->menuAction(), menus.recipesMenu->menuAction(),
+          menus.searchMenu->menuAction(), menus.exportResults, menus.copyResults,
+          menus.printResults, menus.viewResults, menus.undo, menus.removeReturns})
         item->setEnabled(false);
 
-    connect(FileMenuLogErr, &QAction::triggered, this, [this] { FileMenuLogErr_Click(); });
-    connect(FileMenuClose, &QAction::triggered, this, [this] {
+    connect(menus.logErrors, &QAction::triggered, this, [this] { FileMenuLogErr_Click(); });
+    connect(menus.exit, &QAction::triggered, this, [this] {
         if (!busy())
             ExitCB();
     });
-    connect(EditMenuPref, &QAction::triggered, this, [this] {
+    connect(menus.programOptions, &QAction::triggered, this, [this] {
         Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuPref_Click"),
                     Guard::ReportAndContinue);
         guard.run([&] { optionsForm().exec(); });
     });
 }
 
+void ViewCookbook::connectCommands()
+{
+    const auto on = [this](auto* sender, auto signal, auto* commands, auto handler) {
+        connect(sender, signal, this, [commands, handler] { (commands->*handler)(); });
+    };
+    const auto item = [&](QAction* action, auto* commands, auto handler) {
+        on(action, &QAction::triggered, commands, handler);
+    };
+    const auto button = [&](QPushButton* pushButton, auto* commands, auto handler) {
+        on(pushButton, &QPushButton::clicked, commands, handler);
+    };
+
+    item(menus.fileNew, cookbookCommands_.get(), &CookbookCommands::FileMenuNew_Click);
+    item(menus.fileOpen, cookbookCommands_.get(), &CookbookCommands::FileMenuOpen_Click);
+    item(menus.fileImport, importCommands_.get(), &ImportCommands::ImportMenuClick);
+    ExportCommands* exports = exportCommands_.get();
+    item(menus.exportFile, exports, &ExportCommands::FileMenuExportRF_Click);
+    item(menus.exportChapter, exports, &ExportCommands::FileMenuExportCh_Click);
+    item(menus.exportRecipe, exports, &ExportCommands::FileMenuExportRec_Click);
+    item(menus.exportResults, exports, &ExportCommands::FileMenuExportSR_Click);
+    item(menus.deletedRecipes, trashCommands_.get(), &TrashCommands::FileMenuDeleted_Click);
+    item(menus.copyFile, exports, &ExportCommands::FileMenuCCRF_Click);
+    item(menus.copyChapter, exports, &ExportCommands::FileMenuCCCh_Click);
+    item(menus.copyRecipe, exports, &ExportCommands::FileMenuCCRec_Click);
+    item(menus.copyResults, exports, &ExportCommands::FileMenuCCSR_Click);
+    item(menus.preferences, exports, &ExportCommands::FileMenuPref_Click);
+    PrintCommands* prints = printCommands_.get();
+    item(menus.printerSetup, prints, &PrintCommands::FileMenuPrintSet_Click);
+    item(menus.printFile, prints, &PrintCommands::FileMenuPrintRF_Click);
+    item(menus.printChapter, prints, &PrintCommands::FileMenuPrintCh_Click);
+    item(menus.printRecipe, prints, &PrintCommands::FileMenuPrintRecipe_Click);
+    item(menus.printResults, prints, &PrintCommands::FileMenuPrintSR_Click);
+
+    RecipeEditor* editor = editor_.get();
+    item(menus.undo, editor, &RecipeEditor::EditMenuUndo_Click);
+    TextCommands* text = textCommands_.get();
+    item(menus.cut, text, &TextCommands::EditMenuCut_Click);
+    item(menus.copy, text, &TextCommands::EditMenuCopy_Click);
+    item(menus.paste, text, &TextCommands::EditMenuPaste_Click);
+    item(menus.deleteText, text, &TextCommands::EditMenuDelete_Click);
+    item(menus.replace, text, &TextCommands::EditMenuReplace_Click);
+    item(menus.removeReturns, text, &TextCommands::EditMenuRCR_Click);
+
+    ChapterCommands* chapters = chapters_.get();
+    item(menus.newChapter, chapters, &ChapterCommands::ChaptersMenuNew_Click);
+    item(menus.deleteChapter, chapters, &ChapterCommands::ChaptersMenuDel_Click);
+    item(menus.renameChapter, chapters, &ChapterCommands::ChaptersMenuEdit_Click);
+
+    item(menus.newRecipe, editor, &RecipeEditor::RecipesMenuNew_Click);
+    item(menus.saveRecipe, editor, &RecipeEditor::RecipesMenuSave_Click);
+    item(menus.deleteRecipe, editor, &RecipeEditor::RecipesMenuDel_Click);
+    item(menus.changeChapter, chapters, &ChapterCommands::RecipesMenuCC_Click);
+    button(controls.newButton, editor, &RecipeEditor::RecipesMenuNew_Click);
+    button(controls.saveButton, editor, &RecipeEditor::RecipesMenuSave_Click);
+    // Not through the menu item: the button is enabled at start, the item is not.
+    button(controls.undoButton, editor, &RecipeEditor::EditMenuUndo_Click);
+    button(controls.deleteButton, editor, &RecipeEditor::RecipesMenuDel_Click);
+
+    item(menus.enterSearch, search_.get(), &SearchCommands::SearchMenuESC_Click);
+    item(menus.viewResults, search_.get(), &SearchCommands::SearchMenuVSR_Click);
+    button(controls.cookbookViewButton, search_.get(), &SearchCommands::ViewCommand_Click);
+
+    HelpCommands* help = helpCommands_.get();
+    item(menus.gettingStarted, help, &HelpCommands::HelpMenuGS_Click);
+    item(menus.helpIndex, help, &HelpCommands::HelpMenuID_Click);
+    item(menus.technicalSupport, help, &HelpCommands::HelpMenuTS_Click);
+    item(menus.about, help, &HelpCommands::HelpMenuAB_Click);
+}
+
 void ViewCookbook::Form_Load()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.Form_Load"),
                 Guard::ReportAndContinue);
-    guard.run([&] { FileMenuLogErr->setChecked(context_.errorReport.LogOn); });
+    guard.run([&] { menus.logErrors->setChecked(context_.errorReport.LogOn); });
     guard.run([&] {
         state.FillingFields = false;
         state.FillingRecipeList = false;
@@ -343,15 +428,16 @@ void ViewCookbook::PositionControls()
         return Twips::toPixels(twips);
     };
     for (QWidget* box :
-         std::initializer_list<QWidget*>{NameText, SourceText, ServingsText, NotesText, RecipeText})
+         std::initializer_list<QWidget*>{controls.nameBox, controls.sourceBox, controls.servingsBox,
+                                         controls.notesBox, controls.recipeBox})
         guard.run(
             [&] { box->resize(checked(w - designOf(box).x() - RightMargin), box->height()); });
-    for (QWidget* tall : std::initializer_list<QWidget*>{RecipeText, RecipeList})
+    for (QWidget* tall : std::initializer_list<QWidget*>{controls.recipeBox, controls.recipeList})
         guard.run(
             [&] { tall->resize(tall->width(), checked(h - designOf(tall).y() - BottomMargin)); });
     guard.run([&] {
         const int x1 = Twips::toPixels(-120);
-        Line1->setGeometry(x1, 0, checked(w + 120), 1);
+        rule_->setGeometry(x1, 0, checked(w + 120), 1);
     });
 }
 
@@ -367,15 +453,17 @@ void ViewCookbook::ShowFields()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ShowFields"),
                 Guard::ReportAndContinue);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             ChapterCombo, ChapterLabel, Label1, Label2, Label3, Label4, Label5, Label6, NameText,
-             ServingsText, NotesText, RecipeList, RecipeText, SourceText, NewCommand, SaveCommand,
-             UndoCommand, DeleteCommand})
+             controls.chapterCombo, controls.chapterLabel, recipesLabel_, nameLabel_, sourceLabel_,
+             notesLabel_, servingsLabel_, recipeLabel_, controls.nameBox, controls.servingsBox,
+             controls.notesBox, controls.recipeList, controls.recipeBox, controls.sourceBox,
+             controls.newButton, controls.saveButton, controls.undoButton, controls.deleteButton})
         guard.run([&] { control->show(); });
-    guard.run([&] { ViewCommand->hide(); });
-    for (QAction* menu :
-         {ImportMenu, FileMenuExport->menuAction(), FileMenuDeleted, FileMenuCC->menuAction(),
-          FileMenuPrint->menuAction(), EditMenu->menuAction(), ChaptersMenu->menuAction(),
-          RecipesMenu->menuAction(), SearchMenu->menuAction()})
+    guard.run([&] { controls.cookbookViewButton->hide(); });
+    state.InSearchResultsView = false;
+    for (QAction* menu : {menus.fileImport, menus.exportMenu->menuAction(), menus.deletedRecipes,
+                          menus.copyMenu->menuAction(), menus.printMenu->menuAction(),
+                          menus.editMenu->menuAction(), menus.chaptersMenu->menuAction(),
+                          menus.recipesMenu->menuAction(), menus.searchMenu->menuAction()})
         guard.run([&] { menu->setEnabled(true); });
 }
 
@@ -394,9 +482,9 @@ void ViewCookbook::FileMenuLogErr_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuLogErr_Click"),
                 Guard::ReportAndContinue);
     // The triggered action has already inverted its check mark.
-    guard.run([&] { context_.errorReport.setLogging(FileMenuLogErr->isChecked()); });
+    guard.run([&] { context_.errorReport.setLogging(menus.logErrors->isChecked()); });
     // A setting that could not be written leaves logging as it was: so does the mark.
-    guard.run([&] { FileMenuLogErr->setChecked(context_.errorReport.LogOn); });
+    guard.run([&] { menus.logErrors->setChecked(context_.errorReport.LogOn); });
 }
 
 bool ViewCookbook::ExitCB()

@@ -18,6 +18,8 @@ class PrintCommands;
 class SearchCommands;
 class TextCommands;
 class TrashCommands;
+class QFrame;
+class QLabel;
 class QMenu;
 
 // The main window: its controls, menus and layout, and the program's orderly
@@ -70,6 +72,8 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // Every menu item and button runs the command of its subsystem.
+    void connectCommands();
     void placeAtDesign(QWidget* control, const QRect& twips);
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
@@ -81,6 +85,14 @@ private:
         QRect twips;
     };
     std::vector<Placed> placed_;
+    // The captions and the rule, which only the window's layout touches.
+    QLabel* recipesLabel_ = nullptr;  // Label1
+    QLabel* nameLabel_ = nullptr;     // Label2
+    QLabel* sourceLabel_ = nullptr;   // Label3
+    QLabel* notesLabel_ = nullptr;    // Label4
+    QLabel* servingsLabel_ = nullptr; // Label5
+    QLabel* recipeLabel_ = nullptr;   // Label6
+    QFrame* rule_ = nullptr;          // Line1
     std::function<void()> endProgram_;
     bool exiting_ = false;
     OptionsForm* optionsForm_ = nullptr;

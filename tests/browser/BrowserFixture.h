@@ -31,29 +31,29 @@ struct BrowserFixture {
         env.prompts.answerOpen(path);
         for (int answer : answers)
             env.prompts.answerMessage(answer);
-        window.FileMenuOpen->trigger();
+        window.menus.fileOpen->trigger();
     }
 
     QStringList comboTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < window.ChapterCombo->count(); ++i)
-            texts << window.ChapterCombo->itemText(i);
+        for (int i = 0; i < window.controls.chapterCombo->count(); ++i)
+            texts << window.controls.chapterCombo->itemText(i);
         return texts;
     }
 
     QStringList listTexts() const
     {
         QStringList texts;
-        for (int i = 0; i < window.RecipeList->count(); ++i)
-            texts << window.RecipeList->text(i);
+        for (int i = 0; i < window.controls.recipeList->count(); ++i)
+            texts << window.controls.recipeList->text(i);
         return texts;
     }
 
     QString selectedRecipe() const
     {
-        const int row = window.RecipeList->currentRow();
-        return row >= 0 ? window.RecipeList->text(row) : QString();
+        const int row = window.controls.recipeList->currentRow();
+        return row >= 0 ? window.controls.recipeList->text(row) : QString();
     }
 
     // The row of an entry shown as text, -1 when none is.
@@ -66,21 +66,24 @@ struct BrowserFixture {
     }
 
     // Selects the entry as the user does.
-    void pickChapter(const QString& name) { pickChapterAt(window.ChapterCombo->findText(name)); }
-    void pickChapterId(qint32 id) { pickChapterAt(window.ChapterCombo->findData(id)); }
+    void pickChapter(const QString& name)
+    {
+        pickChapterAt(window.controls.chapterCombo->findText(name));
+    }
+    void pickChapterId(qint32 id) { pickChapterAt(window.controls.chapterCombo->findData(id)); }
     // A pick in the combo's list gives these two signals (activated also for
     // the entry already shown).
     void pickChapterAt(int index)
     {
         QVERIFY2(index >= 0, "no such chapter");
-        window.ChapterCombo->setCurrentIndex(index);
-        Q_EMIT window.ChapterCombo->activated(index);
+        window.controls.chapterCombo->setCurrentIndex(index);
+        Q_EMIT window.controls.chapterCombo->activated(index);
     }
     void pickRecipe(const QString& name)
     {
-        const int row = rowOf(window.RecipeList, name);
+        const int row = rowOf(window.controls.recipeList, name);
         QVERIFY2(row >= 0, qPrintable(name));
-        window.RecipeList->setCurrentRow(row);
+        window.controls.recipeList->setCurrentRow(row);
     }
 
     // Runs what on the modal dialog that the action opens, once it is up

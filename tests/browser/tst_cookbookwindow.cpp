@@ -22,17 +22,20 @@ class TestCookbookWindow : public QObject {
 private:
     static void verifyChapterView(const ViewCookbook& w)
     {
-        QCOMPARE(w.ChapterLabel->text(), QStringLiteral("Chapter"));
-        QVERIFY(w.ViewCommand->isHidden());
-        QVERIFY(!w.ChapterCombo->isHidden());
+        QCOMPARE(w.controls.chapterLabel->text(), QStringLiteral("Chapter"));
+        QVERIFY(w.controls.cookbookViewButton->isHidden());
+        QVERIFY(!w.controls.chapterCombo->isHidden());
         for (QWidget* c : std::initializer_list<QWidget*>{
-                 w.NameText, w.SourceText, w.ServingsText, w.NotesText, w.RecipeText, w.RecipeList,
-                 w.NewCommand, w.SaveCommand, w.UndoCommand, w.DeleteCommand, w.Label1, w.Label6})
+                 w.controls.nameBox, w.controls.sourceBox, w.controls.servingsBox,
+                 w.controls.notesBox, w.controls.recipeBox, w.controls.recipeList,
+                 w.controls.newButton, w.controls.saveButton, w.controls.undoButton,
+                 w.controls.deleteButton, w.findChild<QLabel*>(QStringLiteral("Label1")),
+                 w.findChild<QLabel*>(QStringLiteral("Label6"))})
             QVERIFY2(!c->isHidden(), qPrintable(c->objectName()));
-        for (QAction* menu :
-             {w.ImportMenu, w.FileMenuExport->menuAction(), w.FileMenuCC->menuAction(),
-              w.FileMenuPrint->menuAction(), w.EditMenu->menuAction(), w.ChaptersMenu->menuAction(),
-              w.RecipesMenu->menuAction(), w.SearchMenu->menuAction()})
+        for (QAction* menu : {w.menus.fileImport, w.menus.exportMenu->menuAction(),
+                              w.menus.copyMenu->menuAction(), w.menus.printMenu->menuAction(),
+                              w.menus.editMenu->menuAction(), w.menus.chaptersMenu->menuAction(),
+                              w.menus.recipesMenu->menuAction(), w.menus.searchMenu->menuAction()})
             QVERIFY2(menu->isEnabled(), qPrintable(menu->objectName()));
     }
 
@@ -42,18 +45,18 @@ private Q_SLOTS:
         BrowserFixture f;
         const QString book = f.env.path(QStringLiteral("new.qcb"));
         f.env.prompts.answerSave(book);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.lastOpenFilter,
                  QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb|All Files (*.*)|*.*"));
         QCOMPARE(f.env.context->CookbookPath, book);
         QVERIFY(QFile::exists(book));
         verifyChapterView(f.window);
-        QCOMPARE(f.window.ChapterCombo->count(), 0);
-        QCOMPARE(f.window.RecipeList->count(), 0);
+        QCOMPARE(f.window.controls.chapterCombo->count(), 0);
+        QCOMPARE(f.window.controls.recipeList->count(), 0);
         QCOMPARE(f.env.context->CurrentChapterID, -1);
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
         QVERIFY(f.window.state.IsNewRecipe);
-        QVERIFY(f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
         QCOMPARE(f.env.prompts.shown().size(), size_t(1)); // the file dialog only
         auto db = f.reopen(book);
         QCOMPARE(db->openRecordset(QStringLiteral("Version"))->recordCount(), 1);
@@ -83,7 +86,7 @@ private Q_SLOTS:
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         f.env.prompts.answerSave(f.env.path(typed));
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.shown().back().kind, QStringLiteral("save"));
         QCOMPARE(f.env.prompts.lastStartName,
                  QFileInfo(documents).isDir() ? documents : QDir::homePath());
@@ -96,12 +99,12 @@ private Q_SLOTS:
         QVERIFY(QDir(f.env.folder()).mkpath(QStringLiteral("books")));
         const QString other = f.env.path(QStringLiteral("books/other.qcb"));
         f.env.prompts.answerSave(other);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         f.env.prompts.cancelSave();
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));
         f.env.prompts.cancelOpen();
-        f.window.FileMenuOpen->trigger();
+        f.window.menus.fileOpen->trigger();
         QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
@@ -115,7 +118,7 @@ private Q_SLOTS:
         const QString book = f.env.path(QStringLiteral("bad\uFFFD.qcb"));
         f.env.prompts.answerSave(book);
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         const QStringList messages = f.env.prompts.messages();
         QVERIFY2(messages.size() == 1, qPrintable(messages.join(u'|')));
         QVERIFY2(messages.first().contains(QStringLiteral("is not valid UTF-8")),
@@ -140,18 +143,18 @@ private Q_SLOTS:
         const QByteArray before = StoreFixture::fileBytes(book);
         f.env.prompts.answerSave(book);
         f.env.prompts.answerMessage(answer);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.messages().constFirst(),
                  book + QStringLiteral(" already exists. Do you want to overwrite it?"));
         QCOMPARE(f.env.prompts.shown().at(1).style, 4);
         if (answer == 6) {
             QCOMPARE(f.env.context->CookbookPath, book);
-            QCOMPARE(f.window.ChapterCombo->count(), 0);
+            QCOMPARE(f.window.controls.chapterCombo->count(), 0);
             QCOMPARE(f.reopen(book)->openRecordset(QStringLiteral("Chapters"))->recordCount(), 0);
         } else {
             QVERIFY(f.env.context->CookbookPath.isEmpty());
             QVERIFY(!f.env.context->database);
-            QVERIFY(f.window.ChapterCombo->isHidden()); // the window did not change
+            QVERIFY(f.window.controls.chapterCombo->isHidden()); // the window did not change
             QCOMPARE(StoreFixture::fileBytes(book), before);
         }
     }
@@ -186,27 +189,27 @@ private Q_SLOTS:
         f.open(book);
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.NameText->setText(QStringLiteral("Pea soup"));
+        f.window.controls.nameBox->setText(QStringLiteral("Pea soup"));
         f.env.prompts.answerSave(f.env.path(target));
         f.env.prompts.answerMessage(refused ? Prompts::Ok : Prompts::No);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         const QStringList messages = f.env.prompts.messages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.constFirst().contains(refused ? "is the cookbook that is open"
                                                         : "already exists"),
                  qPrintable(messages.constFirst()));
         QCOMPARE(f.env.context->CookbookPath, book);
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea soup"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea soup"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea soup"));
         QVERIFY(!f.window.RecipeChanged());
         QCOMPARE(StoreFixture::sql(book, "SELECT RecipeName FROM Recipes ORDER BY RecipeID"),
                  QStringList({"Pea soup", "Bean", "Rye"}));
         QCOMPARE(StoreFixture::fileBytes(other), otherBefore);
         // The window still works on the open cookbook.
         f.pickChapter(QStringLiteral("Breads"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
     }
 
     void cancellingNewRefillsTheOpenCookbook()
@@ -217,12 +220,13 @@ private Q_SLOTS:
             {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}});
         f.open(book);
         f.pickRecipe(QStringLiteral("Pea"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea"));
         f.env.prompts.cancelSave();
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.context->CookbookPath, book);
         QVERIFY(f.env.context->database);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean")); // back to the first recipe
+        QCOMPARE(f.window.controls.nameBox->text(),
+                 QStringLiteral("Bean")); // back to the first recipe
         QCOMPARE(f.env.prompts.messages().size(), 0);
     }
 
@@ -237,12 +241,12 @@ private Q_SLOTS:
         f.open(book);
         verifyChapterView(f.window);
         QCOMPARE(f.comboTexts(), QStringList({"Breads", "Émincés", "soups"}));
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));
         QCOMPARE(f.listTexts(), QStringList({"Apple loaf", "rye"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Apple loaf"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Apple loaf"));
-        QCOMPARE(f.window.RecipeText->toPlainText(), QStringLiteral("Body of Apple loaf"));
-        QCOMPARE(f.window.SourceText->text(), QStringLiteral("Source of Apple loaf"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Apple loaf"));
+        QCOMPARE(f.window.controls.recipeBox->toPlainText(), QStringLiteral("Body of Apple loaf"));
+        QCOMPARE(f.window.controls.sourceBox->text(), QStringLiteral("Source of Apple loaf"));
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
@@ -258,7 +262,8 @@ private Q_SLOTS:
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
             f.pickChapterAt(i);
-            QCOMPARE(f.env.context->CurrentChapterID, f.window.ChapterCombo->itemData(i).toInt());
+            QCOMPARE(f.env.context->CurrentChapterID,
+                     f.window.controls.chapterCombo->itemData(i).toInt());
             seen << f.listTexts();
         }
         seen.sort();
@@ -272,13 +277,13 @@ private Q_SLOTS:
             f.makeBook(QStringLiteral("b.qcb"),
                        {{QStringLiteral("A"), {QStringLiteral("Pea")}}, {QStringLiteral("B"), {}}});
         f.open(book);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea"));
         f.pickChapter(QStringLiteral("B"));
-        QCOMPARE(f.window.RecipeList->count(), 0);
+        QCOMPARE(f.window.controls.recipeList->count(), 0);
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
         QVERIFY(f.window.state.IsNewRecipe);
-        QVERIFY(f.window.NameText->text().isEmpty());
-        QVERIFY(f.window.RecipeText->toPlainText().isEmpty());
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
+        QVERIFY(f.window.controls.recipeBox->toPlainText().isEmpty());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -303,8 +308,8 @@ private Q_SLOTS:
         }
         db->close();
         f.open(f.env.path(QStringLiteral("long.qcb")));
-        QCOMPARE(f.window.RecipeList->count(), 33000);
-        QCOMPARE(f.window.RecipeList->text(32999), QStringLiteral("Recipe 32999"));
+        QCOMPARE(f.window.controls.recipeList->count(), 33000);
+        QCOMPARE(f.window.controls.recipeList->text(32999), QStringLiteral("Recipe 32999"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -318,17 +323,17 @@ private Q_SLOTS:
             {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Bean")}}}));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.window.NewCommand->click();
-        f.window.NameText->setFocus();
-        EntryList* list = f.window.RecipeList;
+        f.window.controls.newButton->click();
+        f.window.controls.nameBox->setFocus();
+        EntryList* list = f.window.controls.recipeList;
         QCOMPARE(list->currentRow(), -1);
         list->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(list->hasFocus());
         QCOMPARE(list->currentRow(), -1);
         QVERIFY(f.window.state.IsNewRecipe);
-        QVERIFY(f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Bean"));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Bean"));
     }
 
@@ -346,8 +351,8 @@ private Q_SLOTS:
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.NameText->setText(QStringLiteral("Pea soup"));
-        QComboBox* combo = f.window.ChapterCombo;
+        f.window.controls.nameBox->setText(QStringLiteral("Pea soup"));
+        QComboBox* combo = f.window.controls.chapterCombo;
         combo->setFocus();
         combo->showPopup();
         QAbstractItemView* popup = combo->view();
@@ -359,12 +364,12 @@ private Q_SLOTS:
         QVERIFY(!f.window.RecipeChanged());
         QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Bean"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Bean"));
         QCOMPARE(StoreFixture::sql(book, "SELECT RecipeName FROM Recipes ORDER BY RecipeID"),
                  QStringList({"Pea soup", "Bean", "Mint"}));
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), QStringLiteral("Teas"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Mint"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Mint"));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -387,7 +392,7 @@ private Q_SLOTS:
         db->close();
         f.window.show();
         f.open(f.env.path(QStringLiteral("many.qcb")));
-        QComboBox* combo = f.window.ChapterCombo;
+        QComboBox* combo = f.window.controls.chapterCombo;
         QCOMPARE(combo->count(), 3000);
         combo->setCurrentIndex(1500);
         combo->showPopup();
@@ -434,8 +439,8 @@ private Q_SLOTS:
         f.window.optionsForm().BackupCheck->setChecked(backup);
         f.open(book);
         // A change made while the file is open is not in the copy.
-        f.window.NameText->setText(QStringLiteral("Pea soup"));
-        f.window.RecipesMenuSave->trigger();
+        f.window.controls.nameBox->setText(QStringLiteral("Pea soup"));
+        f.window.menus.saveRecipe->trigger();
         QCOMPARE(StoreFixture::fileBytes(copy), backup ? before : QByteArray("an earlier backup"));
         QVERIFY(f.env.context->database);
     }
@@ -464,7 +469,7 @@ private Q_SLOTS:
                      QStringLiteral("Couldn't find ") + missing);
         QVERIFY(!QFile::exists(missing));
         QVERIFY(f.env.context->CookbookPath.isEmpty());
-        QVERIFY(f.window.ChapterCombo->isHidden());
+        QVERIFY(f.window.controls.chapterCombo->isHidden());
     }
 
     // A file that is not a cookbook gets one clear report and stays as it was.
@@ -492,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(StoreFixture::fileBytes(path), bytes);
         QVERIFY(!f.env.context->database);
         QVERIFY(f.env.context->CookbookPath.isEmpty());
-        QVERIFY(f.window.ChapterCombo->isHidden());
+        QVERIFY(f.window.controls.chapterCombo->isHidden());
     }
 
     // Until the new cookbook has opened, the open one stays open and usable:
@@ -503,8 +508,8 @@ private Q_SLOTS:
         QVERIFY(f.env.context->database);
         verifyChapterView(f.window);
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.RecipeText->setPlainText(QStringLiteral("Split peas"));
-        f.window.RecipesMenuSave->trigger();
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas"));
+        f.window.menus.saveRecipe->trigger();
         QVERIFY(!f.window.RecipeChanged());
         auto db = f.reopen(book);
         auto row =
@@ -542,7 +547,7 @@ private Q_SLOTS:
         }
         if (chosen.isEmpty()) {
             f.env.prompts.cancelOpen();
-            f.window.FileMenuOpen->trigger();
+            f.window.menus.fileOpen->trigger();
         } else {
             f.open(f.env.path(chosen), {Prompts::Yes});
         }
@@ -563,7 +568,7 @@ private Q_SLOTS:
         const QString nowhere = f.env.path(QStringLiteral("no such folder/new.qcb"));
         f.env.prompts.answerSave(nowhere);
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
         const QStringList messages = f.env.prompts.messages();
         QCOMPARE(messages.size(), 1); // the creation's failure, and no report of a missing file
         QVERIFY2(messages.constFirst().contains(QStringLiteral("Module: QuelboCook.CreateDB")),
@@ -597,13 +602,13 @@ private Q_SLOTS:
             other.exec(QStringLiteral("ROLLBACK"));
         }
         QCOMPARE(f.listTexts(), QStringList());
-        QVERIFY(f.window.NameText->text().isEmpty());
-        QVERIFY(f.window.RecipeText->toPlainText().isEmpty());
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
+        QVERIFY(f.window.controls.recipeBox->toPlainText().isEmpty());
         // What the user does next: pick a listed recipe, edit it, save.
-        if (BrowserFixture::rowOf(f.window.RecipeList, QStringLiteral("Pea")) >= 0) {
+        if (BrowserFixture::rowOf(f.window.controls.recipeList, QStringLiteral("Pea")) >= 0) {
             f.pickRecipe(QStringLiteral("Pea"));
-            f.window.NotesText->setPlainText(QStringLiteral("edited"));
-            f.window.RecipesMenuSave->trigger();
+            f.window.controls.notesBox->setPlainText(QStringLiteral("edited"));
+            f.window.menus.saveRecipe->trigger();
         }
         auto db = f.reopen(book);
         auto pea =
@@ -618,7 +623,7 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("A"));
         f.pickChapter(QStringLiteral("B"));
         QCOMPARE(f.listTexts(), QStringList{"Bean"});
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Bean"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Bean"));
     }
 
     void unsavedChangesAreStoredInTheOldCookbookBeforeOpening()
@@ -629,10 +634,10 @@ private Q_SLOTS:
         const QString second = f.makeBook(QStringLiteral("b.qcb"),
                                           {{QStringLiteral("Cakes"), {QStringLiteral("Torte")}}});
         f.open(first);
-        f.window.RecipeText->setPlainText(QStringLiteral("Split peas"));
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas"));
         QVERIFY(f.window.RecipeChanged());
         f.open(second);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Torte"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Torte"));
         auto db = f.reopen(first);
         auto row = db->openRecordset(QStringLiteral("Recipes"));
         row->moveFirst();

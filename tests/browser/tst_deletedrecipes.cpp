@@ -44,7 +44,7 @@ class TestDeletedRecipes : public QObject {
     {
         f.pickRecipe(name);
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.RecipesMenuDel->trigger();
+        f.window.menus.deleteRecipe->trigger();
     }
 
 private Q_SLOTS:
@@ -53,13 +53,13 @@ private Q_SLOTS:
     void theMenuItemStandsBelowExportOnceACookbookIsOpen()
     {
         BrowserFixture f;
-        QVERIFY(!f.window.FileMenuDeleted->isEnabled());
+        QVERIFY(!f.window.menus.deletedRecipes->isEnabled());
         f.open(familyBook(f));
-        QVERIFY(f.window.FileMenuDeleted->isEnabled());
-        QCOMPARE(f.window.FileMenuDeleted->text(), QStringLiteral("Deleted Recipes…"));
-        const QList<QAction*> file = f.window.FileMenu->actions();
-        QCOMPARE(file.indexOf(f.window.FileMenuDeleted),
-                 file.indexOf(f.window.FileMenuExport->menuAction()) + 1);
+        QVERIFY(f.window.menus.deletedRecipes->isEnabled());
+        QCOMPARE(f.window.menus.deletedRecipes->text(), QStringLiteral("Deleted Recipes…"));
+        const QList<QAction*> file = f.window.menus.fileMenu->actions();
+        QCOMPARE(file.indexOf(f.window.menus.deletedRecipes),
+                 file.indexOf(f.window.menus.exportMenu->menuAction()) + 1);
     }
 
     void deletedRecipesAreListedNewestFirstAndRestored()
@@ -76,7 +76,7 @@ private Q_SLOTS:
                                                         QStringLiteral("Delete recipe - Leek")}));
 
         BrowserFixture::onModal<DeletedRecipesForm>(
-            f.window.FileMenuDeleted, [](DeletedRecipesForm& dialog) {
+            f.window.menus.deletedRecipes, [](DeletedRecipesForm& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Deleted Recipes"));
                 QTreeWidget* list = dialog.TrashList;
                 QCOMPARE(column(list, 0),
@@ -114,12 +114,12 @@ private Q_SLOTS:
         f.open(book);
         f.pickChapter(QStringLiteral("Soups"));
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.ChaptersMenuDel->trigger();
+        f.window.menus.deleteChapter->trigger();
         QCOMPARE(f.comboTexts(), QStringList{QStringLiteral("Breads")});
         QCOMPARE(f.env.prompts.messages(), QStringList{QStringLiteral("Delete chapter - Soups")});
 
         BrowserFixture::onModal<DeletedRecipesForm>(
-            f.window.FileMenuDeleted, [](DeletedRecipesForm& dialog) {
+            f.window.menus.deletedRecipes, [](DeletedRecipesForm& dialog) {
                 QCOMPARE(column(dialog.TrashList, 0).size(), 2);
                 dialog.TrashList->selectAll();
                 dialog.RestoreCommand->click();
@@ -143,7 +143,7 @@ private Q_SLOTS:
         other.exec(QStringLiteral("BEGIN IMMEDIATE"));
         f.env.prompts.answerMessage(Prompts::Yes); // Delete recipe - Leek
         f.env.prompts.answerMessage(Prompts::Yes); // the report of the failed delete
-        f.window.RecipesMenuDel->trigger();
+        f.window.menus.deleteRecipe->trigger();
         other.exec(QStringLiteral("ROLLBACK"));
         QVERIFY2(f.env.prompts.messages().last().contains(QStringLiteral("in use")),
                  qPrintable(f.env.prompts.messages().last()));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         deleteRecipe(f, QStringLiteral("Rye"));
         f.env.prompts.answerMessage(answer);
         BrowserFixture::onModal<DeletedRecipesForm>(
-            f.window.FileMenuDeleted, [&](DeletedRecipesForm& dialog) {
+            f.window.menus.deletedRecipes, [&](DeletedRecipesForm& dialog) {
                 dialog.EmptyCommand->click();
                 QCOMPARE(dialog.TrashList->topLevelItemCount(), left);
                 QCOMPARE(dialog.EmptyCommand->isEnabled(), left > 0);

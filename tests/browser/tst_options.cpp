@@ -24,7 +24,7 @@ private:
             fill(*dialog);
             filled = true;
         });
-        main.EditMenuPref->trigger();
+        main.menus.programOptions->trigger();
         QVERIFY(filled);
     }
 

@@ -66,7 +66,7 @@ private:
     static void newBook(BrowserFixture& f)
     {
         f.env.prompts.answerSave(f.env.path(QStringLiteral("book.qcb")));
-        f.window.FileMenuNew->trigger();
+        f.window.menus.fileNew->trigger();
     }
 
     static QString soupsBook(BrowserFixture& f)
@@ -82,13 +82,13 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         newBook(f);
-        f.window.NameText->setText(QStringLiteral("  Pea soup  "));
-        f.window.RecipeText->setPlainText(QStringLiteral("\n\nPeas\nWater\n\n"));
+        f.window.controls.nameBox->setText(QStringLiteral("  Pea soup  "));
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("\n\nPeas\nWater\n\n"));
         QVERIFY(f.window.RecipeChanged());
-        QVERIFY(f.window.UndoCommand->isEnabled());
+        QVERIFY(f.window.controls.undoButton->isEnabled());
         f.env.prompts.answerInput(QString()); // Cancel: asked again
         f.env.prompts.answerInput(QStringLiteral("Soups"));
-        f.window.RecipesMenuSave->trigger();
+        f.window.menus.saveRecipe->trigger();
         QCOMPARE(f.env.prompts.shown().back().title, QStringLiteral("Chapter"));
         QCOMPARE(f.env.prompts.shown().back().text,
                  QStringLiteral("Enter a name for the chapter."));
@@ -98,24 +98,24 @@ private Q_SLOTS:
         QCOMPARE(stored[0].name, QStringLiteral("Pea soup"));
         QCOMPARE(stored[0].recipe, QStringLiteral("Peas\r\nWater"));
         QCOMPARE(stored[0].date, QDate::currentDate());
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea soup"));
         QVERIFY(!f.window.RecipeChanged());
-        QVERIFY(!f.window.UndoCommand->isEnabled());
+        QVERIFY(!f.window.controls.undoButton->isEnabled());
     }
 
     void aNameOfSpacesIsAskedForUntilGivenAndAnEmptyBodyIsStoredAsNone()
     {
         BrowserFixture f;
         f.open(soupsBook(f));
-        f.window.RecipesMenuNew->trigger();
+        f.window.menus.newRecipe->trigger();
         QVERIFY(f.window.state.IsNewRecipe);
-        f.window.ServingsText->setText(QStringLiteral("4"));
-        f.window.NameText->setText(QStringLiteral("   "));
-        f.window.RecipeText->setPlainText(QStringLiteral("   "));
+        f.window.controls.servingsBox->setText(QStringLiteral("4"));
+        f.window.controls.nameBox->setText(QStringLiteral("   "));
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("   "));
         f.env.prompts.answerInput(QStringLiteral("  "));
         f.env.prompts.answerInput(QStringLiteral("Stew"));
-        f.window.SaveCommand->click();
+        f.window.controls.saveButton->click();
         QCOMPARE(f.env.prompts.shown().back().text,
                  QStringLiteral("Enter a name for the recipe just entered"));
         QCOMPARE(f.env.prompts.shown().back().title, QStringLiteral("Save Recipe"));
@@ -126,8 +126,8 @@ private Q_SLOTS:
         QCOMPARE(stew.chapter, f.env.context->CurrentChapterID);
         QCOMPARE(rows(f).size(), 4);
         // The same recipe saved again changes its row; no second row.
-        f.window.NotesText->setPlainText(QStringLiteral("Better the next day"));
-        f.window.SaveCommand->click();
+        f.window.controls.notesBox->setPlainText(QStringLiteral("Better the next day"));
+        f.window.controls.saveButton->click();
         QCOMPARE(rows(f).size(), 4);
         QCOMPARE(rows(f).back().notes, QStringLiteral("Better the next day"));
     }
@@ -148,17 +148,17 @@ private Q_SLOTS:
         f.open(soupsBook(f));
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.RecipeText->setPlainText(QStringLiteral("Split peas\nHam"));
-        f.window.SourceText->setText(QStringLiteral("Grandma's box"));
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas\nHam"));
+        f.window.controls.sourceBox->setText(QStringLiteral("Grandma's box"));
         if (route == QLatin1String("recipe"))
             f.pickRecipe(QStringLiteral("Leek"));
         else if (route == QLatin1String("chapter"))
             f.pickChapter(QStringLiteral("Breads"));
         else if (route == QLatin1String("new"))
-            f.window.NewCommand->click();
+            f.window.controls.newButton->click();
         else {
             f.env.prompts.answerInput(QString());
-            f.window.ChaptersMenuNew->trigger();
+            f.window.menus.newChapter->trigger();
         }
         const auto pea = rows(f).at(0);
         QCOMPARE(pea.recipe, QStringLiteral("Split peas\r\nHam"));
@@ -184,10 +184,10 @@ private Q_SLOTS:
         f.open(soupsBook(f));
         f.window.optionsForm().RemoveCheck->setChecked(option);
         f.pickChapter(QStringLiteral("Soups"));
-        f.window.RecipeText->setPlainText(QStringLiteral("a   b\n  c"));
-        f.window.SaveCommand->click();
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("a   b\n  c"));
+        f.window.controls.saveButton->click();
         QCOMPARE(rows(f).at(1).recipe, stored); // Leek is the first shown
-        QCOMPARE(f.window.RecipeText->toPlainText(),
+        QCOMPARE(f.window.controls.recipeBox->toPlainText(),
                  QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
@@ -199,15 +199,15 @@ private Q_SLOTS:
         BrowserFixture f;
         const QString book = soupsBook(f);
         f.open(book);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
-        QVERIFY(f.window.UndoCommand->isEnabled());
-        QVERIFY(!f.window.EditMenuUndo->isEnabled());
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
+        QVERIFY(f.window.controls.undoButton->isEnabled());
+        QVERIFY(!f.window.menus.undo->isEnabled());
         SqliteConnection(book, SqliteConnection::ReadWrite)
             .exec(QStringLiteral("UPDATE Recipes SET Notes = 'From elsewhere' "
                                  "WHERE RecipeName = 'Rye'"));
-        f.window.UndoCommand->click();
-        QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("From elsewhere"));
-        QVERIFY(!f.window.UndoCommand->isEnabled());
+        f.window.controls.undoButton->click();
+        QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("From elsewhere"));
+        QVERIFY(!f.window.controls.undoButton->isEnabled());
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
@@ -217,16 +217,16 @@ private Q_SLOTS:
         BrowserFixture f;
         f.open(soupsBook(f));
         f.pickChapter(QStringLiteral("Soups"));
-        const QString shown = f.window.NameText->text();
-        f.window.NameText->setText(QStringLiteral("Changed"));
-        f.window.UndoCommand->click();
-        QCOMPARE(f.window.NameText->text(), shown);
+        const QString shown = f.window.controls.nameBox->text();
+        f.window.controls.nameBox->setText(QStringLiteral("Changed"));
+        f.window.controls.undoButton->click();
+        QCOMPARE(f.window.controls.nameBox->text(), shown);
         QVERIFY(!f.window.RecipeChanged());
         // Undo after New: the recipe shown before New comes back.
-        f.window.RecipesMenuNew->trigger();
-        f.window.NameText->setText(QStringLiteral("Half typed"));
-        f.window.EditMenuUndo->trigger();
-        QCOMPARE(f.window.NameText->text(), shown);
+        f.window.menus.newRecipe->trigger();
+        f.window.controls.nameBox->setText(QStringLiteral("Half typed"));
+        f.window.menus.undo->trigger();
+        QCOMPARE(f.window.controls.nameBox->text(), shown);
         QVERIFY(!f.window.state.IsNewRecipe);
         QCOMPARE(rows(f).size(), 3);
     }
@@ -250,17 +250,17 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.RecipesMenuNew->trigger();
-        QVERIFY(f.window.NameText->text().isEmpty());
-        EntryList* list = f.window.RecipeList;
+        f.window.menus.newRecipe->trigger();
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
+        EntryList* list = f.window.controls.recipeList;
         QCOMPARE(list->currentRow(), -1);
         const int highlighted = BrowserFixture::rowOf(list, QStringLiteral("Pea"));
         if (typed)
-            f.window.NameText->setText(QStringLiteral("Stew"));
+            f.window.controls.nameBox->setText(QStringLiteral("Stew"));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(highlighted, 0)).center());
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea"));
         QVERIFY(!f.window.state.IsNewRecipe);
         QCOMPARE(rows(f).size(), typed ? 4 : 3);
         if (typed)
@@ -271,9 +271,9 @@ private Q_SLOTS:
         const int leek = BrowserFixture::rowOf(list, QStringLiteral("Leek"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(leek, 0)).center());
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek"));
         // A click on the highlighted entry saves an edit and lists it.
-        f.window.NameText->setText(QStringLiteral("Leek soup"));
+        f.window.controls.nameBox->setText(QStringLiteral("Leek soup"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(list->currentRow(), 0)).center());
         QVERIFY(!f.window.RecipeChanged());
@@ -299,11 +299,11 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
         f.env.prompts.answerMessage(answer);
-        f.window.DeleteCommand->click();
+        f.window.controls.deleteButton->click();
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
         QCOMPARE(f.env.prompts.shown().back().style, 4);
         QCOMPARE(rows(f).size(), left);
-        QCOMPARE(f.window.NameText->text(),
+        QCOMPARE(f.window.controls.nameBox->text(),
                  answer == 6 ? QStringLiteral("Leek") : QStringLiteral("Pea"));
     }
 
@@ -313,9 +313,9 @@ private Q_SLOTS:
         f.open(soupsBook(f));
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
-        f.window.NewCommand->click();
+        f.window.controls.newButton->click();
         f.env.prompts.answerMessage(7);
-        f.window.RecipesMenuDel->trigger();
+        f.window.menus.deleteRecipe->trigger();
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
     }
 
@@ -352,13 +352,13 @@ private Q_SLOTS:
         if (pasted) {
             QGuiApplication::clipboard()->setText(longText);
             edit->setFocus();
-            f.window.EditMenuPaste->trigger();
+            f.window.menus.paste->trigger();
         } else {
             QTest::keyClicks(edit, longText);
         }
         QCOMPARE(edit->text(), longText);
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.SaveCommand->click();
+        f.window.controls.saveButton->click();
         const QStringList messages = f.env.prompts.messages();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.constFirst().contains("Module: ViewCookbook.SaveRecipe") &&
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(f.window.RecipeChanged());
         QCOMPARE(rows(f).at(2).name, QStringLiteral("Rye"));
         edit->setText(longText.left(size));
-        f.window.SaveCommand->click();
+        f.window.controls.saveButton->click();
         QCOMPARE(f.env.prompts.messages().size(), 1);
         const Row rye = rows(f).at(2);
         QCOMPARE((box == "NameText"     ? rye.name
@@ -404,13 +404,13 @@ private Q_SLOTS:
         f.pickRecipe(QStringLiteral("Pea"));
         const QString tooLong(120, QLatin1Char('x'));
         if (scenario.startsWith("new")) {
-            f.window.NewCommand->click();
+            f.window.controls.newButton->click();
             if (scenario != "new")
-                f.window.NameText->setText(QStringLiteral("Bean"));
+                f.window.controls.nameBox->setText(QStringLiteral("Bean"));
         }
         const bool refused = scenario.contains("refused") && scenario != "rename refused";
         if (refused) {
-            f.window.SourceText->setText(tooLong);
+            f.window.controls.sourceBox->setText(tooLong);
             f.env.prompts.answerMessage(Prompts::Yes);
         }
         if (scenario.endsWith("pick"))
@@ -420,19 +420,19 @@ private Q_SLOTS:
         else if (scenario == "refused chapter")
             f.pickChapter(QStringLiteral("Breads"));
         else if (scenario == "refused save" || scenario == "new saved")
-            f.window.SaveCommand->click();
+            f.window.controls.saveButton->click();
         if (scenario.contains("rename")) {
             if (scenario == "rename changed")
-                f.window.NameText->setText(QStringLiteral("Pea soup"));
+                f.window.controls.nameBox->setText(QStringLiteral("Pea soup"));
             if (!refused) // a recipe that cannot be stored keeps the chapter as it is
                 f.env.prompts.answerInput(scenario == "rename refused"
                                               ? QString(300, QLatin1Char('y'))
                                               : QStringLiteral("Potages"));
             if (scenario == "rename refused")
                 f.env.prompts.answerMessage(Prompts::Yes);
-            f.window.ChaptersMenuEdit->trigger();
+            f.window.menus.renameChapter->trigger();
         }
-        EntryList* list = f.window.RecipeList;
+        EntryList* list = f.window.controls.recipeList;
         const int row = list->currentRow();
         if (f.window.state.IsNewRecipe) {
             QCOMPARE(row, -1);
@@ -441,14 +441,14 @@ private Q_SLOTS:
         QVERIFY(row >= 0);
         QCOMPARE(list->id(row), f.env.context->CurrentRecipeID);
         if (refused) {
-            QCOMPARE(f.window.SourceText->text(), tooLong);
-            f.window.SourceText->setText(QStringLiteral("Grandma"));
+            QCOMPARE(f.window.controls.sourceBox->text(), tooLong);
+            f.window.controls.sourceBox->setText(QStringLiteral("Grandma"));
         }
-        QCOMPARE(list->text(row), f.window.NameText->text());
+        QCOMPARE(list->text(row), f.window.controls.nameBox->text());
         f.env.prompts.answerMessage(Prompts::No);
-        f.window.DeleteCommand->click();
+        f.window.controls.deleteButton->click();
         QCOMPARE(f.env.prompts.messages().back(),
-                 QStringLiteral("Delete recipe - ") + f.window.NameText->text());
+                 QStringLiteral("Delete recipe - ") + f.window.controls.nameBox->text());
     }
 
     // A save the cookbook refuses (the file locked by another program) is
@@ -458,16 +458,16 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         f.open(soupsBook(f));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
-        f.window.NotesText->setPlainText(QStringLiteral("Typed notes"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
+        f.window.controls.notesBox->setPlainText(QStringLiteral("Typed notes"));
         {
             SqliteConnection other(f.env.context->CookbookPath, SqliteConnection::ReadWrite);
             other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
             for (int i = 0; i < 3; ++i)
                 f.env.prompts.answerMessage(Prompts::Yes);
-            f.window.SaveCommand->click();
+            f.window.controls.saveButton->click();
             QVERIFY(f.window.RecipeChanged());
-            f.window.SaveCommand->click();
+            f.window.controls.saveButton->click();
             QVERIFY(f.window.RecipeChanged());
             f.pickChapter(QStringLiteral("Soups"));
             QCOMPARE(f.env.prompts.messages().size(), 3);
@@ -475,14 +475,14 @@ private Q_SLOTS:
                 QVERIFY2(message.contains(QStringLiteral("Module: ViewCookbook.SaveRecipe")),
                          qPrintable(message));
             QVERIFY(f.window.RecipeChanged());
-            QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
+            QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));
             QCOMPARE(f.selectedRecipe(), QStringLiteral("Rye"));
-            QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
-            QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Typed notes"));
+            QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
+            QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("Typed notes"));
             other.exec(QStringLiteral("ROLLBACK"));
         }
         f.env.prompts.clear();
-        f.window.SaveCommand->click();
+        f.window.controls.saveButton->click();
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
         QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
@@ -496,16 +496,16 @@ private Q_SLOTS:
         f.open(soupsBook(f));
         bool ended = false;
         f.window.setEndProgram([&] { ended = true; });
-        f.window.NotesText->setPlainText(QStringLiteral("Typed notes"));
+        f.window.controls.notesBox->setPlainText(QStringLiteral("Typed notes"));
         {
             SqliteConnection other(f.env.context->CookbookPath, SqliteConnection::ReadWrite);
             other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
             f.env.prompts.answerMessage(Prompts::Yes); // the report of the refused save
             f.env.prompts.answerMessage(Prompts::No);  // stay
-            f.window.FileMenuClose->trigger();
+            f.window.menus.exit->trigger();
             QVERIFY(!ended);
             QVERIFY(f.window.RecipeChanged());
-            QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Typed notes"));
+            QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("Typed notes"));
             const QStringList messages = f.env.prompts.messages();
             QCOMPARE(messages.size(), 2);
             QVERIFY2(messages.at(1).contains(QStringLiteral("could not be stored")),
@@ -513,7 +513,7 @@ private Q_SLOTS:
             other.exec(QStringLiteral("ROLLBACK"));
         }
         f.env.prompts.clear();
-        f.window.FileMenuClose->trigger();
+        f.window.menus.exit->trigger();
         QVERIFY(ended);
         QVERIFY(f.env.prompts.messages().isEmpty());
         QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
@@ -565,12 +565,12 @@ private Q_SLOTS:
             f.pickChapterId(row.chapter);
             f.pickRecipe(row.name);
             // An edit of the name only; a body typed into and put back.
-            f.window.NameText->setText(row.name + QStringLiteral(" 2"));
-            QTextCursor end = f.window.RecipeText->textCursor();
+            f.window.controls.nameBox->setText(row.name + QStringLiteral(" 2"));
+            QTextCursor end = f.window.controls.recipeBox->textCursor();
             end.movePosition(QTextCursor::End);
             end.insertText(QStringLiteral("x"));
             end.deletePreviousChar();
-            f.window.RecipesMenuSave->trigger();
+            f.window.menus.saveRecipe->trigger();
             QVERIFY(!f.window.RecipeChanged());
             const Row after = rows(f, path).at(i);
             const auto cleaned = [](const QString& text) {
@@ -598,10 +598,10 @@ private Q_SLOTS:
                                 QStringLiteral("1\u00a0cup peas\u2028shelled\r\nCook."));
         db->close();
         f.open(f.env.path(QStringLiteral("b.qcb")));
-        QTextCursor end = f.window.RecipeText->textCursor();
+        QTextCursor end = f.window.controls.recipeBox->textCursor();
         end.movePosition(QTextCursor::End);
         end.insertText(QStringLiteral(" Serve."));
-        f.window.RecipesMenuSave->trigger();
+        f.window.menus.saveRecipe->trigger();
         QCOMPARE(rows(f).at(0).recipe,
                  QStringLiteral("1\u00a0cup peas\u2028shelled\r\nCook. Serve."));
     }
@@ -611,14 +611,14 @@ private Q_SLOTS:
         BrowserFixture f;
         f.open(soupsBook(f));
         f.env.prompts.answerInput(QString());
-        f.window.ChaptersMenuNew->trigger();
+        f.window.menus.newChapter->trigger();
         QCOMPARE(chapterNames(f).size(), 2);
         f.env.prompts.answerInput(QStringLiteral("Soups"));
-        f.window.ChaptersMenuNew->trigger();
+        f.window.menus.newChapter->trigger();
         QCOMPARE(f.env.prompts.shown().back().title, QStringLiteral("New Chapter"));
         QCOMPARE(chapterNames(f), QStringList({"Soups", "Breads", "Soups"}));
         QCOMPARE(f.comboTexts(), QStringList({"Breads", "Soups", "Soups"}));
-        QCOMPARE(f.window.RecipeList->count(), 0);
+        QCOMPARE(f.window.controls.recipeList->count(), 0);
         QVERIFY(f.window.state.IsNewRecipe);
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
     }
@@ -629,21 +629,21 @@ private Q_SLOTS:
         f.open(soupsBook(f));
         f.pickChapter(QStringLiteral("Soups"));
         f.env.prompts.answerMessage(6);
-        f.window.ChaptersMenuDel->trigger();
+        f.window.menus.deleteChapter->trigger();
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete chapter - Soups"}));
         QCOMPARE(chapterNames(f), QStringList({"Breads"}));
         QCOMPARE(rows(f).size(), 1);
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Rye"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
         // The last chapter: the next save asks for a chapter name.
         f.env.prompts.answerMessage(6);
-        f.window.ChaptersMenuDel->trigger();
-        QCOMPARE(f.window.ChapterCombo->count(), 0);
+        f.window.menus.deleteChapter->trigger();
+        QCOMPARE(f.window.controls.chapterCombo->count(), 0);
         QCOMPARE(f.env.context->CurrentChapterID, -1);
-        QVERIFY(f.window.NameText->text().isEmpty());
-        f.window.NameText->setText(QStringLiteral("Toast"));
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
+        f.window.controls.nameBox->setText(QStringLiteral("Toast"));
         f.env.prompts.answerInput(QStringLiteral("Breakfast"));
-        f.window.SaveCommand->click();
+        f.window.controls.saveButton->click();
         QCOMPARE(chapterNames(f), QStringList({"Breakfast"}));
     }
 
@@ -654,12 +654,12 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
         f.env.prompts.answerInput(QStringLiteral("Appetizers"));
-        f.window.ChaptersMenuEdit->trigger();
+        f.window.menus.renameChapter->trigger();
         QCOMPARE(f.env.prompts.shown().back().title, QStringLiteral("Edit Chapter"));
         QCOMPARE(chapterNames(f), QStringList({"Appetizers", "Breads"}));
         QCOMPARE(f.comboTexts(), QStringList({"Appetizers", "Breads"}));
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Appetizers"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Appetizers"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek"));
     }
 
     void aChapterNameTooLongIsRefusedAndTheChapterKeepsItsName()
@@ -669,7 +669,7 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("Soups"));
         f.env.prompts.answerInput(QString(51, QLatin1Char('c')));
         f.env.prompts.answerMessage(6);
-        f.window.ChaptersMenuEdit->trigger();
+        f.window.menus.renameChapter->trigger();
         QCOMPARE(f.env.prompts.messages().size(), 1);
         QVERIFY(f.env.prompts.messages().constFirst().contains(QStringLiteral("3163")));
         QCOMPARE(chapterNames(f), QStringList({"Soups", "Breads"}));
@@ -682,16 +682,16 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("Soups"));
         f.pickRecipe(QStringLiteral("Pea"));
         BrowserFixture::onModal<ChapterListForm>(
-            f.window.RecipesMenuCC, [](ChapterListForm& dialog) {
+            f.window.menus.changeChapter, [](ChapterListForm& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a chapter"));
                 EntryList* list = dialog.ChapterList;
                 QCOMPARE(list->text(list->currentRow()), QStringLiteral("Soups"));
                 list->setCurrentRow(BrowserFixture::rowOf(list, QStringLiteral("Breads")));
                 dialog.OKCommand->click();
             });
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Breads"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Pea"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea"));
         const Row pea = rows(f).at(0);
         QCOMPARE(pea.chapter, f.env.context->CurrentChapterID);
         QCOMPARE(pea.date, QDate::currentDate());
@@ -702,7 +702,7 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         newBook(f);
-        f.window.RecipesMenuCC->trigger(); // returns: the dialog closed by itself
+        f.window.menus.changeChapter->trigger(); // returns: the dialog closed by itself
         QVERIFY(!f.window.chapters().chapterListForm().isVisible());
         QVERIFY(f.env.prompts.messages().isEmpty());
         QVERIFY(rows(f).isEmpty());

@@ -65,43 +65,43 @@ private Q_SLOTS:
         BrowserFixture f;
         openRecipe(f);
         QClipboard* clipboard = QGuiApplication::clipboard();
-        QPlainTextEdit* body = f.window.RecipeText;
+        QPlainTextEdit* body = f.window.controls.recipeBox;
 
         select(body, 0, 13); // "1 cup leeks\n2"
-        f.window.EditMenuCopy->trigger();
+        f.window.menus.copy->trigger();
         QCOMPARE(clipboard->text(), QStringLiteral("1 cup leeks\n2"));
         QVERIFY(!f.window.RecipeChanged());
 
-        f.window.EditMenuCut->trigger();
+        f.window.menus.cut->trigger();
         QVERIFY(body->toPlainText().startsWith(QLatin1String(" CUP stock")));
         QVERIFY(f.window.RecipeChanged());
 
         // Paste with nothing selected inserts at the caret.
-        f.window.EditMenuPaste->trigger();
+        f.window.menus.paste->trigger();
         QVERIFY(body->toPlainText().startsWith(QLatin1String("1 cup leeks\n2 CUP stock")));
 
         select(body, 0, 2);
-        f.window.EditMenuDelete->trigger();
+        f.window.menus.deleteText->trigger();
         QVERIFY(body->toPlainText().startsWith(QLatin1String("cup leeks")));
 
         // Cut and Delete with nothing selected do nothing.
         const QString before = body->toPlainText();
         select(body, 3, 0);
-        f.window.EditMenuCut->trigger();
-        f.window.EditMenuDelete->trigger();
+        f.window.menus.cut->trigger();
+        f.window.menus.deleteText->trigger();
         QCOMPARE(body->toPlainText(), before);
 
         // Paste while the clipboard holds no text deletes the selection.
         clipboard->clear();
         select(body, 0, 4);
-        f.window.EditMenuPaste->trigger();
+        f.window.menus.paste->trigger();
         QVERIFY(body->toPlainText().startsWith(QLatin1String("leeks")));
 
         // Clipboard text with CR LF breaks comes in as line breaks and is stored as CR LF.
         clipboard->setText(QStringLiteral("a\r\nb"));
         select(body, 0, 0);
-        f.window.EditMenuPaste->trigger();
-        f.window.RecipesMenuSave->trigger();
+        f.window.menus.paste->trigger();
+        f.window.menus.saveRecipe->trigger();
         QVERIFY2(stored(f, "Recipe").startsWith(QLatin1String("a\r\nbleeks\r\n2 CUP")),
                  qPrintable(stored(f, "Recipe")));
         QVERIFY(f.env.prompts.messages().isEmpty());
@@ -111,11 +111,11 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         openRecipe(f);
-        f.window.NameText->setFocus();
-        f.window.NameText->setSelection(0, 5);
-        f.window.EditMenuCut->trigger();
+        f.window.controls.nameBox->setFocus();
+        f.window.controls.nameBox->setSelection(0, 5);
+        f.window.menus.cut->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Leek "));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("soup"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("soup"));
         QVERIFY(f.window.RecipeChanged());
     }
 
@@ -143,16 +143,16 @@ private Q_SLOTS:
         QVERIFY(f.window.RecipeChanged());
 
         // Ctrl+X, C and V run the Edit menu's commands, not the box's own.
-        for (const auto& [key, item] : {std::pair{Qt::Key_X, f.window.EditMenuCut},
-                                        {Qt::Key_C, f.window.EditMenuCopy},
-                                        {Qt::Key_V, f.window.EditMenuPaste}}) {
+        for (const auto& [key, item] : {std::pair{Qt::Key_X, f.window.menus.cut},
+                                        {Qt::Key_C, f.window.menus.copy},
+                                        {Qt::Key_V, f.window.menus.paste}}) {
             QSignalSpy ran(item, &QAction::triggered);
             QTest::keyClick(control, key, Qt::ControlModifier);
             QCOMPARE(ran.size(), 1);
         }
         // Ctrl+Z is Edit > Undo: the stored recipe comes back and nothing is
         // changed any more (the box's own undo would leave the recipe changed).
-        QSignalSpy undone(f.window.EditMenuUndo, &QAction::triggered);
+        QSignalSpy undone(f.window.menus.undo, &QAction::triggered);
         QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1);
         QCOMPARE(text(), shown);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         BrowserFixture f;
         openRecipe(f);
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        f.window.RecipeList->setFocus();
+        f.window.controls.recipeList->setFocus();
         for (int i = 0; i < steps; ++i)
             f.env.prompts.answerMessage(Prompts::Yes);
         f.window.findChild<QAction*>(item)->trigger();
@@ -192,7 +192,7 @@ private Q_SLOTS:
             QVERIFY(report.contains(QLatin1String("Error Number: 438")));
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek soup"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek soup"));
         QVERIFY(!f.window.RecipeChanged());
     }
 
@@ -220,12 +220,12 @@ private Q_SLOTS:
         openRecipe(f);
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         const QStringList chapters = f.comboTexts();
-        f.window.ChapterCombo->setFocus();
+        f.window.controls.chapterCombo->setFocus();
         f.window.findChild<QAction*>(item)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.comboTexts(), chapters);
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Leek soup"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek soup"));
         QVERIFY(!f.window.RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
@@ -264,14 +264,14 @@ private Q_SLOTS:
         QFETCH(QString, notes);
         BrowserFixture f;
         openRecipe(f);
-        f.window.EditMenuReplace->trigger();
+        f.window.menus.replace->trigger();
         ReplaceForm& form = f.window.textCommands().replaceForm();
         QVERIFY(form.isVisible() && !form.isModal());
         form.SearchText->setText(find);
         form.ReplaceText->setText(replacement);
         form.OKCommand->click();
         QVERIFY(form.isHidden());
-        f.window.RecipesMenuSave->trigger();
+        f.window.menus.saveRecipe->trigger();
         QCOMPARE(stored(f, "Recipe"), recipe);
         QCOMPARE(stored(f, "Notes"), notes);
         QCOMPARE(stored(f, "RecipeName"), QStringLiteral("Leek soup")); // not searched
@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         openRecipe(f);
-        f.window.EditMenuReplace->trigger();
+        f.window.menus.replace->trigger();
         ReplaceForm& form = f.window.textCommands().replaceForm();
         QCOMPARE(form.windowTitle(), QStringLiteral("Replace"));
         QCOMPARE(form.Label3->text(), QStringLiteral("Special characters:"));
@@ -316,14 +316,14 @@ private Q_SLOTS:
         form.CancelCommand->click();
         QVERIFY(form.isHidden());
         QVERIFY(!f.window.RecipeChanged());
-        f.window.EditMenuReplace->trigger();
+        f.window.menus.replace->trigger();
         QCOMPARE(&f.window.textCommands().replaceForm(), &form);
         QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
         // The CR LF entry matches the body's line breaks.
         form.SearchText->setText(QStringLiteral("\r\n"));
         form.ReplaceText->setText(QStringLiteral("|"));
         form.OKCommand->click();
-        QCOMPARE(f.window.RecipeText->toPlainText(),
+        QCOMPARE(f.window.controls.recipeBox->toPlainText(),
                  QStringLiteral("1 cup leeks|2 CUP stock|3 CUPS water||Simmer."));
         QVERIFY(f.window.RecipeChanged());
     }
@@ -334,7 +334,7 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         openRecipe(f);
-        f.window.EditMenuReplace->trigger();
+        f.window.menus.replace->trigger();
         ReplaceForm& form = f.window.textCommands().replaceForm();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.ReplaceText->setText(QStringLiteral("salt and pepper"));
@@ -357,8 +357,9 @@ private Q_SLOTS:
         QCOMPARE(form.SearchText->text(), QStringLiteral("leeks↵↴"));
         form.ReplaceText->setText(QStringLiteral("leeks\t"));
         form.OKCommand->click();
-        QCOMPARE(BoxText::read(f.window.NotesText), QStringLiteral("Serve hot.\r\nKeeps a cup."));
-        QCOMPARE(BoxText::read(f.window.RecipeText),
+        QCOMPARE(BoxText::read(f.window.controls.notesBox),
+                 QStringLiteral("Serve hot.\r\nKeeps a cup."));
+        QCOMPARE(BoxText::read(f.window.controls.recipeBox),
                  QStringLiteral("1 cup leeks\t2 CUP stock\r\n3 CUPS water\r\n\r\nSimmer."));
     }
 
@@ -366,7 +367,7 @@ private Q_SLOTS:
     {
         BrowserFixture f;
         openRecipe(f);
-        f.window.EditMenuReplace->trigger();
+        f.window.menus.replace->trigger();
         f.window.textCommands().replaceForm().ReplaceText->setText(QStringLiteral("x"));
         f.window.textCommands().replaceForm().OKCommand->click();
         QVERIFY(!f.window.RecipeChanged());
@@ -387,16 +388,16 @@ private Q_SLOTS:
         QFETCH(QString, recipe);
         BrowserFixture f;
         openRecipe(f);
-        QVERIFY(!f.window.EditMenuRCR->isEnabled());
-        select(f.window.RecipeText, 0, f.window.RecipeText->toPlainText().size());
-        releaseMouseIn(f.window.RecipeText);
-        QVERIFY(f.window.EditMenuRCR->isEnabled());
+        QVERIFY(!f.window.menus.removeReturns->isEnabled());
+        select(f.window.controls.recipeBox, 0, f.window.controls.recipeBox->toPlainText().size());
+        releaseMouseIn(f.window.controls.recipeBox);
+        QVERIFY(f.window.menus.removeReturns->isEnabled());
         f.env.prompts.answerMessage(answer);
-        f.window.EditMenuRCR->trigger();
+        f.window.menus.removeReturns->trigger();
         QCOMPARE(f.env.prompts.messages(),
                  QStringList{"Remove carriage returns from the highlighted area?"});
         QVERIFY(f.window.RecipeChanged()); // a rewrite, also after No
-        f.window.RecipesMenuSave->trigger();
+        f.window.menus.saveRecipe->trigger();
         QCOMPARE(stored(f, "Recipe"), recipe);
         QCOMPARE(stored(f, "Notes"), QStringLiteral("Serve hot.\r\nKeeps a cup."));
     }
@@ -406,38 +407,40 @@ private Q_SLOTS:
         BrowserFixture f;
         openRecipe(f);
         // A selection made with the keyboard does not enable the item.
-        select(f.window.NotesText, 0, 5);
-        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        select(f.window.controls.notesBox, 0, 5);
+        QVERIFY(!f.window.menus.removeReturns->isEnabled());
         // A release without a selection leaves it as it is.
-        select(f.window.NotesText, 0, 0);
-        releaseMouseIn(f.window.NotesText);
-        QVERIFY(!f.window.EditMenuRCR->isEnabled());
-        select(f.window.NotesText, 0, 5);
-        releaseMouseIn(f.window.NotesText);
-        QVERIFY(f.window.EditMenuRCR->isEnabled());
+        select(f.window.controls.notesBox, 0, 0);
+        releaseMouseIn(f.window.controls.notesBox);
+        QVERIFY(!f.window.menus.removeReturns->isEnabled());
+        select(f.window.controls.notesBox, 0, 5);
+        releaseMouseIn(f.window.controls.notesBox);
+        QVERIFY(f.window.menus.removeReturns->isEnabled());
 
         // Into the recipe body: the notes lose their selection and the item is disabled.
-        f.window.RecipeText->setFocus(Qt::MouseFocusReason);
-        QVERIFY(!f.window.NotesText->textCursor().hasSelection());
-        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        f.window.controls.recipeBox->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!f.window.controls.notesBox->textCursor().hasSelection());
+        QVERIFY(!f.window.menus.removeReturns->isEnabled());
 
         // Only the box with the selection is asked about.
-        select(f.window.RecipeText, 0, 13);
-        releaseMouseIn(f.window.RecipeText);
-        f.window.NotesText->setFocus(Qt::MouseFocusReason);
-        QVERIFY(!f.window.RecipeText->textCursor().hasSelection());
-        select(f.window.NotesText, 0, 16); // "Serve hot.\nKeeps"
-        releaseMouseIn(f.window.NotesText);
-        QVERIFY(f.window.EditMenuRCR->isEnabled());
+        select(f.window.controls.recipeBox, 0, 13);
+        releaseMouseIn(f.window.controls.recipeBox);
+        f.window.controls.notesBox->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!f.window.controls.recipeBox->textCursor().hasSelection());
+        select(f.window.controls.notesBox, 0, 16); // "Serve hot.\nKeeps"
+        releaseMouseIn(f.window.controls.notesBox);
+        QVERIFY(f.window.menus.removeReturns->isEnabled());
         f.env.prompts.answerMessage(Prompts::Yes);
-        f.window.EditMenuRCR->trigger();
+        f.window.menus.removeReturns->trigger();
         QCOMPARE(f.env.prompts.messages().size(), 1);
-        QCOMPARE(f.window.NotesText->toPlainText(), QStringLiteral("Serve hot. Keeps a cup."));
-        QVERIFY(f.window.RecipeText->toPlainText().startsWith(QLatin1String("1 cup leeks\n")));
+        QCOMPARE(f.window.controls.notesBox->toPlainText(),
+                 QStringLiteral("Serve hot. Keeps a cup."));
+        QVERIFY(
+            f.window.controls.recipeBox->toPlainText().startsWith(QLatin1String("1 cup leeks\n")));
 
         // Leaving for another control of the window disables the item.
-        f.window.NameText->setFocus(Qt::TabFocusReason);
-        QVERIFY(!f.window.EditMenuRCR->isEnabled());
+        f.window.controls.nameBox->setFocus(Qt::TabFocusReason);
+        QVERIFY(!f.window.menus.removeReturns->isEnabled());
     }
 };
 

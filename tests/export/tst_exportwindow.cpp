@@ -37,7 +37,7 @@ class TestExportWindow : public QObject {
         // File > Preferences, filled in and closed with OK or Cancel.
         void setPreferences(const std::function<void(PreferencesForm&)>& fill, bool ok = true)
         {
-            onModal<PreferencesForm>(window.FileMenuPref, [&](PreferencesForm& form) {
+            onModal<PreferencesForm>(window.menus.preferences, [&](PreferencesForm& form) {
                 fill(form);
                 (ok ? form.OKCommand : form.CancelCommand)->click();
             });
@@ -122,8 +122,8 @@ class TestExportWindow : public QObject {
             w.pickRecipe(QStringLiteral("Toast"));
         }
         w.env.context->SearchSQL = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
-        w.window.FileMenuCCSR->setEnabled(true);
-        w.window.FileMenuExportSR->setEnabled(true);
+        w.window.menus.copyResults->setEnabled(true);
+        w.window.menus.exportResults->setEnabled(true);
     }
 
 private Q_SLOTS:
@@ -362,14 +362,14 @@ private Q_SLOTS:
         const QStringList recipe{"",     "Source: Grandma", "Servings: 4", "", "2 eggs",
                                  "Mix.", "Notes: Good"};
         if (textFile) {
-            w.exportTo(w.window.FileMenuExportCh, true, w.env.path("breakfast.txt"));
+            w.exportTo(w.window.menus.exportChapter, true, w.env.path("breakfast.txt"));
             QCOMPARE(StoreFixture::fileBytes(w.env.path("breakfast.txt")),
                      lines(QStringList{Separator, "Pancakes"} + recipe +
                            QStringList{"", Separator, "Toast", "", "", "", "Bread", ""})
                          .toUtf8());
         } else {
             w.env.prompts.answerMessage(Prompts::Ok);
-            w.window.FileMenuCCCh->trigger();
+            w.window.menus.copyChapter->trigger();
             QCOMPARE(clipboard(), lines(QStringList{"", Separator, "Pancakes"} + recipe +
                                         QStringList{"", Separator, "Toast", "", "", "", "Bread"}));
         }
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(w.commands().preferences().SepText, Separator);
         w.pickChapter(QStringLiteral("Breakfast"));
         w.env.prompts.answerMessage(Prompts::Ok);
-        w.window.FileMenuCCCh->trigger();
+        w.window.menus.copyChapter->trigger();
         QVERIFY(!clipboard().contains(QStringLiteral("Notes: Good")));
         // Shown again: the stored value (on) is back; OK stores all nine.
         w.setPreferences([](PreferencesForm& form) {
@@ -418,10 +418,10 @@ private Q_SLOTS:
         Window w;
         w.pickChapter(QStringLiteral("Breakfast"));
         w.pickRecipe(QStringLiteral("Toast"));
-        w.window.NameText->setText(QStringLiteral("French Toast"));
+        w.window.controls.nameBox->setText(QStringLiteral("French Toast"));
         QVERIFY(w.window.RecipeChanged());
         w.env.prompts.answerMessage(Prompts::Ok);
-        w.window.FileMenuCCRec->trigger();
+        w.window.menus.copyRecipe->trigger();
         QVERIFY(clipboard().contains(QStringLiteral("\r\nFrench Toast\r\n")));
         QVERIFY(!w.window.RecipeChanged());
         QVERIFY(w.listTexts().contains(QStringLiteral("French Toast")));
@@ -451,8 +451,8 @@ private Q_SLOTS:
     void cancelledFileDialogExportsNothing()
     {
         Window w;
-        w.exportTo(w.window.FileMenuExportRF, false, w.env.path("first.qcb"), {Prompts::Ok});
-        w.exportTo(w.window.FileMenuExportRF, false, QString());
+        w.exportTo(w.window.menus.exportFile, false, w.env.path("first.qcb"), {Prompts::Ok});
+        w.exportTo(w.window.menus.exportFile, false, QString());
         QCOMPARE(column(w.env.path("first.qcb"), "Recipes", "RecipeName").size(), 3);
         QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
         QVERIFY(w.commands().exportForm().isHidden());
@@ -475,7 +475,7 @@ private Q_SLOTS:
         w.window.optionsForm().ConfirmCheck->setChecked(true);
         w.pickChapter(QStringLiteral("Breakfast"));
         const QString target = w.env.path("moved.qcb");
-        w.exportTo(w.window.FileMenuExportCh, false, target, {answer, Prompts::Ok});
+        w.exportTo(w.window.menus.exportChapter, false, target, {answer, Prompts::Ok});
         QCOMPARE(w.env.prompts.messages().constFirst(),
                  "Delete records from " + w.book + " which were just exported to " + target);
         QCOMPARE(w.listTexts(), listed);
@@ -495,7 +495,7 @@ private Q_SLOTS:
         Window w;
         w.window.optionsForm().DeleteCheck->setChecked(true);
         w.window.optionsForm().ConfirmCheck->setChecked(false);
-        w.exportTo(w.window.FileMenuExportRF, textFile, w.env.folder() + "/./open.qcb",
+        w.exportTo(w.window.menus.exportFile, textFile, w.env.folder() + "/./open.qcb",
                    {Prompts::Ok});
         QCOMPARE(w.env.prompts.messages().size(), 1);
         QVERIFY(w.env.prompts.messages().constFirst().contains("is the open cookbook"));

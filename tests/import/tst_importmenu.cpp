@@ -20,10 +20,10 @@ private Q_SLOTS:
         const QString book = f.makeBook(QStringLiteral("b.qcb"),
                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
         f.open(book);
-        f.window.RecipeText->setPlainText(QStringLiteral("Split peas"));
+        f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas"));
         f.env.prompts.answerOpen(source);
         f.env.prompts.answerMessage(1); // "Import completed successfully."
-        BrowserFixture::onModal<ImportForm>(f.window.ImportMenu, [](ImportForm& dialog) {
+        BrowserFixture::onModal<ImportForm>(f.window.menus.fileImport, [](ImportForm& dialog) {
             QVERIFY(dialog.DestLabel->text().endsWith(QStringLiteral("b.qcb")));
             dialog.SourceCommand->click();
             QVERIFY(!dialog.TypeList->selectedItems().isEmpty()); // chosen from the extension
@@ -31,9 +31,9 @@ private Q_SLOTS:
         });
         QCOMPARE(f.env.prompts.messages().constLast(),
                  QStringLiteral("Import completed successfully."));
-        QVERIFY(f.window.ChapterCombo->count() > 1);
-        QVERIFY(f.window.RecipeList->count() > 0);
-        QVERIFY(!f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.controls.chapterCombo->count() > 1);
+        QVERIFY(f.window.controls.recipeList->count() > 0);
+        QVERIFY(!f.window.controls.nameBox->text().isEmpty());
         auto db = f.reopen(book);
         QVERIFY(db->openRecordset(QStringLiteral("Recipes"))->recordCount() > 1);
         auto pea =
@@ -59,7 +59,7 @@ private Q_SLOTS:
                  qPrintable(shown.first()));
         QVERIFY(shown.first().contains(QLatin1String("File > Import")));
         QVERIFY(!f.env.context->database);
-        QVERIFY(f.window.ChapterCombo->isHidden());
+        QVERIFY(f.window.controls.chapterCombo->isHidden());
         QCOMPARE(StoreFixture::fileBytes(source), before);
     }
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
         f.open(book);
         f.env.prompts.answerOpen(source);
         f.env.prompts.answerMessage(Prompts::Ok); // "Import completed successfully."
-        BrowserFixture::onModal<ImportForm>(f.window.FileMenuOpen, [&](ImportForm& dialog) {
+        BrowserFixture::onModal<ImportForm>(f.window.menus.fileOpen, [&](ImportForm& dialog) {
             QCOMPARE(dialog.SourceLabel->text(), QStringLiteral("Source: ") + source);
             QCOMPARE(dialog.TypeList->currentRow(), 1); // "Mastercook Export File (.mxp)"
             dialog.OKCommand->click();
@@ -96,7 +96,7 @@ private Q_SLOTS:
             StoreFixture::addChapter(*db, QStringLiteral("Breads"));
         }
         BrowserFixture::onModal<ImportForm>(
-            f.window.ImportMenu, [](ImportForm& dialog) { dialog.CancelCommand->click(); });
+            f.window.menus.fileImport, [](ImportForm& dialog) { dialog.CancelCommand->click(); });
         QCOMPARE(f.comboTexts(), QStringList({"Breads", "Soups"}));
         QVERIFY(f.env.prompts.messages().isEmpty());
     }

@@ -48,7 +48,7 @@ class TestPrintWindow : public QObject {
         // File > Print > Recipe File, then Print Preview.
         PreviewForm& showPreview(QAction* item = nullptr)
         {
-            (item ? item : window.FileMenuPrintRF)->trigger();
+            (item ? item : window.menus.printFile)->trigger();
             setup().PreviewCommand->click();
             QCoreApplication::processEvents();
             PreviewForm* shown = preview();
@@ -81,7 +81,7 @@ private Q_SLOTS:
     void anEmptyStoreShowsTheDefaults()
     {
         Window w;
-        w.window.FileMenuPrintRF->trigger();
+        w.window.menus.printFile->trigger();
         PrintSetupForm& form = w.setup();
         QVERIFY(form.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Print "));
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QAction* action = w.window.findChild<QAction*>(item);
         action->setEnabled(true);
         // Opened first by another command, so the enabled state is the command's own.
-        w.window.FileMenuPrintRecipe->trigger();
+        w.window.menus.printRecipe->trigger();
         action->trigger();
         PrintSetupForm& form = w.setup();
         for (QWidget* card :
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void choosingACardSizeTicksTheCardBox()
     {
         Window w;
-        w.window.FileMenuPrintRecipe->trigger();
+        w.window.menus.printRecipe->trigger();
         PrintSetupForm& form = w.setup();
         QVERIFY(!form.IndexCheck->isChecked());
         form.BigIndexOption->click();
@@ -152,7 +152,7 @@ private Q_SLOTS:
         if (!havePoppler())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
         Window w;
-        w.window.FileMenuPrintRF->trigger();
+        w.window.menus.printFile->trigger();
         w.setup().ServingsCheck->setChecked(true);
         const QString pdf = w.env.path(QStringLiteral("quick.pdf"));
         w.env.prompts.answerSave(pdf);
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         Window w;
         w.pickChapter(QStringLiteral("Soups"));
-        PreviewForm& preview = w.showPreview(w.window.FileMenuPrintCh);
+        PreviewForm& preview = w.showPreview(w.window.menus.printChapter);
         QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 1"));
         QVERIFY(!preview.NextPageCommand->isEnabled());
         QVERIFY(!preview.PreviousPageCommand->isEnabled());
@@ -360,7 +360,7 @@ private Q_SLOTS:
         w.env.settings->save("Format", "Columns", "1");
         w.window.findChild<QPlainTextEdit*>("RecipeText")
             ->setPlainText(QStringLiteral("A line of bread.\n").repeated(30));
-        w.window.FileMenuPrintRecipe->trigger();
+        w.window.menus.printRecipe->trigger();
         QPrinter& printer = w.commands().printer();
         const QPageSize paperBefore = printer.pageLayout().pageSize();
         w.setup().findChild<QRadioButton*>(option)->click();
@@ -446,7 +446,7 @@ private Q_SLOTS:
             w.env.settings->save("Format", "Columns", "1");
             w.window.findChild<QPlainTextEdit*>("RecipeText")
                 ->setPlainText(QStringLiteral("A line of bread.\n").repeated(40));
-            w.window.FileMenuPrintRecipe->trigger();
+            w.window.menus.printRecipe->trigger();
             w.setup().SmallIndexOption->click();
             w.setup().PreviewCommand->click();
             QCoreApplication::processEvents();
@@ -456,7 +456,7 @@ private Q_SLOTS:
                 for (qint64 side = 0; side < sides; ++side)
                     w.env.prompts.answerMessage(Prompts::Ok);
         } else {
-            w.window.FileMenuPrintRF->trigger();
+            w.window.menus.printFile->trigger();
         }
         if (replace)
             w.env.prompts.answerMessage(Prompts::Ok);
@@ -494,7 +494,7 @@ private Q_SLOTS:
             printer.setPageSize(QPageSize(QPageSize::Legal));
             printer.setPageOrientation(QPageLayout::Landscape);
             w.env.prompts.answerPrinterSetup(true);
-            w.window.FileMenuPrintSet->trigger();
+            w.window.menus.printerSetup->trigger();
             QCOMPARE(w.env.settings->get("Printer", "Paper", ""), QStringLiteral("Legal"));
             QCOMPARE(w.env.settings->get("Printer", "Orientation", ""),
                      QStringLiteral("Landscape"));
@@ -548,7 +548,7 @@ private Q_SLOTS:
         writeBook(w.env, QStringLiteral("long.qcb"), rows);
         w.open(w.env.path(QStringLiteral("long.qcb")));
         w.env.prompts.clear();
-        w.window.FileMenuPrintRF->trigger();
+        w.window.menus.printFile->trigger();
         // Acts once the layout shows its progress.
         bool acted = false;
         bool othersDisabled = false;
@@ -614,7 +614,7 @@ private Q_SLOTS:
         } else if (change == QLatin1String("check box")) {
             w.setup().ServingsCheck->setChecked(true);
         } else if (change == QLatin1String("selection")) {
-            w.window.FileMenuPrintRF->trigger();
+            w.window.menus.printFile->trigger();
         } else if (change == QLatin1String("stored")) {
             w.env.context->cookbook().connection().exec(update);
         } else if (change == QLatin1String("other program")) {
@@ -662,7 +662,7 @@ private Q_SLOTS:
         Window w;
         QPrinter& printer = w.commands().printer();
         const QPageSize paper = printer.pageLayout().pageSize();
-        w.window.FileMenuPrintRecipe->trigger();
+        w.window.menus.printRecipe->trigger();
         w.setup().findChild<QRadioButton*>(QStringLiteral("SmallIndexOption"))->click();
         w.setup().PreviewCommand->click();
         QCoreApplication::processEvents();
@@ -703,7 +703,7 @@ private Q_SLOTS:
     void fontCommandsStoreTheChosenFont()
     {
         Window w;
-        w.window.FileMenuPrintRF->trigger();
+        w.window.menus.printFile->trigger();
         w.env.prompts.cancelFont();
         w.setup().TitleFontCommand->click();
         QCOMPARE(w.env.settings->get("Title Font", "Name", "none"), QStringLiteral("none"));
@@ -722,7 +722,7 @@ private Q_SLOTS:
     {
         Window w;
         w.env.prompts.answerPrinterSetup(false);
-        w.window.FileMenuPrintSet->trigger();
+        w.window.menus.printerSetup->trigger();
         QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("printer"));
         QCOMPARE(w.env.prompts.messages(), QStringList());
     }
@@ -731,9 +731,9 @@ private Q_SLOTS:
     {
         Window w;
         w.env.context->SearchSQL = QStringLiteral("SELECT * FROM Recipes WHERE RecipeID = 99");
-        w.window.FileMenuPrintSR->setEnabled(true);
+        w.window.menus.printResults->setEnabled(true);
         w.env.prompts.answerMessage(Prompts::Yes);
-        w.window.FileMenuPrintSR->trigger();
+        w.window.menus.printResults->trigger();
         QVERIFY(w.setup().isVisible());
         w.env.prompts.answerMessage(Prompts::Yes);
         w.setup().PreviewCommand->click();

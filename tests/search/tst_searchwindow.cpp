@@ -37,7 +37,7 @@ class TestSearchWindow : public QObject {
             ran = true;
         });
         poll.start(0);
-        f.window.SearchMenuESC->trigger();
+        f.window.menus.enterSearch->trigger();
         QVERIFY(ran);
     }
 
@@ -98,8 +98,9 @@ class TestSearchWindow : public QObject {
 
     static bool inSearchResultsView(BrowserFixture& f)
     {
-        return !f.window.ViewCommand->isHidden() && f.window.ChapterCombo->isHidden() &&
-               f.window.ChapterLabel->text() == QLatin1String("Viewing search results");
+        return !f.window.controls.cookbookViewButton->isHidden() &&
+               f.window.controls.chapterCombo->isHidden() &&
+               f.window.controls.chapterLabel->text() == QLatin1String("Viewing search results");
     }
 
     static QString storedName(BrowserFixture& f, qint32 recipeId)
@@ -168,9 +169,9 @@ private Q_SLOTS:
             },
             false);
         // Cancel in the chapter view changes nothing in the window.
-        QVERIFY(f.window.ViewCommand->isHidden());
+        QVERIFY(f.window.controls.cookbookViewButton->isHidden());
         QVERIFY(f.env.context->SearchSQL.isEmpty());
-        QVERIFY(!f.window.SearchMenuVSR->isEnabled());
+        QVERIFY(!f.window.menus.viewResults->isEnabled());
     }
 
     void okWithInitialValuesListsEveryRecipe()
@@ -184,9 +185,9 @@ private Q_SLOTS:
         QCOMPARE(f.listTexts(),
                  QStringList({"Garlic bread cake", "Onion soup", "Pea soup", "Sponge cake"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Garlic bread cake"));
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Garlic bread cake"));
-        for (QAction* item : {f.window.SearchMenuVSR, f.window.FileMenuCCSR,
-                              f.window.FileMenuExportSR, f.window.FileMenuPrintSR})
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Garlic bread cake"));
+        for (QAction* item : {f.window.menus.viewResults, f.window.menus.copyResults,
+                              f.window.menus.exportResults, f.window.menus.printResults})
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
         QVERIFY(f.env.context->mainRecordset);
         QCOMPARE(f.env.context->mainRecordset->recordCount(), 4);
@@ -300,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(box.style, int(Prompts::OkOnly));
         QCOMPARE(box.title, QStringLiteral("Quelbo Recipe File"));
         QVERIFY(f.env.context->SearchSQL.isEmpty());
-        QVERIFY(f.window.ViewCommand->isHidden());
+        QVERIFY(f.window.controls.cookbookViewButton->isHidden());
     }
 
     void keywordsAllOrAnyInEachField_data()
@@ -443,7 +444,8 @@ private Q_SLOTS:
         for (const QString& chapter : chapters)
             book.push_back({chapter, {QStringLiteral("Recipe of ") + chapter}});
         f.open(f.makeBook(QStringLiteral("other.qcb"), book));
-        QVERIFY(f.window.ViewCommand->isHidden()); // opening returns to the chapter view
+        QVERIFY(f.window.controls.cookbookViewButton
+                    ->isHidden()); // opening returns to the chapter view
         search(f, [&](SelectRecipeForm& d) {
             QStringList listed;
             for (int i = 0; i < d.ChapterList->count(); ++i)
@@ -464,9 +466,9 @@ private Q_SLOTS:
         f.open(kitchenBook(f));
         f.pickChapter(QStringLiteral("Soups"));
         const qint32 onion = f.env.context->CurrentRecipeID;
-        QCOMPARE(f.window.NameText->text(), QStringLiteral("Onion soup"));
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Onion soup"));
 
-        f.window.NameText->setText(QStringLiteral("Onion soup 1"));
+        f.window.controls.nameBox->setText(QStringLiteral("Onion soup 1"));
         QString storedWhileShown;
         search(f, [&](SelectRecipeForm& d) {
             storedWhileShown = storedName(f, onion);
@@ -477,18 +479,19 @@ private Q_SLOTS:
         QCOMPARE(f.listTexts(), QStringList({"Onion soup 1", "Pea soup"}));
 
         f.pickRecipe(QStringLiteral("Onion soup 1"));
-        f.window.NameText->setText(QStringLiteral("Onion soup 2"));
-        f.window.ViewCommand->click();
+        f.window.controls.nameBox->setText(QStringLiteral("Onion soup 2"));
+        f.window.controls.cookbookViewButton->click();
         QCOMPARE(storedName(f, onion), QStringLiteral("Onion soup 2"));
-        QCOMPARE(f.window.ChapterLabel->text(), QStringLiteral("Chapter"));
-        QVERIFY(!f.window.ChapterCombo->isHidden() && f.window.ViewCommand->isHidden());
+        QCOMPARE(f.window.controls.chapterLabel->text(), QStringLiteral("Chapter"));
+        QVERIFY(!f.window.controls.chapterCombo->isHidden() &&
+                f.window.controls.cookbookViewButton->isHidden());
         // The chapter shown before the search, from its first recipe.
-        QCOMPARE(f.window.ChapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.listTexts(), QStringList({"Onion soup 2", "Pea soup"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Onion soup 2"));
 
-        f.window.NameText->setText(QStringLiteral("Onion soup 3"));
-        f.window.SearchMenuVSR->trigger();
+        f.window.controls.nameBox->setText(QStringLiteral("Onion soup 3"));
+        f.window.menus.viewResults->trigger();
         QCOMPARE(storedName(f, onion), QStringLiteral("Onion soup 3"));
         QVERIFY(inSearchResultsView(f));
         QCOMPARE(f.listTexts(), QStringList({"Onion soup 3", "Pea soup"}));
@@ -503,8 +506,8 @@ private Q_SLOTS:
         search(f,
                [](SelectRecipeForm& d) { d.KeywordsText[0]->setText(QStringLiteral("garlic")); });
         f.pickRecipe(QStringLiteral("Garlic bread cake"));
-        f.window.NotesText->setPlainText(QStringLiteral("very odd"));
-        f.window.ViewCommand->click();
+        f.window.controls.notesBox->setPlainText(QStringLiteral("very odd"));
+        f.window.controls.cookbookViewButton->click();
         auto db = f.reopen(path);
         auto row = db->openRecordset(
             QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Garlic bread cake'"));
@@ -562,7 +565,7 @@ private Q_SLOTS:
         QVERIFY2(messages.first().contains(QStringLiteral("is in use by another program")),
                  qPrintable(messages.first()));
         QVERIFY2(f.listTexts().isEmpty(), qPrintable(f.listTexts().join(u',')));
-        QVERIFY(!f.window.NameText->text().contains(QStringLiteral("soup")));
+        QVERIFY(!f.window.controls.nameBox->text().contains(QStringLiteral("soup")));
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
     }
 
@@ -574,7 +577,7 @@ private Q_SLOTS:
                [](SelectRecipeForm& d) { d.KeywordsText[1]->setText(QStringLiteral("nothing")); });
         QVERIFY(inSearchResultsView(f));
         QVERIFY(f.listTexts().isEmpty());
-        QVERIFY(f.window.NameText->text().isEmpty());
+        QVERIFY(f.window.controls.nameBox->text().isEmpty());
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
         QVERIFY(f.env.prompts.messages().isEmpty());
     }

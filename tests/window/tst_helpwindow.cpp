@@ -141,12 +141,12 @@ private Q_SLOTS:
     {
         ElsewhereFolder elsewhere;
         HelpFixture f(programHelp());
-        f.window.HelpMenuTS->trigger();
+        f.window.menus.technicalSupport->trigger();
         HelpWindow* help = HelpFixture::helpWindow();
         QVERIFY(help);
         help->IndexFilter->setText(QStringLiteral("left over"));
 
-        f.window.HelpMenuID->trigger();
+        f.window.menus.helpIndex->trigger();
         QCOMPARE(f.prompts.shown().back().style, int(Prompts::PartialKey));
         QCOMPARE(help->HelpTabs->tabText(help->HelpTabs->currentIndex()), QStringLiteral("Index"));
         QCOMPARE(help->IndexFilter->text(), QString());
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void theFilterNarrowsTheIndexAndEnterOpensTheBestKeyword()
     {
         HelpFixture f(programHelp());
-        f.window.HelpMenuID->trigger();
+        f.window.menus.helpIndex->trigger();
         HelpWindow* help = HelpFixture::helpWindow();
         QVERIFY(help);
         QTest::keyClicks(help->IndexFilter, QStringLiteral("backup"));
@@ -203,11 +203,11 @@ private Q_SLOTS:
     void backAndForwardWalkThePagesShownAndTheContentsFollow()
     {
         HelpFixture f(programHelp());
-        f.window.HelpMenuGS->trigger();
+        f.window.menus.gettingStarted->trigger();
         HelpWindow* help = HelpFixture::helpWindow();
         QVERIFY(help);
         QVERIFY(!help->BackCommand->isEnabled());
-        f.window.HelpMenuTS->trigger();
+        f.window.menus.technicalSupport->trigger();
         QVERIFY(help->BackCommand->isEnabled());
         QCOMPARE(help->ContentsList->currentItem()->data(Qt::UserRole).toString(),
                  QStringLiteral("support.html"));
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTemporaryDir empty;
         HelpFixture f(empty.path());
         f.prompts.answerMessage(Prompts::Yes);
-        f.window.HelpMenuGS->trigger();
+        f.window.menus.gettingStarted->trigger();
         QCOMPARE(f.prompts.messages().size(), 1);
         const QString report = f.prompts.messages().front();
         QVERIFY(report.contains(QStringLiteral("Module: ViewCookbook.HelpMenuGS_Click")));
@@ -322,7 +322,7 @@ private Q_SLOTS:
             if (shown)
                 shown->OKCommand->click();
         });
-        f.window.HelpMenuAB->trigger();
+        f.window.menus.about->trigger();
         QVERIFY(shown);
         QVERIFY(!shown->isVisible());
         QCOMPARE(shown->size(), QSize(Twips::toPixels(4065), Twips::toPixels(3045)));

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.context->CookbookPath, target);
         QCOMPARE(f.comboTexts(), QStringList{"Breads"});
         QCOMPARE(f.listTexts(), (QStringList{"Rye", "Spelt"}));
-        QVERIFY(!f.window.ChapterCombo->isHidden());
+        QVERIFY(!f.window.controls.chapterCombo->isHidden());
         QCOMPARE(StoreFixture::fileBytes(old.path), old.bytes);
         auto db = f.reopen(target);
         QCOMPARE(db->openRecordset(QStringLiteral("Recipes"))->recordCount(), 2);
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(f.env.prompts.messages().size(), 1);
         QVERIFY(f.env.context->CookbookPath.isEmpty());
         QVERIFY(!f.env.context->database);
-        QVERIFY(f.window.ChapterCombo->isHidden());
+        QVERIFY(f.window.controls.chapterCombo->isHidden());
         QCOMPARE(QDir(f.env.folder()).entryList(QDir::Files), before);
         QCOMPARE(StoreFixture::fileBytes(old.path), old.bytes);
     }

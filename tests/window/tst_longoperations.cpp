@@ -48,7 +48,7 @@ class TestLongOperations : public QObject {
             // The menus, by mouse and by keyboard (Alt+F, then Copy > Recipe File).
             QMenuBar* bar = window.menuBar();
             QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(window.FileMenu->menuAction()).center());
+                              bar->actionGeometry(window.menus.fileMenu->menuAction()).center());
             noteAndClosePopups();
             QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
             if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -61,8 +61,8 @@ class TestLongOperations : public QObject {
             for (int key : {Qt::Key_L, Qt::Key_N, Qt::Key_S, Qt::Key_H})
                 QTest::keyClick(&window, Qt::Key(key), Qt::ControlModifier);
             // The buttons of the main window, and its close box.
-            for (QPushButton* button :
-                 {window.NewCommand, window.SaveCommand, window.DeleteCommand})
+            for (QPushButton* button : {window.controls.newButton, window.controls.saveButton,
+                                        window.controls.deleteButton})
                 QTest::mouseClick(button, Qt::LeftButton);
             window.close();
             if (dialog) {
@@ -107,7 +107,7 @@ class TestLongOperations : public QObject {
     {
         QVERIFY(intruder.tried);
         QVERIFY2(!intruder.menuOpened, "a menu opened during the operation");
-        QCOMPARE(w.window.FileMenuLogErr->isChecked(), logOn);
+        QCOMPARE(w.window.menus.logErrors->isChecked(), logOn);
         QVERIFY(!w.ended);
         QVERIFY(w.window.isVisible());
         QCOMPARE(w.env.prompts.pendingAnswers(), 0);
@@ -120,10 +120,10 @@ private Q_SLOTS:
     {
         Window w;
         w.pickRecipe(QStringLiteral("Recipe 3"));
-        const bool logOn = w.window.FileMenuLogErr->isChecked();
+        const bool logOn = w.window.menus.logErrors->isChecked();
         w.env.prompts.answerMessage(Prompts::Ok); // "Copy complete. Paste now."
         Intruder intruder(w.window);
-        w.window.FileMenuCCRF->trigger();
+        w.window.menus.copyFile->trigger();
         checkNothingElseRan(w, intruder, logOn);
         QCOMPARE(w.env.prompts.messages(), QStringList{"Copy complete. Paste now."});
         const QString copied = QGuiApplication::clipboard()->text();
@@ -142,13 +142,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, textFile);
         Window w;
-        const bool logOn = w.window.FileMenuLogErr->isChecked();
+        const bool logOn = w.window.menus.logErrors->isChecked();
         const QString target = w.env.path(textFile ? "out.txt" : "out.qcb");
         w.env.prompts.answerSave(target);
         if (!textFile)
             w.env.prompts.answerMessage(Prompts::Ok); // "Export completed successfully."
         Intruder intruder(w.window);
-        BrowserFixture::onModal<ExportForm>(w.window.FileMenuExportRF, [&](ExportForm& form) {
+        BrowserFixture::onModal<ExportForm>(w.window.menus.exportFile, [&](ExportForm& form) {
             intruder.dialog = &form;
             (textFile ? form.TextFileOption : form.QCBOption)->setChecked(true);
             form.OKCommand->click();
@@ -171,11 +171,11 @@ private Q_SLOTS:
     void importTakesNoOtherCommand()
     {
         Window w;
-        const bool logOn = w.window.FileMenuLogErr->isChecked();
+        const bool logOn = w.window.menus.logErrors->isChecked();
         w.env.prompts.answerOpen(TestEnvironment::realCopy(QStringLiteral("Dips.mmf")));
         w.env.prompts.answerMessage(Prompts::Ok); // "Import completed successfully."
         Intruder intruder(w.window);
-        BrowserFixture::onModal<ImportForm>(w.window.ImportMenu, [&](ImportForm& form) {
+        BrowserFixture::onModal<ImportForm>(w.window.menus.fileImport, [&](ImportForm& form) {
             intruder.dialog = &form;
             form.SourceCommand->click();
             form.OKCommand->click();

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(!page.Timer1->isActive());
         QCOMPARE(MousePointer::current(), int(MousePointer::Default));
         QCOMPARE(main->windowTitle(), QStringLiteral("Quelbo Recipe File"));
-        QVERIFY(main->FileMenuLogErr->isChecked());
+        QVERIFY(main->menus.logErrors->isChecked());
         QVERIFY(env.prompts.shown().empty());
     }
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
         CBTitlePage page(*env.context);
         QVERIFY(startUp(page));
         QVERIFY(!env.context->errorReport.LogOn);
-        QVERIFY(!page.mainWindow()->FileMenuLogErr->isChecked());
+        QVERIFY(!page.mainWindow()->menus.logErrors->isChecked());
         QVERIFY(env.prompts.shown().empty());
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(bar, QStringList({"FileMenu", "EditMenu", "ChaptersMenu", "RecipesMenu",
                                    "SearchMenu", "HelpMenu"}));
         QStringList file;
-        for (QAction* a : main->FileMenu->actions())
+        for (QAction* a : main->menus.fileMenu->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu",
                                     "FileMenuExport", "FileMenuDeleted", "FileMenuCC",
@@ -269,11 +269,11 @@ private Q_SLOTS:
                 widths.insert(metrics.horizontalAdvance(c));
             return widths;
         };
-        for (QPlainTextEdit* box : {window.RecipeText, window.NotesText}) {
+        for (QPlainTextEdit* box : {window.controls.recipeBox, window.controls.notesBox}) {
             QCOMPARE(box->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
             QCOMPARE(advances(box->font()).size(), 1);
         }
-        QVERIFY(advances(window.NameText->font()).size() > 1);
+        QVERIFY(advances(window.controls.nameBox->font()).size() > 1);
     }
 
     void resizingKeepsTheMargins()
@@ -287,20 +287,21 @@ private Q_SLOTS:
         main->PositionControls();
         const int w = Twips::fromPixels(main->frameGeometry().width());
         const int h = Twips::fromPixels(main->frameGeometry().height());
-        for (QWidget* box :
-             {static_cast<QWidget*>(main->NameText), static_cast<QWidget*>(main->SourceText),
-              static_cast<QWidget*>(main->ServingsText), static_cast<QWidget*>(main->NotesText),
-              static_cast<QWidget*>(main->RecipeText)}) {
+        for (QWidget* box : {static_cast<QWidget*>(main->controls.nameBox),
+                             static_cast<QWidget*>(main->controls.sourceBox),
+                             static_cast<QWidget*>(main->controls.servingsBox),
+                             static_cast<QWidget*>(main->controls.notesBox),
+                             static_cast<QWidget*>(main->controls.recipeBox)}) {
             const int rightMargin = w - Twips::fromPixels(box->x() + box->width());
             QVERIFY2(qAbs(rightMargin - 300) <= 30, qPrintable(box->objectName()));
         }
-        for (QWidget* tall :
-             {static_cast<QWidget*>(main->RecipeText), static_cast<QWidget*>(main->RecipeList)}) {
+        for (QWidget* tall : {static_cast<QWidget*>(main->controls.recipeBox),
+                              static_cast<QWidget*>(main->controls.recipeList)}) {
             const int bottomMargin = h - Twips::fromPixels(tall->y() + tall->height());
             QVERIFY2(qAbs(bottomMargin - 900) <= 30, qPrintable(tall->objectName()));
         }
-        QCOMPARE(main->RecipeList->width(), Twips::toPixels(2535));
-        QCOMPARE(main->NameText->x(), Twips::toPixels(3960));
+        QCOMPARE(main->controls.recipeList->width(), Twips::toPixels(2535));
+        QCOMPARE(main->controls.nameBox->x(), Twips::toPixels(3960));
     }
 
     void aTooSmallWindowIsLoggedOnlyNeverAMessageBox()
@@ -330,16 +331,16 @@ private Q_SLOTS:
         CBTitlePage page(*env.context);
         ViewCookbook* main = startUp(page);
         const QString key = QStringLiteral("LogOn"), section = QStringLiteral("LogOptions");
-        main->FileMenuLogErr->trigger();
-        QVERIFY(main->FileMenuLogErr->isChecked());
+        main->menus.logErrors->trigger();
+        QVERIFY(main->menus.logErrors->isChecked());
         QVERIFY(env.context->errorReport.LogOn);
         QCOMPARE(env.settings->get(section, key, QString()), QStringLiteral("True"));
         // The shortcut reaches the same command.
         main->activateWindow();
         QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
-        if (main->FileMenuLogErr->isChecked()) // no keyboard focus offscreen: use the menu
-            main->FileMenuLogErr->trigger();
-        QVERIFY(!main->FileMenuLogErr->isChecked());
+        if (main->menus.logErrors->isChecked()) // no keyboard focus offscreen: use the menu
+            main->menus.logErrors->trigger();
+        QVERIFY(!main->menus.logErrors->isChecked());
         QVERIFY(!env.context->errorReport.LogOn);
         QCOMPARE(env.settings->get(section, key, QString()), QStringLiteral("False"));
     }
@@ -354,12 +355,12 @@ private Q_SLOTS:
         QFile::remove(env.settings->fileName());
         QVERIFY(QDir().mkpath(env.settings->fileName())); // a folder where the file should be
         env.prompts.answerMessage(Prompts::Yes);
-        window.FileMenuLogErr->trigger();
+        window.menus.logErrors->trigger();
         QCOMPARE(env.prompts.messages().size(), 1);
         QVERIFY2(env.prompts.messages().constFirst().contains(QStringLiteral(
                      "Module: ViewCookbook.FileMenuLogErr_Click\r\nError Number: 75")),
                  qPrintable(env.prompts.messages().constFirst()));
-        QVERIFY(!window.FileMenuLogErr->isChecked());
+        QVERIFY(!window.menus.logErrors->isChecked());
         QVERIFY(!env.context->errorReport.LogOn);
     }
 
@@ -383,20 +384,20 @@ private Q_SLOTS:
         ViewCookbook* main = startUp(page);
         const QString book = env.path(QStringLiteral("exit.qcb"));
         env.prompts.answerSave(book);
-        main->FileMenuNew->trigger();
+        main->menus.fileNew->trigger();
         QVERIFY(env.context->database);
         bool ended = false;
         main->setEndProgram([&] { ended = true; });
         if (changed) {
-            main->NameText->setText(QStringLiteral("Pea soup"));
-            main->RecipeText->setPlainText(QStringLiteral("Peas\nWater"));
+            main->controls.nameBox->setText(QStringLiteral("Pea soup"));
+            main->controls.recipeBox->setPlainText(QStringLiteral("Peas\nWater"));
             QVERIFY(main->RecipeChanged());
             env.prompts.answerInput(QStringLiteral("Soups"));
         }
         if (byCloseBox)
             main->close();
         else
-            main->FileMenuClose->trigger();
+            main->menus.exit->trigger();
         QVERIFY(ended);
         QVERIFY(!env.context->database);
         QVERIFY(!env.context->workspace);
@@ -428,7 +429,7 @@ private Q_SLOTS:
         env.prompts.answerMessage(Prompts::Yes);
         env.prompts.answerMessage(Prompts::Yes);
         env.prompts.answerMessage(Prompts::Yes); // exit anyway
-        main->NameText->setText(QStringLiteral("Orphan"));
+        main->controls.nameBox->setText(QStringLiteral("Orphan"));
         QVERIFY(main->ExitCB());
         QVERIFY(ended);
         QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("Exit anyway")));
@@ -487,7 +488,7 @@ private Q_SLOTS:
         main->setEndProgram([&] { ended = true; });
         {
             const MousePointer::BusyScope longOperation;
-            main->FileMenuClose->trigger();
+            main->menus.exit->trigger();
             QVERIFY(!main->close());
             QVERIFY(!ended);
         }

@@ -77,17 +77,17 @@ private:
         window.setGeometry(40, 40, 820, 560);
         window.show();
         env.prompts.answerOpen(path);
-        window.FileMenuOpen->trigger();
-        const int soups = window.ChapterCombo->findText(QStringLiteral("Soups"));
-        window.ChapterCombo->setCurrentIndex(soups);
-        Q_EMIT window.ChapterCombo->activated(soups);
-        const QModelIndexList barley = window.RecipeList->model()->match(
-            window.RecipeList->model()->index(0, 0), Qt::DisplayRole,
+        window.menus.fileOpen->trigger();
+        const int soups = window.controls.chapterCombo->findText(QStringLiteral("Soups"));
+        window.controls.chapterCombo->setCurrentIndex(soups);
+        Q_EMIT window.controls.chapterCombo->activated(soups);
+        const QModelIndexList barley = window.controls.recipeList->model()->match(
+            window.controls.recipeList->model()->index(0, 0), Qt::DisplayRole,
             QStringLiteral("Grandma's Barley Soup"), 1, Qt::MatchExactly);
         if (!barley.isEmpty())
-            window.RecipeList->setCurrentRow(barley.front().row());
-        window.ServingsText->setText(QStringLiteral("6"));
-        window.NotesText->setPlainText(QStringLiteral("Better on the second day."));
+            window.controls.recipeList->setCurrentRow(barley.front().row());
+        window.controls.servingsBox->setText(QStringLiteral("6"));
+        window.controls.notesBox->setPlainText(QStringLiteral("Better on the second day."));
         return sample;
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
     void theMainWindowWithAFamilyCookbook()
     {
         auto sample = sampleCookbook();
-        QCOMPARE(sample->window->NameText->text(), QStringLiteral("Grandma's Barley Soup"));
+        QCOMPARE(sample->window->controls.nameBox->text(), QStringLiteral("Grandma's Barley Soup"));
         keep(sample->window->grab(), "main-window.png");
     }
 
@@ -146,8 +146,8 @@ private Q_SLOTS:
     {
         auto sample = sampleCookbook();
         ViewCookbook& window = *sample->window;
-        window.RecipesMenuSave->trigger();
-        keep(grabDialog([&] { window.ImportMenu->trigger(); },
+        window.menus.saveRecipe->trigger();
+        keep(grabDialog([&] { window.menus.fileImport->trigger(); },
                         [](QDialog& dialog) {
                             auto& form = static_cast<ImportForm&>(dialog);
                             form.TypeList->setCurrentRow(2);
@@ -156,7 +156,7 @@ private Q_SLOTS:
                                 QStringLiteral("Destination: /home/cook/Documents/Family.qcb"));
                         }),
              "import.png");
-        keep(grabDialog([&] { window.SearchMenuESC->trigger(); },
+        keep(grabDialog([&] { window.menus.enterSearch->trigger(); },
                         [](QDialog& dialog) {
                             auto& form = static_cast<SelectRecipeForm&>(dialog);
                             form.KeywordsText[0]->setText(QStringLiteral("garlic onion"));
@@ -164,10 +164,10 @@ private Q_SLOTS:
                             form.KeywordsText[1]->setText(QStringLiteral("soup"));
                         }),
              "search.png");
-        keep(grabDialog([&] { window.FileMenuExportCh->trigger(); }), "export.png");
-        keep(grabDialog([&] { window.FileMenuPref->trigger(); }), "preferences.png");
-        keep(grabDialog([&] { window.EditMenuPref->trigger(); }), "options.png");
-        keep(grabDialog([&] { window.HelpMenuAB->trigger(); }), "about.png");
+        keep(grabDialog([&] { window.menus.exportChapter->trigger(); }), "export.png");
+        keep(grabDialog([&] { window.menus.preferences->trigger(); }), "preferences.png");
+        keep(grabDialog([&] { window.menus.programOptions->trigger(); }), "options.png");
+        keep(grabDialog([&] { window.menus.about->trigger(); }), "about.png");
     }
 
     // The preview that Print Preview of the print settings opens, shown at
@@ -196,8 +196,8 @@ private Q_SLOTS:
     {
         auto sample = sampleCookbook();
         ViewCookbook& window = *sample->window;
-        window.RecipesMenuSave->trigger();
-        window.FileMenuPrintRF->trigger();
+        window.menus.saveRecipe->trigger();
+        window.menus.printFile->trigger();
         PrintSetupForm& setup = window.printCommands().printSetupForm();
         QVERIFY(setup.isVisible());
         keep(setup.grab(), "print-settings.png");
@@ -211,7 +211,7 @@ private Q_SLOTS:
         preview->Command2->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        window.FileMenuPrintRecipe->trigger();
+        window.menus.printRecipe->trigger();
         setup.SmallIndexOption->click();
         QVERIFY(setup.IndexCheck->isChecked());
         PreviewForm* card = openPreview(window, setup, {720, 420}, 100);

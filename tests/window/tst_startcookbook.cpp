@@ -41,11 +41,11 @@ private:
     static void verifyStartState(ViewCookbook& window)
     {
         QVERIFY(window.isVisible());
-        QVERIFY(!window.NameText->isVisible());
-        QVERIFY(!window.ChapterCombo->isVisible());
-        QVERIFY(!window.EditMenu->menuAction()->isEnabled());
-        QVERIFY(!window.RecipesMenu->menuAction()->isEnabled());
-        QVERIFY(window.FileMenuOpen->isEnabled());
+        QVERIFY(!window.controls.nameBox->isVisible());
+        QVERIFY(!window.controls.chapterCombo->isVisible());
+        QVERIFY(!window.menus.editMenu->menuAction()->isEnabled());
+        QVERIFY(!window.menus.recipesMenu->menuAction()->isEnabled());
+        QVERIFY(window.menus.fileOpen->isEnabled());
     }
 
 private Q_SLOTS:
@@ -71,11 +71,11 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(env.context->CookbookPath).absoluteFilePath(),
                  QFileInfo(env.path(QStringLiteral("Family.qcb"))).absoluteFilePath());
         QVERIFY(QFileInfo(env.context->CookbookPath).isAbsolute());
-        QVERIFY(window->ChapterCombo->isVisible());
-        QCOMPARE(window->ChapterCombo->currentText(), QStringLiteral("Soups"));
-        QCOMPARE(window->RecipeList->count(), 1);
-        QCOMPARE(window->NameText->text(), QStringLiteral("Grandma's Barley Soup"));
-        QVERIFY(window->EditMenu->menuAction()->isEnabled());
+        QVERIFY(window->controls.chapterCombo->isVisible());
+        QCOMPARE(window->controls.chapterCombo->currentText(), QStringLiteral("Soups"));
+        QCOMPARE(window->controls.recipeList->count(), 1);
+        QCOMPARE(window->controls.nameBox->text(), QStringLiteral("Grandma's Barley Soup"));
+        QVERIFY(window->menus.editMenu->menuAction()->isEnabled());
         QVERIFY(env.prompts.messages().isEmpty());
         QCOMPARE(env.prompts.pendingAnswers(), 0);
     }
