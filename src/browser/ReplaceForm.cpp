@@ -1,38 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/ReplaceForm.h"
 
-#include "browser/BoxText.h"
-#include "browser/CookbookWindow.h"
-#include "browser/TextRewrite.h"
 #include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/Twips.h"
-#include "store/AppContext.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 using DesignedControls::place;
 constexpr int CharactersRole = Qt::UserRole;
-
-// The whole text of a long box replaced as the stored form reads it, so that
-// a searched CR LF matches a line break of the box. The box is written only
-// when the text changes: an unchanged box is no edit of the recipe.
-void replaceIn(QPlainTextEdit* box, const QString& find, const QString& replacement)
-{
-    const QString stored = BoxText::read(box);
-    const QString replaced = TextRewrite::ReplaceString(stored, find, replacement);
-    if (replaced != stored)
-        BoxText::write(box, replaced);
-}
 } // namespace
 
-ReplaceForm::ReplaceForm(CookbookWindow& window) : QDialog(&window), window_(window)
+ReplaceForm::ReplaceForm(ErrorReport& errors, QWidget* parent) : QDialog(parent), errors_(errors)
 {
     setObjectName(QStringLiteral("ReplaceForm"));
     setWindowTitle(QStringLiteral("Replace"));
@@ -124,8 +108,7 @@ bool ReplaceForm::eventFilter(QObject* watched, QEvent* event)
 
 void ReplaceForm::List1_Click(QListWidgetItem* item)
 {
-    Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.List1_Click"),
-                Guard::ReportAndContinue);
+    Guard guard(errors_, QStringLiteral("ReplaceForm.List1_Click"), Guard::ReportAndContinue);
     guard.run([&] {
         if (!item)
             return;
@@ -145,13 +128,8 @@ void ReplaceForm::List1_Click(QListWidgetItem* item)
 
 void ReplaceForm::OKCommand_Click()
 {
-    Guard guard(window_.context().errorReport, QStringLiteral("ReplaceForm.OKCommand_Click"),
-                Guard::ReportAndContinue);
-    const QString find = withoutMarks(SearchText->text());
-    const QString replacement = withoutMarks(ReplaceText->text());
-    guard.run([&] { replaceIn(window_.controls.recipeBox, find, replacement); });
-    guard.run([&] { replaceIn(window_.controls.notesBox, find, replacement); });
-    guard.run([&] { hide(); });
+    Q_EMIT replaceRequested(withoutMarks(SearchText->text()), withoutMarks(ReplaceText->text()));
+    hide();
 }
 
 void ReplaceForm::CancelCommand_Click()

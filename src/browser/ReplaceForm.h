@@ -8,12 +8,13 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class CookbookWindow;
+class ErrorReport;
 
-// "Replace": search and replace over the recipe body and the notes of the
-// main window. Modeless; closing only hides it, so its texts stay for the
-// next use. The special characters of List1 replace the selection of the box
-// last clicked, which keeps its selection while the list is clicked.
+// "Replace": what to replace and with what, for the recipe body and the
+// notes of the main window; OK hands the two texts to replaceRequested, and
+// the command that opened the dialog replaces. Modeless; closing only hides
+// it, so its texts stay for the next use. The special characters of List1 replace the selection of
+// the box last clicked, which keeps its selection while the list is clicked.
 //
 // A tab or a line break in either box is shown as a mark (the boxes show a
 // single line, where those characters would be invisible): the boxes hold
@@ -23,7 +24,7 @@ class ReplaceForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ReplaceForm(CookbookWindow& window);
+    ReplaceForm(ErrorReport& errors, QWidget* parent);
 
     // The marks for TAB, CR and LF, one character each, none of them a
     // character of the DOS code page that imported recipes may hold.
@@ -51,6 +52,10 @@ public:
     // for ReplaceText. Only a mouse click into a box changes it.
     bool InsertIntoSearch = true;
 
+Q_SIGNALS:
+    // OK: replace every find by replacement (the marks read back as their characters).
+    void replaceRequested(const QString& find, const QString& replacement);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +65,6 @@ private:
         int start = 0;
         int length = 0;
     };
-    CookbookWindow& window_;
+    ErrorReport& errors_;
     KeptSelection searchSelection_, replaceSelection_;
 };

@@ -2,7 +2,7 @@
 #include "browser/TextCommands.h"
 
 #include "browser/BoxText.h"
-#include "browser/CookbookWindow.h"
+#include "browser/RecipeControls.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextRewrite.h"
 #include "frame/ErrorNumbers.h"
@@ -40,24 +40,35 @@ void clearSelection(QPlainTextEdit* box)
     cursor.clearSelection();
     box->setTextCursor(cursor);
 }
+
+// The whole text of a long box replaced as the stored form reads it, so that
+// a searched CR LF matches a line break of the box. The box is written only
+// when the text changes: an unchanged box is no edit of the recipe.
+void replaceIn(QPlainTextEdit* box, const QString& find, const QString& replacement)
+{
+    const QString stored = BoxText::read(box);
+    const QString replaced = TextRewrite::ReplaceString(stored, find, replacement);
+    if (replaced != stored)
+        BoxText::write(box, replaced);
+}
 } // namespace
 
-TextCommands::TextCommands(CookbookWindow& window) : window_(window), context_(window.context())
+TextCommands::TextCommands(AppContext& context, const RecipeControls& controls, MenuItems items,
+                           QWidget* window)
+    : context_(context), controls_(controls), items_(std::move(items)), window_(window)
 {
-    for (QPlainTextEdit* box : {window_.controls.recipeBox, window_.controls.notesBox}) {
+    for (QPlainTextEdit* box : {controls_.recipeBox, controls_.notesBox}) {
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
     }
-    for (QLineEdit* box :
-         {window_.controls.nameBox, window_.controls.sourceBox, window_.controls.servingsBox})
+    for (QLineEdit* box : {controls_.nameBox, controls_.sourceBox, controls_.servingsBox})
         box->installEventFilter(this);
 }
 
 bool TextCommands::isEditMenuKey(const QKeyEvent& key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    for (const QAction* item : {window_.menus.undo, window_.menus.cut, window_.menus.copy,
-                                window_.menus.paste, window_.menus.deleteText})
+    for (const QAction* item : items_.keysThatWin)
         if (!item->shortcut().isEmpty() &&
             item->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;
@@ -68,14 +79,16 @@ TextCommands::~TextCommands() = default;
 
 ReplaceForm& TextCommands::replaceForm()
 {
-    if (!replaceForm_)
-        replaceForm_ = new ReplaceForm(window_);
+    if (!replaceForm_) {
+        replaceForm_ = new ReplaceForm(context_.errorReport, window_);
+        connect(replaceForm_, &ReplaceForm::replaceRequested, this, &TextCommands::replaceInBoxes);
+    }
     return *replaceForm_;
 }
 
 TextCommands::FocusedText TextCommands::focusedText() const
 {
-    QWidget* focus = window_.focusWidget();
+    QWidget* focus = window_->focusWidget();
     FocusedText text;
     if (auto* combo = qobject_cast<QComboBox*>(focus)) {
         text.line = combo->lineEdit(); // an editable combo's text part
@@ -187,14 +200,22 @@ void TextCommands::EditMenuRCR_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuRCR_Click"),
                 Guard::ReportAndContinue);
-    guard.run([&] { removeLineFeedsIn(window_.controls.recipeBox); });
-    guard.run([&] { removeLineFeedsIn(window_.controls.notesBox); });
+    guard.run([&] { removeLineFeedsIn(controls_.recipeBox); });
+    guard.run([&] { removeLineFeedsIn(controls_.notesBox); });
+}
+
+void TextCommands::replaceInBoxes(const QString& find, const QString& replacement)
+{
+    Guard guard(context_.errorReport, QStringLiteral("ReplaceForm.OKCommand_Click"),
+                Guard::ReportAndContinue);
+    guard.run([&] { replaceIn(controls_.recipeBox, find, replacement); });
+    guard.run([&] { replaceIn(controls_.notesBox, find, replacement); });
 }
 
 bool TextCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    QPlainTextEdit* recipe = window_.controls.recipeBox;
-    QPlainTextEdit* notes = window_.controls.notesBox;
+    QPlainTextEdit* recipe = controls_.recipeBox;
+    QPlainTextEdit* notes = controls_.notesBox;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // A text box claims Ctrl+Z, X, C and V for its own undo and clipboard;
@@ -218,14 +239,14 @@ bool TextCommands::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if ((watched == recipe || watched == notes) && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason)
-            window_.menus.removeReturns->setEnabled(false);
+            items_.removeReturns->setEnabled(false);
         break;
     }
     case QEvent::MouseButtonRelease:
         if (watched == recipe->viewport() && hasSelection(recipe))
-            window_.menus.removeReturns->setEnabled(true);
+            items_.removeReturns->setEnabled(true);
         else if (watched == notes->viewport() && hasSelection(notes))
-            window_.menus.removeReturns->setEnabled(true);
+            items_.removeReturns->setEnabled(true);
         break;
     default: break;
     }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class AppContext;
+class QAction;
 class QKeyEvent;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class ReplaceForm;
-class CookbookWindow;
+struct RecipeControls;
 
 // The Edit menu's text commands: Cut, Copy, Paste and Delete on the control
 // that has the focus, Replace over the recipe body and the notes, and Remove
@@ -22,7 +24,17 @@ class TextCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit TextCommands(CookbookWindow& window);
+    // The Edit menu items the commands work with.
+    struct MenuItems {
+        // Undo, Cut, Copy, Paste and Delete: their shortcuts win in the recipe boxes.
+        QList<const QAction*> keysThatWin;
+        // Remove Carriage Returns, enabled while a long box holds a selection.
+        QAction* removeReturns = nullptr;
+    };
+    // window is the main window, whose focused control the commands work on;
+    // the Replace dialog is its dialog.
+    TextCommands(AppContext& context, const RecipeControls& controls, MenuItems items,
+                 QWidget* window);
     ~TextCommands() override;
 
     void EditMenuCut_Click();
@@ -54,8 +66,12 @@ private:
     // The key is the shortcut of Edit > Undo, Cut, Copy, Paste or Delete.
     bool isEditMenuKey(const QKeyEvent& key) const;
     void removeLineFeedsIn(QPlainTextEdit* box);
+    // What Replace's OK asks for, in the recipe body and the notes.
+    void replaceInBoxes(const QString& find, const QString& replacement);
 
-    CookbookWindow& window_;
     AppContext& context_;
+    const RecipeControls& controls_;
+    const MenuItems items_;
+    QWidget* window_;
     ReplaceForm* replaceForm_ = nullptr;
 };

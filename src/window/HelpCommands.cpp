@@ -6,11 +6,11 @@
 #include "frame/Prompts.h"
 #include "store/AppContext.h"
 #include "window/AboutForm.h"
-#include "window/ViewCookbook.h"
 
-#include <QAction>
-
-HelpCommands::HelpCommands(ViewCookbook& window) : window_(window), context_(window.context()) {}
+HelpCommands::HelpCommands(AppContext& context, QWidget* dialogParent)
+    : context_(context), dialogParent_(dialogParent)
+{
+}
 
 void HelpCommands::showHelp(const char* location, int command, int context)
 {
@@ -43,6 +43,6 @@ void HelpCommands::HelpMenuAB_Click()
 AboutForm& HelpCommands::aboutForm()
 {
     if (!aboutForm_)
-        aboutForm_ = new AboutForm(&window_);
+        aboutForm_ = new AboutForm(dialogParent_);
     return *aboutForm_;
 }

@@ -3,7 +3,7 @@
 
 class AboutForm;
 class AppContext;
-class ViewCookbook;
+class QWidget;
 
 // The Help menu: the getting-started topic, the keyword index, the technical
 // support topic and the About box.
@@ -12,7 +12,8 @@ public:
     // The topic numbers the Help menu asks for.
     enum Topic { GettingStarted = 2, TechnicalSupport = 49 };
 
-    explicit HelpCommands(ViewCookbook& window);
+    // The About box is a dialog of dialogParent.
+    HelpCommands(AppContext& context, QWidget* dialogParent);
 
     void HelpMenuGS_Click();
     void HelpMenuID_Click();
@@ -25,7 +26,7 @@ public:
 private:
     void showHelp(const char* location, int command, int context);
 
-    ViewCookbook& window_;
     AppContext& context_;
+    QWidget* dialogParent_;
     AboutForm* aboutForm_ = nullptr;
 };

@@ -87,9 +87,13 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(*this);
     search_ = std::make_unique<SearchCommands>(*this);
-    textCommands_ = std::make_unique<TextCommands>(*this);
+    textCommands_ = std::make_unique<TextCommands>(
+        context_, controls,
+        TextCommands::MenuItems{{menus.undo, menus.cut, menus.copy, menus.paste, menus.deleteText},
+                                menus.removeReturns},
+        this);
     exportCommands_ = std::make_unique<ExportCommands>(*this);
-    helpCommands_ = std::make_unique<HelpCommands>(*this);
+    helpCommands_ = std::make_unique<HelpCommands>(context_, this);
     printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
     trashCommands_ = std::make_unique<TrashCommands>(*this);
     connectCommands();
