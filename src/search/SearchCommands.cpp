@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchCommands.h"
 
-#include "browser/CookbookWindow.h"
+#include "browser/BrowserState.h"
+#include "browser/RecipeControls.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "search/SelectRecipeForm.h"
 #include "store/AppContext.h"
+#include "store/Database.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
-SearchCommands::SearchCommands(CookbookWindow& window)
-    : window_(window), context_(window.context()), state_(window.state)
+SearchCommands::SearchCommands(AppContext& context, BrowserState& state, RecipeControls& controls,
+                               ResultsItems resultsItems, RecipeLists& lists, RecipeEditor& editor,
+                               QWidget* dialogParent)
+    : context_(context), state_(state), controls_(controls), resultsItems_(resultsItems),
+      lists_(lists), editor_(editor), dialogParent_(dialogParent)
 {
 }
 
@@ -23,33 +28,55 @@ SearchCommands::~SearchCommands() = default;
 
 SelectRecipeForm& SearchCommands::selectRecipeForm()
 {
-    if (!form_)
-        form_ = new SelectRecipeForm(window_);
+    if (!form_) {
+        form_ = new SelectRecipeForm(context_, dialogParent_);
+        QObject::connect(form_, &SelectRecipeForm::searchChosen, form_,
+                         [this](const QString& query) { openSearchResults(query); });
+    }
     return *form_;
 }
 
-void SearchCommands::enableSearchResultsItems(CookbookWindow& window, Guard& guard)
+void SearchCommands::openSearchResults(const QString& query)
 {
-    for (QAction* item : {window.menus.viewResults, window.menus.copyResults,
-                          window.menus.exportResults, window.menus.printResults})
+    // Still a step of the dialog's OK, which is shown until this returns: a
+    // failure is reported under its name.
+    Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.OKCommand"),
+                Guard::ReportAndContinue);
+    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::GoOn);
+    guard.run([&] { context_.SearchSQL = query; });
+    guard.run([&] {
+        context_.mainRecordset.reset();
+        context_.mainRecordset =
+            context_.cookbook().openRecordset(context_.SearchSQL, Recordset::Dynaset);
+        context_.mainRecordset->moveLast();
+    });
+    enableResultsItems(guard);
+    showView(guard, true);
+}
+
+void SearchCommands::enableResultsItems(Guard& guard)
+{
+    for (QAction* item :
+         {resultsItems_.view, resultsItems_.copy, resultsItems_.exportTo, resultsItems_.print})
         guard.run([&] { item->setEnabled(true); });
 }
 
-void SearchCommands::showSearchResultsView(CookbookWindow& window, Guard& guard)
+void SearchCommands::showView(Guard& guard, bool searchResults)
 {
     guard.run([&] {
-        window.controls.chapterLabel->setText(QStringLiteral("Viewing search results"));
-        window.controls.chapterLabel->adjustSize();
+        controls_.chapterLabel->setText(searchResults ? QStringLiteral("Viewing search results")
+                                                      : QStringLiteral("Chapter"));
+        controls_.chapterLabel->adjustSize();
     });
-    guard.run([&] { window.controls.chapterCombo->hide(); });
-    guard.run([&] { window.controls.cookbookViewButton->show(); });
-    window.state.InSearchResultsView = true;
+    guard.run([&] { controls_.chapterCombo->setHidden(searchResults); });
+    guard.run([&] { controls_.cookbookViewButton->setVisible(searchResults); });
+    state_.InSearchResultsView = searchResults;
 }
 
 bool SearchCommands::saveIfChanged(Guard& guard)
 {
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    guard.run([&] { saved = editor_.saveIfChanged(false); });
     return saved;
 }
 
@@ -59,8 +86,8 @@ void SearchCommands::showRecipesAnew(Guard& guard)
         context_.CurrentRecipeID = -1;
         state_.FillMode = BrowserState::RecipeFill::Edit;
     });
-    guard.run([&] { window_.lists().FillRecipeList(); });
-    guard.run([&] { window_.editor().FillRecipeFields(); });
+    guard.run([&] { lists_.FillRecipeList(); });
+    guard.run([&] { editor_.FillRecipeFields(); });
 }
 
 void SearchCommands::SearchMenuESC_Click()
@@ -90,7 +117,7 @@ void SearchCommands::SearchMenuVSR_Click()
                 Guard::ReportAndContinue);
     if (!saveIfChanged(guard))
         return;
-    showSearchResultsView(window_, guard);
+    showView(guard, true);
     showRecipesAnew(guard);
 }
 
@@ -100,12 +127,6 @@ void SearchCommands::ViewCommand_Click()
                 Guard::ReportAndContinue);
     if (!saveIfChanged(guard))
         return;
-    guard.run([&] {
-        window_.controls.chapterLabel->setText(QStringLiteral("Chapter"));
-        window_.controls.chapterLabel->adjustSize();
-    });
-    guard.run([&] { window_.controls.chapterCombo->show(); });
-    guard.run([&] { window_.controls.cookbookViewButton->hide(); });
-    state_.InSearchResultsView = false;
+    showView(guard, false);
     showRecipesAnew(guard);
 }

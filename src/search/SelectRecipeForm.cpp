@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SelectRecipeForm.h"
 
-#include "browser/CookbookWindow.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
-#include "search/SearchCommands.h"
 #include "store/AppContext.h"
 #include "store/Database.h"
 
@@ -32,8 +30,8 @@ const QString KeywordCaptions[] = {
     QStringLiteral("Select recipes with these keywords in the notes")};
 } // namespace
 
-SelectRecipeForm::SelectRecipeForm(CookbookWindow& window)
-    : QDialog(&window), window_(window), context_(window.context())
+SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("SelectRecipeForm"));
     setWindowTitle(QStringLiteral("Select Recipes"));
@@ -221,7 +219,6 @@ void SelectRecipeForm::OKCommand_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("SelectRecipeForm.OKCommand"),
                 Guard::ReportAndContinue);
-    guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::GoOn);
     SearchCriteria chosen;
     guard.run([&] { chosen = criteria(); });
     if (chosen.betweenDates && (!chosen.startDate.isValid() || !chosen.endDate.isValid())) {
@@ -232,14 +229,8 @@ void SelectRecipeForm::OKCommand_Click()
         });
         return;
     }
-    guard.run([&] { context_.SearchSQL = SearchQueryBuilder::build(chosen); });
-    guard.run([&] {
-        context_.mainRecordset.reset();
-        context_.mainRecordset =
-            context_.cookbook().openRecordset(context_.SearchSQL, Recordset::Dynaset);
-        context_.mainRecordset->moveLast();
-    });
-    SearchCommands::enableSearchResultsItems(window_, guard);
-    SearchCommands::showSearchResultsView(window_, guard);
+    QString query;
+    guard.run([&] { query = SearchQueryBuilder::build(chosen); });
+    Q_EMIT searchChosen(query);
     guard.run([&] { accept(); });
 }

@@ -14,12 +14,12 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class CookbookWindow;
 
-// "Select Recipes": the search criteria. OK builds the query text, stores it
-// in SearchSQL, opens the main recordset on it and puts the main window into
-// the search-results view; the dialog is then only hidden and offers the same
-// criteria next time. Cancel rejects it, and its owner destroys it.
+// "Select Recipes": the search criteria. OK checks the dates, builds the query
+// text and hands it on through searchChosen (whoever opened the dialog stores
+// it and shows its results) before the dialog closes; the dialog is then only
+// hidden and offers the same criteria next time. Cancel rejects it, and its
+// owner destroys it.
 //
 // The control arrays Frame1, KeywordsText, AllKWOption and AnyKWOption carry
 // their name followed by the index as objectName: "Frame10".."Frame13",
@@ -29,7 +29,7 @@ class SelectRecipeForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SelectRecipeForm(CookbookWindow& window);
+    explicit SelectRecipeForm(AppContext& context, QWidget* parent = nullptr);
 
     void Form_Load();
     void FillChapterList();
@@ -60,6 +60,10 @@ public:
     QPushButton* OKCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
 
+Q_SIGNALS:
+    // OK was clicked on valid criteria: query is their query text.
+    void searchChosen(const QString& query);
+
 private:
     struct Chapter {
         qint32 id;
@@ -70,6 +74,5 @@ private:
     std::vector<Chapter> listedChapters() const;
     void showChapters(const std::vector<Chapter>& chapters);
 
-    CookbookWindow& window_;
     AppContext& context_;
 };

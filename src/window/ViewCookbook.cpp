@@ -86,7 +86,11 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(*this);
-    search_ = std::make_unique<SearchCommands>(*this);
+    search_ = std::make_unique<SearchCommands>(
+        context_, state, controls,
+        SearchCommands::ResultsItems{menus.viewResults, menus.copyResults, menus.exportResults,
+                                     menus.printResults},
+        *lists_, *editor_, this);
     textCommands_ = std::make_unique<TextCommands>(
         context_, controls,
         TextCommands::MenuItems{{menus.undo, menus.cut, menus.copy, menus.paste, menus.deleteText},

@@ -428,6 +428,24 @@ private Q_SLOTS:
             false);
     }
 
+    // Cancel discards the dialog; the one made for the next showing searches too.
+    void okInADialogMadeAfterCancelSearches()
+    {
+        BrowserFixture f;
+        f.open(kitchenBook(f));
+        search(
+            f, [](SelectRecipeForm& d) { d.KeywordsText[1]->setText(QStringLiteral("cake")); },
+            false);
+        QVERIFY(!f.window.search().loadedSelectRecipeForm());
+        search(f, [](SelectRecipeForm& d) { d.KeywordsText[1]->setText(QStringLiteral("soup")); });
+        QCOMPARE(f.env.context->SearchSQL,
+                 QStringLiteral("SELECT * FROM Recipes WHERE (Recipes.RecipeName LIKE '*soup*') "
+                                "ORDER BY ChapterID, RecipeName"));
+        QVERIFY(inSearchResultsView(f));
+        QCOMPARE(f.listTexts(), QStringList({"Onion soup", "Pea soup"}));
+        QVERIFY(f.window.menus.printResults->isEnabled());
+    }
+
     void aKeptChapterListFollowsTheOpenCookbook_data()
     {
         QTest::addColumn<QStringList>("chapters");
@@ -564,6 +582,13 @@ private Q_SLOTS:
         QVERIFY(!messages.isEmpty());
         QVERIFY2(messages.first().contains(QStringLiteral("is in use by another program")),
                  qPrintable(messages.first()));
+        // The search itself fails as a step of the dialog's OK.
+        QVERIFY2(std::any_of(messages.begin(), messages.end(),
+                             [](const QString& message) {
+                                 return message.contains(
+                                     QLatin1String("Module: SelectRecipeForm.OKCommand"));
+                             }),
+                 qPrintable(messages.join(u'|')));
         QVERIFY2(f.listTexts().isEmpty(), qPrintable(f.listTexts().join(u',')));
         QVERIFY(!f.window.controls.nameBox->text().contains(QStringLiteral("soup")));
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
