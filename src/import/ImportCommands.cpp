@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportCommands.h"
 
-#include "browser/CookbookWindow.h"
-#include "browser/OptionsForm.h"
+#include "browser/BrowserState.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/Guard.h"
@@ -10,18 +9,18 @@
 #include "store/AppContext.h"
 #include "store/Database.h"
 
-#include <QAction>
-#include <QCheckBox>
-
-ImportCommands::ImportCommands(CookbookWindow& window) : window_(window), context_(window.context())
+ImportCommands::ImportCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                               RecipeEditor& editor, std::function<bool()> removeCheck,
+                               QWidget* dialogParent)
+    : context_(context), state_(state), lists_(lists), editor_(editor),
+      removeCheck_(std::move(removeCheck)), dialogParent_(dialogParent)
 {
 }
 
 ImportForm& ImportCommands::importForm()
 {
     if (!importForm_)
-        importForm_ = new ImportForm(
-            context_, [this] { return window_.optionsForm().RemoveCheck->isChecked(); }, &window_);
+        importForm_ = new ImportForm(context_, removeCheck_, dialogParent_);
     return *importForm_;
 }
 
@@ -39,10 +38,8 @@ void ImportCommands::runImportForm(const QString& sourcePath, int type)
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ImportMenuClick"),
                 Guard::ReportAndContinue);
-    BrowserState& state = window_.state;
-    RecipeLists& lists = window_.lists();
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return;
     guard.run([&] {
@@ -52,9 +49,9 @@ void ImportCommands::runImportForm(const QString& sourcePath, int type)
     });
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
     guard.run([&] {
-        state.ChapterRecordset.reset();
-        state.ChapterRecordset = context_.cookbook().openRecordset(
+        state_.ChapterRecordset.reset();
+        state_.ChapterRecordset = context_.cookbook().openRecordset(
             QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
     });
-    guard.run([&] { lists.FillChapterComboListAndFields(); });
+    guard.run([&] { lists_.FillChapterComboListAndFields(); });
 }

@@ -2,16 +2,24 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppContext;
 class ImportForm;
-class CookbookWindow;
+class QWidget;
+class RecipeEditor;
+class RecipeLists;
+struct BrowserState;
 
 // File > Import: the import dialog, made once and kept for the run, and the
 // refresh of the main window after the dialog closes, whatever happened in it.
 class ImportCommands {
 public:
-    explicit ImportCommands(CookbookWindow& window);
+    // removeCheck answers whether "Remove extra spaces from recipes when
+    // saving" is checked, at each import; the dialog is made a child of
+    // dialogParent.
+    ImportCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                   RecipeEditor& editor, std::function<bool()> removeCheck, QWidget* dialogParent);
 
     void ImportMenuClick();
     // File > Import with sourcePath already chosen as type (a recipe text
@@ -22,7 +30,11 @@ public:
 private:
     void runImportForm(const QString& sourcePath, int type);
 
-    CookbookWindow& window_;
     AppContext& context_;
+    BrowserState& state_;
+    RecipeLists& lists_;
+    RecipeEditor& editor_;
+    std::function<bool()> removeCheck_;
+    QWidget* dialogParent_;
     ImportForm* importForm_ = nullptr;
 };

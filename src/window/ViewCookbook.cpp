@@ -28,6 +28,7 @@
 #include "store/AppContext.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -85,7 +86,9 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     editor_ = std::make_unique<RecipeEditor>(*this);
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
-    importCommands_ = std::make_unique<ImportCommands>(*this);
+    importCommands_ = std::make_unique<ImportCommands>(
+        context_, state, *lists_, *editor_,
+        [this] { return optionsForm().RemoveCheck->isChecked(); }, this);
     search_ = std::make_unique<SearchCommands>(
         context_, state, controls,
         SearchCommands::ResultsItems{menus.viewResults, menus.copyResults, menus.exportResults,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "browser/OptionsForm.h"
 #include "import/ImportForm.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -82,6 +84,43 @@ private Q_SLOTS:
         QCOMPARE(f.env.context->CookbookPath, book);
         auto db = f.reopen(book);
         QCOMPARE(db->openRecordset(QStringLiteral("Recipes"))->recordCount(), 3);
+    }
+
+    // Edit > Program Options' "Remove extra spaces" as checked in the window
+    // when the import runs.
+    void theRemoveSpacesOptionDecidesTheImport_data()
+    {
+        QTest::addColumn<bool>("removeSpaces");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("unchecked") << false
+                                   << "Serve hot\r\n  keep  warm\r\nnutr. assoc stays\r\n"
+                                      "  Extra   spaces  here";
+        QTest::newRow("checked") << true
+                                 << "Serve hot\r\nkeep warm\r\nnutr. assoc stays\r\n"
+                                    "Extra spaces here";
+    }
+    void theRemoveSpacesOptionDecidesTheImport()
+    {
+        QFETCH(bool, removeSpaces);
+        QFETCH(QString, notes);
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        f.open(book);
+        f.window.optionsForm().RemoveCheck->setChecked(removeSpaces);
+        f.env.prompts.answerOpen(QStringLiteral(QUELBO_FIXTURES "/notes-filters.mmf"));
+        f.env.prompts.answerMessage(Prompts::Ok); // "Import completed successfully."
+        BrowserFixture::onModal<ImportForm>(f.window.menus.fileImport, [](ImportForm& dialog) {
+            dialog.SourceCommand->click();
+            dialog.OKCommand->click();
+        });
+        QCOMPARE(f.env.prompts.messages(), QStringList{"Import completed successfully."});
+        auto db = f.reopen(book);
+        auto noted =
+            db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Noted'"));
+        QCOMPARE(noted->recordCount(), 1);
+        noted->moveFirst();
+        QCOMPARE(noted->field(QStringLiteral("Notes")).toString(), notes);
     }
 
     void cancelRefreshesTheWindowAllTheSame()
