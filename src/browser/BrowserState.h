@@ -7,8 +7,8 @@
 #include <memory>
 
 // The main window's editing state, shared by the list, editor and chapter
-// procedures. RecipeChanged is not kept here: it is the enabled state of
-// Edit > Undo, so that the menu and the state can never disagree.
+// procedures. RecipeChanged is not kept here: RecipeEditor keeps it as the
+// enabled state of Edit > Undo, so that the menu and the state never disagree.
 struct BrowserState {
     // What the next FillRecipeFields does: blank the boxes for a new recipe,
     // load CurrentRecipeID, or nothing. A one-shot request: it is cleared

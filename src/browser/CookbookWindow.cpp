@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/CookbookWindow.h"
 
+#include "browser/RecipeEditor.h"
 #include "frame/MousePointer.h"
-
-#include <QAction>
-#include <QPushButton>
 
 CookbookWindow::CookbookWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context)
@@ -21,13 +19,12 @@ bool CookbookWindow::busy() const
     return MousePointer::busy();
 }
 
-bool CookbookWindow::RecipeChanged() const
+bool CookbookWindow::RecipeChanged()
 {
-    return menus.undo->isEnabled();
+    return editor().RecipeChanged();
 }
 
 void CookbookWindow::setRecipeChanged(bool changed)
 {
-    menus.undo->setEnabled(changed);
-    controls.undoButton->setEnabled(changed);
+    editor().setRecipeChanged(changed);
 }

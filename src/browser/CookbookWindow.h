@@ -29,9 +29,8 @@ public:
 
     // Whether a long operation is running (the hourglass is up).
     bool busy() const;
-    // Whether the shown recipe has unsaved edits (the enabled state of Edit > Undo).
-    bool RecipeChanged() const;
-    // Sets or clears RecipeChanged: Edit > Undo and the Undo button move together.
+    // The editor's RecipeChanged and setRecipeChanged.
+    bool RecipeChanged();
     void setRecipeChanged(bool changed);
 
     // The browser's procedures that the other commands call on.

@@ -2,8 +2,8 @@
 #include "browser/RecipeEditor.h"
 
 #include "browser/BoxText.h"
-#include "browser/CookbookWindow.h"
-#include "browser/OptionsForm.h"
+#include "browser/BrowserState.h"
+#include "browser/RecipeControls.h"
 #include "browser/RecipeLists.h"
 #include "browser/TextCleanup.h"
 #include "frame/ErrorNumbers.h"
@@ -14,7 +14,6 @@
 #include "store/RecipeTrash.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -35,39 +34,47 @@ void requireRecordset(const std::unique_ptr<Recordset>& recordset)
 }
 } // namespace
 
-RecipeEditor::RecipeEditor(CookbookWindow& window)
-    : window_(window), context_(window.context()), state_(window.state)
+RecipeEditor::RecipeEditor(AppContext& context, BrowserState& state, const RecipeControls& controls,
+                           QAction* undoItem, RecipeLists& lists,
+                           std::function<bool()> removeSpaces)
+    : context_(context), state_(state), controls_(controls), undoItem_(undoItem), lists_(lists),
+      removeSpaces_(std::move(removeSpaces))
 {
-    for (QLineEdit* box :
-         {window_.controls.nameBox, window_.controls.sourceBox, window_.controls.servingsBox}) {
+    for (QLineEdit* box : {controls_.nameBox, controls_.sourceBox, controls_.servingsBox}) {
         // A text longer than its field stays whole in the box (a line edit
         // cuts at 32767 characters by itself): the save is refused with the
         // field's size named, and the text stays to be put right.
         box->setMaxLength(std::numeric_limits<int>::max());
-        QObject::connect(box, &QLineEdit::textChanged, &window_, [this] { boxChanged(); });
+        QObject::connect(box, &QLineEdit::textChanged, box, [this] { boxChanged(); });
     }
-    for (QPlainTextEdit* box : {window_.controls.notesBox, window_.controls.recipeBox})
-        QObject::connect(box, &QPlainTextEdit::textChanged, &window_, [this] { boxChanged(); });
+    for (QPlainTextEdit* box : {controls_.notesBox, controls_.recipeBox})
+        QObject::connect(box, &QPlainTextEdit::textChanged, box, [this] { boxChanged(); });
+}
+
+bool RecipeEditor::RecipeChanged() const
+{
+    return undoItem_->isEnabled();
+}
+
+void RecipeEditor::setRecipeChanged(bool changed)
+{
+    undoItem_->setEnabled(changed);
+    controls_.undoButton->setEnabled(changed);
 }
 
 void RecipeEditor::boxChanged()
 {
     if (!state_.FillingFields)
-        window_.setRecipeChanged(true);
+        setRecipeChanged(true);
 }
 
 void RecipeEditor::clearBoxes()
 {
-    BoxText::show(window_.controls.recipeBox, QString());
-    BoxText::show(window_.controls.nameBox, QString());
-    BoxText::show(window_.controls.sourceBox, QString());
-    BoxText::show(window_.controls.servingsBox, QString());
-    BoxText::show(window_.controls.notesBox, QString());
-}
-
-bool RecipeEditor::removeSpacesOption() const
-{
-    return window_.optionsForm().RemoveCheck->isChecked();
+    BoxText::show(controls_.recipeBox, QString());
+    BoxText::show(controls_.nameBox, QString());
+    BoxText::show(controls_.sourceBox, QString());
+    BoxText::show(controls_.servingsBox, QString());
+    BoxText::show(controls_.notesBox, QString());
 }
 
 void RecipeEditor::FillRecipeFields()
@@ -111,17 +118,17 @@ void RecipeEditor::FillRecipeFields()
                 const auto text = [&](const char* field) {
                     return row.field(QLatin1String(field)).toString();
                 };
-                BoxText::show(window_.controls.recipeBox, text("Recipe"));
-                BoxText::show(window_.controls.nameBox, text("RecipeName"));
-                BoxText::show(window_.controls.sourceBox, text("Source"));
-                BoxText::show(window_.controls.servingsBox, text("Servings"));
-                BoxText::show(window_.controls.notesBox, text("Notes"));
+                BoxText::show(controls_.recipeBox, text("Recipe"));
+                BoxText::show(controls_.nameBox, text("RecipeName"));
+                BoxText::show(controls_.sourceBox, text("Source"));
+                BoxText::show(controls_.servingsBox, text("Servings"));
+                BoxText::show(controls_.notesBox, text("Notes"));
             });
             state_.FillMode = BrowserState::RecipeFill::None;
         }
     }
     state_.FillingFields = false;
-    guard.run([&] { window_.lists().markShownRecipe(); });
+    guard.run([&] { lists_.markShownRecipe(); });
 }
 
 bool RecipeEditor::SaveRecipe()
@@ -135,27 +142,27 @@ bool RecipeEditor::SaveRecipe()
     bool chapterCreated = false;
 
     guard.run([&] {
-        while (TextCleanup::TrimSpaces(window_.controls.nameBox->text()).isEmpty())
-            window_.controls.nameBox->setText(
+        while (TextCleanup::TrimSpaces(controls_.nameBox->text()).isEmpty())
+            controls_.nameBox->setText(
                 prompts.inputBox(QStringLiteral("Enter a name for the recipe just entered"),
                                  QStringLiteral("Save Recipe"), QStringLiteral("Recipe")));
     });
     guard.run([&] {
-        if (TextCleanup::TrimSpaces(BoxText::read(window_.controls.recipeBox)).isEmpty())
-            BoxText::write(window_.controls.recipeBox, QStringLiteral("*none*"));
+        if (TextCleanup::TrimSpaces(BoxText::read(controls_.recipeBox)).isEmpty())
+            BoxText::write(controls_.recipeBox, QStringLiteral("*none*"));
     });
     // Every save cleans the long texts, edited or not. A box whose text the
     // clean-up leaves as it is keeps the stored characters exactly.
     auto cleaned = [&](QPlainTextEdit* box) {
         const QString stored = BoxText::read(box);
         QString text = TextCleanup::CleanUpString(stored);
-        if (removeSpacesOption())
+        if (removeSpaces_())
             text = TextCleanup::RemoveSpaces(text);
         if (text != stored)
             BoxText::show(box, text);
     };
-    guard.run([&] { cleaned(window_.controls.recipeBox); });
-    guard.run([&] { cleaned(window_.controls.notesBox); });
+    guard.run([&] { cleaned(controls_.recipeBox); });
+    guard.run([&] { cleaned(controls_.notesBox); });
     guard.run([&] {
         if (context_.CurrentChapterID >= 0)
             return;
@@ -181,10 +188,9 @@ bool RecipeEditor::SaveRecipe()
     const auto stripped = [](const auto* box) {
         return TextCleanup::TrimSpaces(BoxText::read(box));
     };
-    const BoxTexts texts{stripped(window_.controls.nameBox), stripped(window_.controls.recipeBox),
-                         stripped(window_.controls.sourceBox),
-                         stripped(window_.controls.servingsBox),
-                         stripped(window_.controls.notesBox)};
+    const BoxTexts texts{stripped(controls_.nameBox), stripped(controls_.recipeBox),
+                         stripped(controls_.sourceBox), stripped(controls_.servingsBox),
+                         stripped(controls_.notesBox)};
     auto setTexts = [&](Recordset& row) {
         row.setField(QStringLiteral("RecipeName"), texts.name);
         row.setField(QStringLiteral("Recipe"), texts.recipe);
@@ -233,13 +239,12 @@ bool RecipeEditor::SaveRecipe()
     // The recipe stays changed until it is stored: a refused row keeps the
     // typed text for the next save, and no command leaves it meanwhile.
     if (stored)
-        guard.run([&] { window_.setRecipeChanged(false); });
+        guard.run([&] { setRecipeChanged(false); });
     guard.run([&] { QCoreApplication::processEvents(); });
     if (chapterCreated) {
-        RecipeLists& lists = window_.lists();
-        guard.run([&] { lists.FillChapterCombo(); });
-        guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
-        guard.run([&] { lists.PositionRecipeList(context_.CurrentRecipeID); });
+        guard.run([&] { lists_.FillChapterCombo(); });
+        guard.run([&] { lists_.PositionChapterCombo(context_.CurrentChapterID); });
+        guard.run([&] { lists_.PositionRecipeList(context_.CurrentRecipeID); });
         guard.run([&] { FillRecipeFields(); });
     }
     state_.SavingRecipe = false;
@@ -248,12 +253,12 @@ bool RecipeEditor::SaveRecipe()
 
 bool RecipeEditor::saveIfChanged(bool refillList)
 {
-    if (!window_.RecipeChanged())
+    if (!RecipeChanged())
         return true;
     if (!SaveRecipe())
         return false;
     if (refillList)
-        window_.lists().FillRecipeList();
+        lists_.FillRecipeList();
     return true;
 }
 
@@ -283,7 +288,7 @@ void RecipeEditor::RecipesMenuSave_Click()
     guard.run([&] { saved = saveIfChanged(false); });
     if (!saved)
         return;
-    guard.run([&] { window_.lists().FillRecipeList(); });
+    guard.run([&] { lists_.FillRecipeList(); });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
         FillRecipeFields();
@@ -298,7 +303,7 @@ void RecipeEditor::EditMenuUndo_Click()
         state_.FillMode = BrowserState::RecipeFill::Edit;
         FillRecipeFields();
     });
-    guard.run([&] { window_.setRecipeChanged(false); });
+    guard.run([&] { setRecipeChanged(false); });
 }
 
 void RecipeEditor::RecipesMenuDel_Click()
@@ -330,7 +335,7 @@ void RecipeEditor::RecipesMenuDel_Click()
     });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
-        window_.lists().FillRecipeList();
+        lists_.FillRecipeList();
     });
     guard.run([&] { FillRecipeFields(); });
 }

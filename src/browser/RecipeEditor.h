@@ -2,17 +2,30 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppContext;
-class CookbookWindow;
+class QAction;
+class RecipeLists;
 struct BrowserState;
+struct RecipeControls;
 
 // The recipe shown in the five boxes of the main window: loading it, tracking
 // its changes, storing it whenever the user leaves it, and the commands New,
-// Save, Undo and Delete.
+// Save, Undo and Delete. It keeps the recipe lists in step with what it shows
+// and stores (the lists reach it only through what the window hands them).
 class RecipeEditor {
 public:
-    explicit RecipeEditor(CookbookWindow& window);
+    // undoItem is Edit > Undo; removeSpaces reads the program option that
+    // every save applies.
+    RecipeEditor(AppContext& context, BrowserState& state, const RecipeControls& controls,
+                 QAction* undoItem, RecipeLists& lists, std::function<bool()> removeSpaces);
+
+    // Whether the shown recipe has unsaved edits: the enabled state of
+    // Edit > Undo, so that the menu and the state never disagree.
+    bool RecipeChanged() const;
+    // Sets or clears RecipeChanged: Edit > Undo and the Undo button move together.
+    void setRecipeChanged(bool changed);
 
     // Acts on the one-shot FillMode: AddNew blanks the boxes for a new
     // recipe, Edit loads CurrentRecipeID.
@@ -34,9 +47,11 @@ public:
 private:
     void boxChanged();
     void clearBoxes();
-    bool removeSpacesOption() const;
 
-    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
+    const RecipeControls& controls_;
+    QAction* const undoItem_;
+    RecipeLists& lists_;
+    const std::function<bool()> removeSpaces_;
 };

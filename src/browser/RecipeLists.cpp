@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/RecipeLists.h"
 
-#include "browser/CookbookWindow.h"
+#include "browser/BrowserState.h"
 #include "browser/EntryList.h"
-#include "browser/RecipeEditor.h"
 #include "browser/SortedEntries.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -12,7 +11,6 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -36,14 +34,16 @@ private:
 };
 } // namespace
 
-RecipeLists::RecipeLists(CookbookWindow& window)
-    : window_(window), context_(window.context()), state_(window.state)
+RecipeLists::RecipeLists(AppContext& context, BrowserState& state, QComboBox* chapterCombo,
+                         EntryList* recipeList, ShownRecipe shownRecipe)
+    : context_(context), state_(state), chapterCombo_(chapterCombo), recipeList_(recipeList),
+      shownRecipe_(std::move(shownRecipe))
 {
     // Every pick of the user, also of the chapter already shown (which saves
     // and refills); the program's own selections call the handling themselves.
-    QObject::connect(window_.controls.chapterCombo, &QComboBox::activated, &window_,
+    QObject::connect(chapterCombo_, &QComboBox::activated, chapterCombo_,
                      [this] { ChapterComboClick(); });
-    QObject::connect(window_.controls.recipeList, &EntryList::currentRowChanged, &window_, [this] {
+    QObject::connect(recipeList_, &EntryList::currentRowChanged, recipeList_, [this] {
         ++recipeSelections_;
         RecipeList_Click();
     });
@@ -54,8 +54,8 @@ RecipeLists::RecipeLists(CookbookWindow& window)
         selectionsAtPress_ = recipeSelections_;
         leftPress_ = true;
     });
-    window_.controls.recipeList->viewport()->installEventFilter(pressWatch_.get());
-    QObject::connect(window_.controls.recipeList, &EntryList::rowPressed, &window_, [this] {
+    recipeList_->viewport()->installEventFilter(pressWatch_.get());
+    QObject::connect(recipeList_, &EntryList::rowPressed, recipeList_, [this] {
         if (leftPress_ && recipeSelections_ == selectionsAtPress_)
             RecipeList_Click();
         leftPress_ = false;
@@ -79,8 +79,8 @@ void RecipeLists::FillChapterCombo()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillChapterCombo"),
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
-        const QSignalBlocker quiet(window_.controls.chapterCombo);
-        window_.controls.chapterCombo->clear();
+        const QSignalBlocker quiet(chapterCombo_);
+        chapterCombo_->clear();
         context_.CurrentChapterID = -1;
         context_.CurrentRecipeID = -1;
         state_.IsNewRecipe = true;
@@ -97,8 +97,8 @@ void RecipeLists::FillChapterCombo()
         }))
         return;
     guard.run([&] {
-        const QSignalBlocker quiet(window_.controls.chapterCombo);
-        entries.fill(window_.controls.chapterCombo);
+        const QSignalBlocker quiet(chapterCombo_);
+        entries.fill(chapterCombo_);
     });
     guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
 }
@@ -110,13 +110,13 @@ void RecipeLists::FillRecipeList()
     // No list: an empty one and a blank new recipe, never the rows listed
     // before (they may belong to another chapter).
     const auto showEmpty = [this] {
-        const QSignalBlocker quiet(window_.controls.recipeList);
-        window_.controls.recipeList->clear();
+        const QSignalBlocker quiet(recipeList_);
+        recipeList_->clear();
         context_.CurrentRecipeID = -1;
         state_.FillingRecipeList = false;
         state_.FillMode = BrowserState::RecipeFill::AddNew;
         state_.IsNewRecipe = true;
-        window_.editor().FillRecipeFields();
+        shownRecipe_.fill();
     };
     guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
     state_.FillingRecipeList = true;
@@ -132,8 +132,8 @@ void RecipeLists::FillRecipeList()
         return;
     }
     guard.run([&] {
-        const QSignalBlocker quiet(window_.controls.recipeList);
-        entries.fill(window_.controls.recipeList);
+        const QSignalBlocker quiet(recipeList_);
+        entries.fill(recipeList_);
     });
     guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
     state_.FillingRecipeList = false;
@@ -145,7 +145,7 @@ void RecipeLists::PositionChapterCombo(qint32 chapterId)
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.PositionChapterCombo"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::InvalidPropertyValue, Guard::Leave);
-    QComboBox* combo = window_.controls.chapterCombo;
+    QComboBox* combo = chapterCombo_;
     auto select = [&](int index) {
         {
             const QSignalBlocker quiet(combo);
@@ -180,7 +180,7 @@ void RecipeLists::PositionRecipeList(qint32 recipeId)
         return Guard::GoOn;
     });
     guard.quietly(ErrorNumbers::InvalidIndex, Guard::Leave);
-    EntryList* list = window_.controls.recipeList;
+    EntryList* list = recipeList_;
     auto select = [&](int row) {
         {
             const QSignalBlocker quiet(list);
@@ -220,7 +220,7 @@ void RecipeLists::FillChapterComboListAndFields()
     if (chapterSelections_ != before)
         return;
     FillRecipeList();
-    window_.editor().FillRecipeFields();
+    shownRecipe_.fill();
 }
 
 void RecipeLists::ChapterComboClick()
@@ -228,18 +228,17 @@ void RecipeLists::ChapterComboClick()
     ++chapterSelections_;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
                 Guard::ReportAndContinue);
-    RecipeEditor& editor = window_.editor();
     bool saved = true;
-    guard.run([&] { saved = editor.saveIfChanged(false); });
+    guard.run([&] { saved = shownRecipe_.leave(); });
     if (!saved) {
         guard.run([&] { showSelectionOfShownRecipe(); });
         return;
     }
     guard.run([&] {
-        const int index = window_.controls.chapterCombo->currentIndex();
+        const int index = chapterCombo_->currentIndex();
         if (index < 0)
             throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentChapterID = window_.controls.chapterCombo->itemData(index).toInt();
+        context_.CurrentChapterID = chapterCombo_->itemData(index).toInt();
     });
     guard.run([&] {
         if (!state_.ChangingChapter)
@@ -248,23 +247,22 @@ void RecipeLists::ChapterComboClick()
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
-        editor.FillRecipeFields();
+        shownRecipe_.fill();
     });
 }
 
 void RecipeLists::showSelectionOfShownRecipe()
 {
     if (!inSearchResultsView()) {
-        const QSignalBlocker quiet(window_.controls.chapterCombo);
-        window_.controls.chapterCombo->setCurrentIndex(
-            window_.controls.chapterCombo->findData(context_.CurrentChapterID));
+        const QSignalBlocker quiet(chapterCombo_);
+        chapterCombo_->setCurrentIndex(chapterCombo_->findData(context_.CurrentChapterID));
     }
     markShownRecipe();
 }
 
 void RecipeLists::markShownRecipe()
 {
-    EntryList* list = window_.controls.recipeList;
+    EntryList* list = recipeList_;
     const int row = state_.IsNewRecipe ? -1 : list->rowOfId(context_.CurrentRecipeID);
     if (list->currentRow() == row)
         return;
@@ -278,22 +276,21 @@ void RecipeLists::RecipeList_Click()
         return;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
                 Guard::ReportAndContinue);
-    RecipeEditor& editor = window_.editor();
     bool saved = true;
-    guard.run([&] { saved = editor.saveIfChanged(false); });
+    guard.run([&] { saved = shownRecipe_.leave(); });
     if (!saved) {
         guard.run([&] { showSelectionOfShownRecipe(); });
         return;
     }
     guard.run([&] {
-        const int row = window_.controls.recipeList->currentRow();
+        const int row = recipeList_->currentRow();
         if (row < 0)
             throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentRecipeID = window_.controls.recipeList->id(row);
+        context_.CurrentRecipeID = recipeList_->id(row);
     });
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
-        editor.FillRecipeFields();
+        shownRecipe_.fill();
     });
 }

@@ -3,11 +3,13 @@
 
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class AppContext;
+class EntryList;
+class QComboBox;
 class QObject;
-class CookbookWindow;
 struct BrowserState;
 
 // The chapter combo and the recipe list of the main window: filling them from
@@ -16,7 +18,19 @@ struct BrowserState;
 // program runs the same handling as the user's selection.
 class RecipeLists {
 public:
-    explicit RecipeLists(CookbookWindow& window);
+    // What a selection asks of the recipe shown in the boxes. The recipe
+    // editor knows the lists, not the other way round: the window hands its
+    // procedures in here.
+    struct ShownRecipe {
+        // Before the selection leaves it: store it if it changed; false when
+        // it could not be stored (reported), and the selection goes back.
+        std::function<bool()> leave;
+        // After the selection: FillRecipeFields, as FillMode asks.
+        std::function<void()> fill;
+    };
+
+    RecipeLists(AppContext& context, BrowserState& state, QComboBox* chapterCombo,
+                EntryList* recipeList, ShownRecipe shownRecipe);
     ~RecipeLists();
 
     void FillChapterCombo();
@@ -47,9 +61,11 @@ private:
     // changed recipe that could not be stored is not left).
     void showSelectionOfShownRecipe();
 
-    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
+    QComboBox* const chapterCombo_;
+    EntryList* const recipeList_;
+    const ShownRecipe shownRecipe_;
     quint64 chapterSelections_ = 0; // how often the chapter selection was handled
     // A press on the recipe list that changes no row is handled as a click.
     quint64 recipeSelections_ = 0; // how often the user changed the list's row

@@ -82,8 +82,13 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     // Captions wider than their buttons on this screen's font widen the window.
     const int roomForCaptions = DesignedControls::makeRoomForCaptions(centralWidget());
     createMenus();
-    lists_ = std::make_unique<RecipeLists>(*this);
-    editor_ = std::make_unique<RecipeEditor>(*this);
+    lists_ = std::make_unique<RecipeLists>(
+        context_, state, controls.chapterCombo, controls.recipeList,
+        RecipeLists::ShownRecipe{[this] { return editor_->saveIfChanged(false); },
+                                 [this] { editor_->FillRecipeFields(); }});
+    editor_ =
+        std::make_unique<RecipeEditor>(context_, state, controls, menus.undo, *lists_,
+                                       [this] { return optionsForm().RemoveCheck->isChecked(); });
     chapters_ = std::make_unique<ChapterCommands>(*this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(
