@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/ChapterCommands.h"
 
+#include "browser/BrowserState.h"
 #include "browser/ChapterListForm.h"
-#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/ErrorNumbers.h"
@@ -11,8 +11,6 @@
 #include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
-
-#include <QAction>
 
 namespace {
 const QString ChapterPrompt = QStringLiteral("Enter a name for the chapter.");
@@ -41,8 +39,9 @@ void storeRow(Recordset& row)
 }
 } // namespace
 
-ChapterCommands::ChapterCommands(CookbookWindow& window)
-    : window_(window), context_(window.context()), state_(window.state)
+ChapterCommands::ChapterCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                                 RecipeEditor& editor, QWidget* dialogParent)
+    : context_(context), state_(state), lists_(lists), editor_(editor), dialogParent_(dialogParent)
 {
 }
 
@@ -51,7 +50,7 @@ ChapterCommands::~ChapterCommands() = default;
 ChapterListForm& ChapterCommands::chapterListForm()
 {
     if (!chapterListForm_)
-        chapterListForm_ = new ChapterListForm(context_, &window_);
+        chapterListForm_ = new ChapterListForm(context_, dialogParent_);
     return *chapterListForm_;
 }
 
@@ -59,9 +58,8 @@ void ChapterCommands::ChaptersMenuNew_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuNew_Click"),
                 Guard::ReportAndContinue);
-    RecipeLists& lists = window_.lists();
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return;
     QString name;
@@ -80,9 +78,9 @@ void ChapterCommands::ChaptersMenuNew_Click()
         context_.CurrentChapterID = chapters.field(QStringLiteral("ChapterID")).toInt();
     });
     context_.CurrentRecipeID = -1;
-    guard.run([&] { lists.FillChapterCombo(); });
-    guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
-    guard.run([&] { lists.FillRecipeList(); });
+    guard.run([&] { lists_.FillChapterCombo(); });
+    guard.run([&] { lists_.PositionChapterCombo(context_.CurrentChapterID); });
+    guard.run([&] { lists_.FillRecipeList(); });
 }
 
 void ChapterCommands::ChaptersMenuDel_Click()
@@ -90,9 +88,8 @@ void ChapterCommands::ChaptersMenuDel_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuDel_Click"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
-    RecipeLists& lists = window_.lists();
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    guard.run([&] { saved = editor_.saveIfChanged(false); });
     if (!saved)
         return;
     bool found = false;
@@ -121,11 +118,11 @@ void ChapterCommands::ChaptersMenuDel_Click()
     if (deleted) {
         context_.CurrentRecipeID = -1;
         context_.CurrentChapterID = -1;
-        guard.run([&] { lists.FillChapterCombo(); });
-        guard.run([&] { lists.PositionChapterCombo(-1); });
+        guard.run([&] { lists_.FillChapterCombo(); });
+        guard.run([&] { lists_.PositionChapterCombo(-1); });
     }
-    guard.run([&] { lists.FillRecipeList(); });
-    guard.run([&] { window_.editor().FillRecipeFields(); });
+    guard.run([&] { lists_.FillRecipeList(); });
+    guard.run([&] { editor_.FillRecipeFields(); });
 }
 
 void ChapterCommands::ChaptersMenuEdit_Click()
@@ -133,9 +130,8 @@ void ChapterCommands::ChaptersMenuEdit_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuEdit_Click"),
                 Guard::ReportAndContinue);
     guard.logOnly(ErrorNumbers::NoCurrentRecord);
-    RecipeLists& lists = window_.lists();
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return;
     bool found = false;
@@ -161,19 +157,18 @@ void ChapterCommands::ChaptersMenuEdit_Click()
         chapters.moveToBookmark(chapters.lastModified());
         context_.CurrentChapterID = chapters.field(QStringLiteral("ChapterID")).toInt();
     });
-    guard.run([&] { lists.FillChapterCombo(); });
-    guard.run([&] { lists.PositionChapterCombo(context_.CurrentChapterID); });
-    guard.run([&] { lists.FillRecipeList(); });
+    guard.run([&] { lists_.FillChapterCombo(); });
+    guard.run([&] { lists_.PositionChapterCombo(context_.CurrentChapterID); });
+    guard.run([&] { lists_.FillRecipeList(); });
 }
 
 void ChapterCommands::RecipesMenuCC_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuCC_Click"),
                 Guard::ReportAndContinue);
-    RecipeLists& lists = window_.lists();
     state_.ChangingChapter = true;
     guard.run([&] { chapterListForm().exec(); });
-    guard.run([&] { lists.FillChapterCombo(); });
-    guard.run([&] { lists.PositionRecipeList(context_.CurrentRecipeID); });
+    guard.run([&] { lists_.FillChapterCombo(); });
+    guard.run([&] { lists_.PositionRecipeList(context_.CurrentRecipeID); });
     state_.ChangingChapter = false;
 }

@@ -3,7 +3,9 @@
 
 class AppContext;
 class ChapterListForm;
-class CookbookWindow;
+class QWidget;
+class RecipeEditor;
+class RecipeLists;
 struct BrowserState;
 
 // The Chapters menu (New, Delete, Change Name) and Recipes > Change Chapter.
@@ -11,7 +13,9 @@ struct BrowserState;
 // be refilled from it at once.
 class ChapterCommands {
 public:
-    explicit ChapterCommands(CookbookWindow& window);
+    // Its dialog is a dialog of dialogParent.
+    ChapterCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                    RecipeEditor& editor, QWidget* dialogParent);
     ~ChapterCommands();
 
     void ChaptersMenuNew_Click();
@@ -22,8 +26,10 @@ public:
     ChapterListForm& chapterListForm();
 
 private:
-    CookbookWindow& window_;
     AppContext& context_;
     BrowserState& state_;
+    RecipeLists& lists_;
+    RecipeEditor& editor_;
+    QWidget* dialogParent_;
     ChapterListForm* chapterListForm_ = nullptr;
 };

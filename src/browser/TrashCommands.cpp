@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/TrashCommands.h"
 
-#include "browser/CookbookWindow.h"
+#include "browser/BrowserState.h"
 #include "browser/DeletedRecipesForm.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
@@ -9,9 +9,9 @@
 #include "store/AppContext.h"
 #include "store/Database.h"
 
-#include <QAction>
-
-TrashCommands::TrashCommands(CookbookWindow& window) : window_(window), context_(window.context())
+TrashCommands::TrashCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                             RecipeEditor& editor, QWidget* dialogParent)
+    : context_(context), state_(state), lists_(lists), editor_(editor), dialogParent_(dialogParent)
 {
 }
 
@@ -19,7 +19,7 @@ DeletedRecipesForm& TrashCommands::deletedRecipesForm()
 {
     if (!form_)
         form_ = new DeletedRecipesForm(
-            context_, [this] { showRestored(); }, &window_);
+            context_, [this] { showRestored(); }, dialogParent_);
     return *form_;
 }
 
@@ -28,7 +28,7 @@ void TrashCommands::FileMenuDeleted_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuDeleted_Click"),
                 Guard::ReportAndContinue);
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return;
     guard.run([&] { deletedRecipesForm().exec(); });
@@ -38,12 +38,11 @@ void TrashCommands::showRestored()
 {
     Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.ShowRestored"),
                 Guard::ReportAndContinue);
-    BrowserState& state = window_.state;
     // A restore may have added chapters.
     guard.run([&] {
-        state.ChapterRecordset.reset();
-        state.ChapterRecordset = context_.cookbook().openRecordset(
+        state_.ChapterRecordset.reset();
+        state_.ChapterRecordset = context_.cookbook().openRecordset(
             QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
     });
-    guard.run([&] { window_.lists().FillChapterComboListAndFields(); });
+    guard.run([&] { lists_.FillChapterComboListAndFields(); });
 }

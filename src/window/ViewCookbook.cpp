@@ -89,7 +89,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     editor_ =
         std::make_unique<RecipeEditor>(context_, state, controls, menus.undo, *lists_,
                                        [this] { return optionsForm().RemoveCheck->isChecked(); });
-    chapters_ = std::make_unique<ChapterCommands>(*this);
+    chapters_ = std::make_unique<ChapterCommands>(context_, state, *lists_, *editor_, this);
     cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
     importCommands_ = std::make_unique<ImportCommands>(
         context_, state, *lists_, *editor_,
@@ -107,7 +107,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     exportCommands_ = std::make_unique<ExportCommands>(*this);
     helpCommands_ = std::make_unique<HelpCommands>(context_, this);
     printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
-    trashCommands_ = std::make_unique<TrashCommands>(*this);
+    trashCommands_ = std::make_unique<TrashCommands>(context_, state, *lists_, *editor_, this);
     connectCommands();
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
                 Twips::toPixels(DesignWidth) + roomForCaptions, Twips::toPixels(DesignHeight));
