@@ -2,7 +2,7 @@
 #include "window/CookbookCommands.h"
 
 #include "browser/BrowserState.h"
-#include "browser/OptionsForm.h"
+#include "browser/RecipeControls.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/ErrorNumbers.h"
@@ -20,18 +20,21 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/foreign/JetCopy.h"
-#include "window/ViewCookbook.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
-CookbookCommands::CookbookCommands(ViewCookbook& window)
-    : window_(window), context_(window.context())
+CookbookCommands::CookbookCommands(AppContext& context, BrowserState& state,
+                                   const RecipeControls& controls, RecipeLists& lists,
+                                   RecipeEditor& editor, ImportCommands& imports,
+                                   std::function<void()> showFields,
+                                   std::function<bool()> backupBeforeOpen)
+    : context_(context), state_(state), controls_(controls), lists_(lists), editor_(editor),
+      imports_(imports), showFields_(std::move(showFields)),
+      backupBeforeOpen_(std::move(backupBeforeOpen))
 {
 }
 
@@ -46,7 +49,7 @@ void CookbookCommands::FileMenuNew_Click()
                 Guard::ReportAndContinue);
     bool saved = true;
     // The list shows the saved recipe's name also when the window stays.
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return;
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
@@ -58,7 +61,7 @@ void CookbookCommands::FileMenuNew_Click()
     // refills it); after a declined overwrite the window is left as it was.
     if (!created.untouched && !context_.CookbookPath.isEmpty()) {
         guard.run([&] { OpenCookbook(); });
-        guard.run([&] { window_.ShowFields(); });
+        guard.run([&] { showFields_(); });
     }
     guard.run([&] { MousePointer::set(MousePointer::Default); });
 }
@@ -105,7 +108,6 @@ CookbookCommands::NewFile CookbookCommands::CreateCB()
 bool CookbookCommands::openDatabase(const QString& path)
 {
     // The open cookbook stays open, and usable, until the new one has opened.
-    BrowserState& state = window_.state;
     const QString previousPath = context_.CookbookPath;
     std::unique_ptr<Database> previous = std::move(context_.database);
     std::unique_ptr<Recordset> previousSelection = std::move(context_.mainRecordset);
@@ -127,8 +129,8 @@ bool CookbookCommands::openDatabase(const QString& path)
         keepPrevious();
         return false;
     }
-    state.EditRecordset.reset();
-    state.ChapterRecordset.reset();
+    state_.EditRecordset.reset();
+    state_.ChapterRecordset.reset();
     previousSelection.reset();
     if (previous)
         previous->close();
@@ -140,14 +142,14 @@ void CookbookCommands::FileMenuOpen_Click()
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
                 Guard::ReportAndContinue);
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(false); });
+    guard.run([&] { saved = editor_.saveIfChanged(false); });
     if (!saved)
         return;
     guard.run([&] { OpenCB(); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] {
         if (!context_.CookbookPath.isEmpty())
-            window_.ShowFields();
+            showFields_();
     });
     guard.run([&] { MousePointer::set(MousePointer::Default); });
 }
@@ -185,7 +187,7 @@ void CookbookCommands::OpenCB()
     }
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     if (!guard.run([&] {
-            if (window_.optionsForm().BackupCheck->isChecked()) {
+            if (backupBeforeOpen_()) {
                 context_.programFolder.make();
                 BackupCopy::take(chosen, context_.programFolder.backupFile());
             }
@@ -209,31 +211,29 @@ void CookbookCommands::OpenCookbook()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.OpenCookbook"),
                 Guard::ReportAndContinue);
-    BrowserState& state = window_.state;
-    RecipeLists& lists = window_.lists();
     guard.run([&] {
-        state.ChapterRecordset.reset();
-        state.ChapterRecordset = context_.cookbook().openRecordset(
+        state_.ChapterRecordset.reset();
+        state_.ChapterRecordset = context_.cookbook().openRecordset(
             QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
     });
     context_.CurrentChapterID = -1;
     context_.CurrentRecipeID = -1;
-    state.FillMode = BrowserState::RecipeFill::Edit;
+    state_.FillMode = BrowserState::RecipeFill::Edit;
     guard.run([&] {
-        window_.controls.chapterLabel->setText(QStringLiteral("Chapter"));
-        window_.controls.chapterLabel->adjustSize();
+        controls_.chapterLabel->setText(QStringLiteral("Chapter"));
+        controls_.chapterLabel->adjustSize();
     });
-    guard.run([&] { window_.controls.cookbookViewButton->hide(); });
-    state.InSearchResultsView = false;
-    guard.run([&] { lists.FillChapterComboListAndFields(); });
-    guard.run([&] { window_.controls.chapterCombo->show(); });
+    guard.run([&] { controls_.cookbookViewButton->hide(); });
+    state_.InSearchResultsView = false;
+    guard.run([&] { lists_.FillChapterComboListAndFields(); });
+    guard.run([&] { controls_.chapterCombo->show(); });
 }
 
 void CookbookCommands::openRecipeText(const QString& chosen, int type)
 {
     MousePointer::set(MousePointer::Default);
     if (!context_.CookbookPath.isEmpty() && context_.database && context_.database->isOpen()) {
-        window_.importCommands().importFile(chosen, type);
+        imports_.importFile(chosen, type);
         return;
     }
     const QString kind = type == ImportReaders::MealMasterFile ? QStringLiteral("Meal-Master")

@@ -2,16 +2,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppContext;
-class ViewCookbook;
+class ImportCommands;
+class RecipeEditor;
+class RecipeLists;
+struct BrowserState;
+struct RecipeControls;
 
 // File > New and File > Open: which cookbook file is the open one, the backup
 // copy taken before a file is opened, and bringing the window to the chapter
 // view of the cookbook just opened.
 class CookbookCommands {
 public:
-    explicit CookbookCommands(ViewCookbook& window);
+    // showFields is the window's ShowFields; backupBeforeOpen reads the
+    // program option "Create backup files".
+    CookbookCommands(AppContext& context, BrowserState& state, const RecipeControls& controls,
+                     RecipeLists& lists, RecipeEditor& editor, ImportCommands& imports,
+                     std::function<void()> showFields, std::function<bool()> backupBeforeOpen);
 
     void FileMenuNew_Click();
     void FileMenuOpen_Click();
@@ -44,6 +53,12 @@ private:
     // says how its recipes are brought in.
     void openRecipeText(const QString& chosen, int type);
 
-    ViewCookbook& window_;
     AppContext& context_;
+    BrowserState& state_;
+    const RecipeControls& controls_;
+    RecipeLists& lists_;
+    RecipeEditor& editor_;
+    ImportCommands& imports_;
+    const std::function<void()> showFields_;
+    const std::function<bool()> backupBeforeOpen_;
 };

@@ -86,14 +86,16 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
         context_, state, controls.chapterCombo, controls.recipeList,
         RecipeLists::ShownRecipe{[this] { return editor_->saveIfChanged(false); },
                                  [this] { editor_->FillRecipeFields(); }});
-    editor_ =
-        std::make_unique<RecipeEditor>(context_, state, controls, menus.undo, *lists_,
-                                       [this] { return optionsForm().RemoveCheck->isChecked(); });
+    // The option every save of a recipe, typed or imported, applies.
+    const auto removeSpaces = [this] { return optionsForm().RemoveCheck->isChecked(); };
+    editor_ = std::make_unique<RecipeEditor>(context_, state, controls, menus.undo, *lists_,
+                                             removeSpaces);
     chapters_ = std::make_unique<ChapterCommands>(context_, state, *lists_, *editor_, this);
-    cookbookCommands_ = std::make_unique<CookbookCommands>(*this);
-    importCommands_ = std::make_unique<ImportCommands>(
-        context_, state, *lists_, *editor_,
-        [this] { return optionsForm().RemoveCheck->isChecked(); }, this);
+    importCommands_ =
+        std::make_unique<ImportCommands>(context_, state, *lists_, *editor_, removeSpaces, this);
+    cookbookCommands_ = std::make_unique<CookbookCommands>(
+        context_, state, controls, *lists_, *editor_, *importCommands_, [this] { ShowFields(); },
+        [this] { return optionsForm().BackupCheck->isChecked(); });
     search_ = std::make_unique<SearchCommands>(
         context_, state, controls,
         SearchCommands::ResultsItems{menus.viewResults, menus.copyResults, menus.exportResults,
