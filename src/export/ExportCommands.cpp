@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ExportCommands.h"
 
-#include "browser/CookbookWindow.h"
+#include "browser/BrowserState.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "export/ClipboardCopy.h"
@@ -45,21 +45,26 @@ private:
 
 } // namespace
 
-ExportCommands::ExportCommands(CookbookWindow& window) : window_(window), context_(window.context())
+ExportCommands::ExportCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                               RecipeEditor& editor, std::function<const OptionsForm&()> options,
+                               QWidget* dialogParent)
+    : context_(context), state_(state), lists_(lists), editor_(editor),
+      options_(std::move(options)), dialogParent_(dialogParent)
 {
 }
 
 PreferencesForm& ExportCommands::preferencesForm()
 {
     if (!preferencesForm_)
-        preferencesForm_ = new PreferencesForm(context_, &window_);
+        preferencesForm_ = new PreferencesForm(context_, dialogParent_);
     return *preferencesForm_;
 }
 
 ExportForm& ExportCommands::exportForm()
 {
     if (!exportForm_)
-        exportForm_ = new ExportForm(window_, *this);
+        exportForm_ = new ExportForm(
+            context_, [this] { return preferences(); }, options_, dialogParent_);
     return *exportForm_;
 }
 
@@ -123,7 +128,7 @@ bool ExportCommands::openSelection(Guard& guard, const std::function<QString()>&
 {
     guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
     bool saved = true;
-    guard.run([&] { saved = window_.editor().saveIfChanged(true); });
+    guard.run([&] { saved = editor_.saveIfChanged(true); });
     if (!saved)
         return false;
     bool opened = false;
@@ -157,8 +162,8 @@ void ExportCommands::exportSelection(const char* location, const std::function<Q
         return;
     guard.run([&] { exportForm().exec(); });
     guard.run([&] {
-        window_.state.FillMode = BrowserState::RecipeFill::Edit;
-        window_.lists().FillRecipeList();
-        window_.editor().FillRecipeFields();
+        state_.FillMode = BrowserState::RecipeFill::Edit;
+        lists_.FillRecipeList();
+        editor_.FillRecipeFields();
     });
 }

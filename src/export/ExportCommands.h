@@ -9,15 +9,24 @@
 class AppContext;
 class ExportForm;
 class Guard;
+class OptionsForm;
 class PreferencesForm;
-class CookbookWindow;
+class QWidget;
+class RecipeEditor;
+class RecipeLists;
+struct BrowserState;
 
 // File > Preferences, the four File > Copy to Clipboard items and the four
 // File > Export items of the main window. Each copy or export opens the main
 // recordset on its selection, after storing a changed recipe.
 class ExportCommands {
 public:
-    explicit ExportCommands(CookbookWindow& window);
+    // options gives the program options (loaded on first use) for a
+    // cookbook export's delete after transfer; the dialogs are made children
+    // of dialogParent.
+    ExportCommands(AppContext& context, BrowserState& state, RecipeLists& lists,
+                   RecipeEditor& editor, std::function<const OptionsForm&()> options,
+                   QWidget* dialogParent);
 
     void FileMenuPref_Click();
     void FileMenuCCRF_Click();
@@ -46,8 +55,12 @@ private:
     void copy(const char* location, const std::function<QString()>& query);
     void exportSelection(const char* location, const std::function<QString()>& query);
 
-    CookbookWindow& window_;
     AppContext& context_;
+    BrowserState& state_;
+    RecipeLists& lists_;
+    RecipeEditor& editor_;
+    std::function<const OptionsForm&()> options_;
+    QWidget* dialogParent_;
     PreferencesForm* preferencesForm_ = nullptr;
     ExportForm* exportForm_ = nullptr;
 };

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ExportForm.h"
 
-#include "browser/CookbookWindow.h"
 #include "browser/OptionsForm.h"
 #include "export/CookbookExporter.h"
-#include "export/ExportCommands.h"
-#include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "export/MealMasterExporter.h"
@@ -55,8 +52,10 @@ private:
 
 } // namespace
 
-ExportForm::ExportForm(CookbookWindow& window, ExportCommands& commands)
-    : QDialog(&window), window_(window), context_(window.context()), commands_(commands)
+ExportForm::ExportForm(AppContext& context, std::function<ExportPreferences()> preferences,
+                       std::function<const OptionsForm&()> options, QWidget* parent)
+    : QDialog(parent), context_(context), preferences_(std::move(preferences)),
+      options_(std::move(options))
 {
     setObjectName(QStringLiteral("ExportForm"));
     setWindowTitle(QStringLiteral("Export"));
@@ -144,7 +143,7 @@ void ExportForm::CancelCommand_Click()
 void ExportForm::CreateTextFile()
 {
     LabelProgress progress(ProcessingLabel);
-    const ExportPreferences preferences = commands_.preferences();
+    const ExportPreferences preferences = preferences_();
     const MousePointer::BusyScope busy;
     TextFileExporter(context_, preferences, progress)
         .CreateTextFile(TargetPath, *context_.mainRecordset);
@@ -153,7 +152,7 @@ void ExportForm::CreateTextFile()
 void ExportForm::CreateQCBFile()
 {
     LabelProgress progress(ProcessingLabel);
-    const OptionsForm& options = window_.optionsForm();
+    const OptionsForm& options = options_();
     const MousePointer::BusyScope busy;
     CookbookExporter(context_, progress)
         .CreateQCBFile(TargetPath, *context_.mainRecordset,

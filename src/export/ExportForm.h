@@ -1,25 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "export/ExportPreferences.h"
+
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class AppContext;
-class ExportCommands;
+class OptionsForm;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class CookbookWindow;
 
 // "Export": chooses the kind of target (another cookbook, a text file or a
 // Meal-Master file) and the file, and exports the main recordset there. Made
 // once and only hidden, so the kind and the file name chosen last are
-// offered again.
+// offered again. preferences gives the current copying and exporting
+// preferences for a text file, options the program options for a cookbook
+// (delete after transfer), each asked when an export needs it.
 class ExportForm : public QDialog {
     Q_OBJECT
 
 public:
-    ExportForm(CookbookWindow& window, ExportCommands& commands);
+    ExportForm(AppContext& context, std::function<ExportPreferences()> preferences,
+               std::function<const OptionsForm&()> options, QWidget* parent = nullptr);
 
     void OKCommand_Click();
     void CancelCommand_Click();
@@ -47,7 +52,7 @@ private:
     QString lastTextTarget_;
     QString lastMealMasterTarget_;
 
-    CookbookWindow& window_;
     AppContext& context_;
-    ExportCommands& commands_;
+    std::function<ExportPreferences()> preferences_;
+    std::function<const OptionsForm&()> options_;
 };

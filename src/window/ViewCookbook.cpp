@@ -106,7 +106,9 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
         TextCommands::MenuItems{{menus.undo, menus.cut, menus.copy, menus.paste, menus.deleteText},
                                 menus.removeReturns},
         this);
-    exportCommands_ = std::make_unique<ExportCommands>(*this);
+    exportCommands_ = std::make_unique<ExportCommands>(
+        context_, state, *lists_, *editor_,
+        [this]() -> const OptionsForm& { return optionsForm(); }, this);
     helpCommands_ = std::make_unique<HelpCommands>(context_, this);
     printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
     trashCommands_ = std::make_unique<TrashCommands>(context_, state, *lists_, *editor_, this);
