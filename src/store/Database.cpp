@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/DatabaseState.h"
+#include "store/TextAndIdReader.h"
 #include "store/Workspace.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ TextAndIdRows Database::readTextAndIds(const QString& source, const QString& tex
 {
     requireOpen();
     const TranslatedQuery query = sourceQuery(source, Recordset::Dynaset);
-    return Recordset::readTextAndIds(*state_, table(query.table), query, textField, idField);
+    return TextAndIdReader::read(*state_, table(query.table), query, textField, idField);
 }
 
 void Database::beginTrans()

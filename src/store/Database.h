@@ -3,6 +3,7 @@
 
 #include "store/QueryTranslator.h"
 #include "store/Recordset.h"
+#include "store/TextAndIdRows.h"
 
 #include <QString>
 #include <QStringList>

@@ -448,3 +448,13 @@ QDate QueryTranslator::parseDate(const QString& text)
 {
     return DateInput::parse(text);
 }
+
+QString TranslatedQuery::rowsSelect(const QString& columns, const QString& order) const
+{
+    QString sql =
+        QStringLiteral("SELECT rowid") + columns + QStringLiteral(" FROM ") + quotedName(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return sql + QStringLiteral(" ORDER BY ") +
+           (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid");
+}

@@ -15,6 +15,10 @@ struct TranslatedQuery {
     QString where;           // condition with ? placeholders; empty for all rows
     QVariantList parameters; // one per placeholder, in order
     QString orderBy;         // SQLite ordering; empty for key order
+
+    // The SELECT of the rows in the order a dynaset lists them: rowid, then
+    // columns (each after a comma), sorted by order (if any), then by rowid.
+    QString rowsSelect(const QString& columns, const QString& order) const;
 };
 
 // Translates the program's query dialect, with a tokenizer and a

@@ -9,37 +9,12 @@
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 QString folded(const FieldInfo& field)
 {
     return field.isText() ? QStringLiteral(" COLLATE quelbo_fold") : QString();
-}
-
-// The SELECT of a recordset's rows: columns (after rowid) of the rows of
-// query in its order, then the row keys' order.
-QString rowsSelect(const QString& columns, const QString& table, const TranslatedQuery& query,
-                   const QString& order)
-{
-    QString sql =
-        QStringLiteral("SELECT rowid") + columns + QStringLiteral(" FROM ") + quotedName(table);
-    if (!query.where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + query.where;
-    return sql + QStringLiteral(" ORDER BY ") +
-           (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid");
-}
-
-int fieldColumn(const TableInfo& table, const QString& name)
-{
-    const int index = table.indexOf(name);
-    if (index < 0)
-        throw QuelboError(ErrorNumbers::ItemNotFound,
-                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
-                                         "field '%2'.)")
-                              .arg(table.name, name));
-    return index;
 }
 
 qsizetype characterCount(const QString& text)
@@ -49,45 +24,6 @@ qsizetype characterCount(const QString& text)
         if (!text.at(i).isLowSurrogate())
             ++count;
     return count;
-}
-
-// Appends UTF-8 text decoded as QString::fromUtf8 decodes it: ASCII, nearly
-// every name, told eight bytes at a time and copied as it stands; one- and
-// two-byte sequences (accented Latin letters) decoded in place; a text with
-// anything else through fromUtf8.
-void appendUtf8(QString& to, QByteArrayView bytes)
-{
-    quint64 any = 0;
-    qsizetype whole = 0;
-    for (; bytes.size() - whole >= 8; whole += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes.data() + whole, sizeof word);
-        any |= word;
-    }
-    for (qsizetype i = whole; i < bytes.size(); ++i)
-        any |= static_cast<unsigned char>(bytes[i]);
-    if ((any & 0x8080808080808080ULL) == 0) {
-        to.append(QLatin1StringView(bytes.data(), bytes.size()));
-        return;
-    }
-    const qsizetype at = to.size();
-    to.resize(at + bytes.size());
-    QChar* out = to.data() + at;
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = in + bytes.size();
-    while (in != end) {
-        if (*in < 0x80) {
-            *out++ = QChar(char16_t(*in++));
-        } else if (*in >= 0xC2 && *in <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
-            *out++ = QChar(char16_t((*in & 0x1F) << 6 | (in[1] & 0x3F)));
-            in += 2;
-        } else {
-            to.truncate(at);
-            to.append(QString::fromUtf8(bytes));
-            return;
-        }
-    }
-    to.truncate(out - to.constData());
 }
 
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
@@ -134,7 +70,7 @@ void Recordset::loadKeys() const
         const FieldInfo& key = table_.fields.at(table_.indexOf(indexField_));
         order = quotedName(key.name) + folded(key);
     }
-    const QString sql = rowsSelect(columns, table_.name, query_, order);
+    const QString sql = query_.rowsSelect(columns, order);
     SqliteStatement select = state_->connection->prepare(sql);
     select.bindAll(query_.parameters);
     keys_.clear();
@@ -262,7 +198,7 @@ void Recordset::movePrevious()
 
 int Recordset::columnOf(const QString& name) const
 {
-    return fieldColumn(table_, name);
+    return table_.columnOf(name);
 }
 
 const FieldInfo& Recordset::fieldInfo(const QString& name) const
@@ -308,39 +244,6 @@ const QVariant& Recordset::fieldAt(int index) const
     if (mode_ == Adding)
         return null;
     return readAhead(index);
-}
-
-TextAndIdRows Recordset::readTextAndIds(DatabaseState& state, const TableInfo& table,
-                                        const TranslatedQuery& query, const QString& textField,
-                                        const QString& idField)
-{
-    const int text = fieldColumn(table, textField);
-    const int id = fieldColumn(table, idField);
-    const FieldInfo& textInfo = table.fields.at(text);
-    const FieldInfo& idInfo = table.fields.at(id);
-    SqliteStatement select = state.connection->prepare(rowsSelect(
-        QLatin1Char(',') + quotedName(textInfo.name) + QLatin1Char(',') + quotedName(idInfo.name),
-        table.name, query, query.orderBy));
-    select.bindAll(query.parameters);
-    TextAndIdRows rows;
-    while (select.step()) {
-        // Whole numbers, nearly every ID, are taken as stored; anything else
-        // as field() would give it.
-        const qint32 id =
-            select.type(2) == SqliteStatement::Integer && idInfo.kind == FieldInfo::Long
-                ? qint32(select.int64(2))
-                : fromStored(select, idInfo, 2).toInt();
-        if (textInfo.isText()) {
-            // A text field's value of any stored type reads as SQLite's text
-            // of it, as field() gives it (Null as empty).
-            appendUtf8(rows.texts, select.utf8(1));
-            rows.ends.push_back(rows.texts.size());
-            rows.ids.push_back(id);
-        } else {
-            rows.add(fromStored(select, textInfo, 1).toString(), id);
-        }
-    }
-    return rows;
 }
 
 QVariant Recordset::fromStored(const SqliteStatement& row, const FieldInfo& field, int column)

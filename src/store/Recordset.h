@@ -5,7 +5,6 @@
 #include "store/RowBlock.h"
 #include "store/SqliteStatement.h"
 #include "store/TableInfo.h"
-#include "store/TextAndIdRows.h"
 
 #include <QDate>
 #include <QHash>
@@ -85,13 +84,6 @@ public:
     void seek(const QString& comparison, const QVariant& key);
 
     void close();
-
-    // The text and ID fields of every row of query, in the order a dynaset
-    // on it lists them, read by one statement into their final types (each
-    // value as field() would give it). 3265 when the table lacks a field.
-    static TextAndIdRows readTextAndIds(DatabaseState& state, const TableInfo& table,
-                                        const TranslatedQuery& query, const QString& textField,
-                                        const QString& idField);
 
 private:
     friend class Database;

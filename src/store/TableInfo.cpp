@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TableInfo.h"
 
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
 #include "store/CookbookSchema.h"
 #include "store/SqliteConnection.h"
 
@@ -43,6 +45,17 @@ int TableInfo::indexOf(const QString& fieldName) const
         if (fields.at(i).name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+int TableInfo::columnOf(const QString& fieldName) const
+{
+    const int index = indexOf(fieldName);
+    if (index < 0)
+        throw QuelboError(ErrorNumbers::ItemNotFound,
+                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
+                                         "field '%2'.)")
+                              .arg(name, fieldName));
+    return index;
 }
 
 QString TableInfo::indexField(const QString& indexName) const

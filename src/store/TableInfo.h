@@ -34,6 +34,8 @@ struct TableInfo {
 
     // Position of a field, by name without regard to case; -1 when missing.
     int indexOf(const QString& fieldName) const;
+    // The same; 3265 when the table has no such field.
+    int columnOf(const QString& fieldName) const;
     // The field an index name stands for: "PrimaryKey", a named index, or the
     // primary key field by its own name. Empty when there is none.
     QString indexField(const QString& indexName) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -27,4 +28,6 @@ struct TextAndIdRows {
         ends.push_back(texts.size());
         ids.push_back(id);
     }
+    // The same for a text in UTF-8, decoded as QString::fromUtf8 decodes it.
+    void addUtf8(QByteArrayView text, qint32 id);
 };
