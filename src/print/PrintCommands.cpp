@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintCommands.h"
 
-#include "browser/CookbookWindow.h"
 #include "browser/RecipeEditor.h"
-#include "export/ExportCommands.h"
 #include "export/Selections.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
@@ -18,15 +16,16 @@
 #include "print/engine/PdfTarget.h"
 #include "store/AppContext.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-PrintCommands::PrintCommands(CookbookWindow& window, ExportCommands& exports)
-    : window_(window), exports_(exports), context_(window.context())
+PrintCommands::PrintCommands(AppContext& context, RecipeEditor& editor,
+                             std::function<void()> loadPreferences, QWidget* parent)
+    : context_(context), editor_(editor), loadPreferences_(std::move(loadPreferences)),
+      parent_(parent)
 {
 }
 
@@ -41,21 +40,21 @@ PrintCommands::~PrintCommands()
 PrintSetupForm& PrintCommands::printSetupForm()
 {
     if (!setupForm_)
-        setupForm_ = new PrintSetupForm(context_, *this, &window_);
+        setupForm_ = new PrintSetupForm(context_, *this, parent_);
     return *setupForm_;
 }
 
 PreviewForm& PrintCommands::previewForm()
 {
     if (!previewForm_)
-        previewForm_ = new PreviewForm(context_, *this, &window_);
+        previewForm_ = new PreviewForm(context_, *this, parent_);
     return *previewForm_;
 }
 
 PrintOptions& PrintCommands::printOptions()
 {
     if (!printOptions_)
-        printOptions_ = new PrintOptions(context_, &window_);
+        printOptions_ = new PrintOptions(context_, parent_);
     return *printOptions_;
 }
 
@@ -83,7 +82,7 @@ QPrinter& PrintCommands::printer()
 
 void PrintCommands::loadPreferencesForm()
 {
-    exports_.preferencesForm();
+    loadPreferences_();
 }
 
 void PrintCommands::printerSetup(const char* location)
@@ -184,7 +183,7 @@ void PrintCommands::FileMenuPrintSR_Click()
 void PrintCommands::print(const char* location, bool cards, const std::function<QString()>& query)
 {
     Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
-    guard.run([&] { window_.editor().saveIfChanged(true); });
+    guard.run([&] { editor_.saveIfChanged(true); });
     guard.run([&] { printSetupForm().setCardControlsEnabled(cards); });
     // An empty selection is reported here and once more by the layout.
     guard.run([&] { Selections::openMainRecordset(context_, query()); });

@@ -12,16 +12,19 @@ class PrintOptions;
 class PrintSetupForm;
 class PrintTarget;
 class QPrinter;
-class CookbookWindow;
-class ExportCommands;
+class QWidget;
+class RecipeEditor;
 
 // File > Printer Setup and the four File > Print items of the main window,
 // and the print dialogs they lead to: the print settings dialog and the
 // preview window, each made on first use.
 class PrintCommands {
 public:
-    // exports holds the Preferences dialog, which the preview loads.
-    PrintCommands(CookbookWindow& window, ExportCommands& exports);
+    // The editor stores a changed recipe before a print; loadPreferences
+    // loads the export preferences dialog, which comes up with the preview;
+    // the dialogs are parent's.
+    PrintCommands(AppContext& context, RecipeEditor& editor, std::function<void()> loadPreferences,
+                  QWidget* parent);
     ~PrintCommands();
 
     void FileMenuPrintSet_Click();
@@ -52,9 +55,10 @@ private:
     // A PDF file of that name, replaced only when the user says so.
     std::unique_ptr<PrintTarget> pdfTarget(const QString& name);
 
-    CookbookWindow& window_;
-    ExportCommands& exports_;
     AppContext& context_;
+    RecipeEditor& editor_;
+    std::function<void()> loadPreferences_;
+    QWidget* parent_;
     QPointer<PrintSetupForm> setupForm_;
     QPointer<PreviewForm> previewForm_;
     QPointer<PrintOptions> printOptions_;

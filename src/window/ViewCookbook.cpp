@@ -110,7 +110,8 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
         context_, state, *lists_, *editor_,
         [this]() -> const OptionsForm& { return optionsForm(); }, this);
     helpCommands_ = std::make_unique<HelpCommands>(context_, this);
-    printCommands_ = std::make_unique<PrintCommands>(*this, *exportCommands_);
+    printCommands_ = std::make_unique<PrintCommands>(
+        context_, *editor_, [this] { exportCommands_->preferencesForm(); }, this);
     trashCommands_ = std::make_unique<TrashCommands>(context_, state, *lists_, *editor_, this);
     connectCommands();
     setGeometry(Twips::toPixels(DesignLeft), Twips::toPixels(DesignTop),
