@@ -11,6 +11,7 @@ class QKeyEvent;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 class ReplaceForm;
 struct RecipeControls;
 
