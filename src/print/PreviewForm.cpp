@@ -12,10 +12,9 @@
 #include "print/IndexCards.h"
 #include "print/LayoutProgress.h"
 #include "print/PreviewArea.h"
-#include "print/PrintCommands.h"
 #include "print/PrintOptions.h"
 #include "print/PrintSettings.h"
-#include "print/PrintSetupForm.h"
+#include "print/ProgramPrinter.h"
 #include "print/TwoSidedCards.h"
 #include "print/engine/PrintTarget.h"
 #include "store/AppContext.h"
@@ -85,8 +84,10 @@ private:
     EventPacer pacer_;
 };
 
-PreviewForm::PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context), commands_(commands),
+PreviewForm::PreviewForm(AppContext& context, ProgramPrinter& printer, PrintOptions& printOptions,
+                         std::function<PrintChoices()> choices, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context), printer_(printer),
+      printOptions_(printOptions), choices_(std::move(choices)),
       progress_(std::make_unique<CaptionProgress>(*this, stopRequested_)),
       layout_(std::make_unique<PageLayout>(context, engine_, *progress_))
 {
@@ -149,13 +150,12 @@ void PreviewForm::Form_Load()
 {
     Guard guard(context_.errorReport, QStringLiteral("PreviewForm.Form_Load"),
                 Guard::ReportAndContinue);
-    guard.run([&] { applyCardSetup(commands_.printSetupForm().choices()); });
+    guard.run([&] { applyCardSetup(choices_()); });
     guard.run([&] {
         PreviewZoom = 50;
         engine_.ZoomPercent = PreviewZoom;
     });
     guard.run([&] { formatForm(); });
-    guard.run([&] { commands_.loadPreferencesForm(); });
 }
 
 FormatForm& PreviewForm::formatForm()
@@ -220,7 +220,7 @@ void PreviewForm::closeEvent(QCloseEvent* event)
 void PreviewForm::takePrinterPaper()
 {
     // The engine takes up the printer's page at every layout.
-    const QPageLayout page = commands_.printer().pageLayout();
+    const QPageLayout page = printer_.printer().pageLayout();
     const QPageSize paper = page.pageSize();
     if (paper.id() != QPageSize::Custom) {
         engine_.setPaperSizeCode(paper.id());
@@ -310,7 +310,7 @@ QString PreviewForm::layoutKey(const PrintChoices& c) const
 
 void PreviewForm::RefreshCB()
 {
-    current_ = commands_.printSetupForm().choices();
+    current_ = choices_();
     preparePaper(current_);
     // Laid out again only when something the pages depend on has changed:
     // a long selection takes a while, and the same pages would come out.
@@ -328,13 +328,13 @@ void PreviewForm::RefreshCB()
 
 void PreviewForm::QuickPrint(const PrintChoices& choices)
 {
-    std::unique_ptr<PrintTarget> target = commands_.openPrintTarget();
+    std::unique_ptr<PrintTarget> target = printer_.openPrintTarget();
     engine_.PreviewMode = false;
     engine_.setPrinter(target.get());
     layOut(choices);
     engine_.setPrinter(nullptr);
     engine_.PreviewMode = true;
-    commands_.tellWherePagesWent(*target);
+    printer_.tellWherePagesWent(*target);
     // The printed pages are not kept: a preview that shows lays out again.
     if (isVisible())
         Form_Activate();
@@ -420,14 +420,14 @@ void PreviewForm::PrintCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     std::unique_ptr<PrintTarget> target;
-    const bool opened = guard.run([&] { target = commands_.openPrintTarget(); });
+    const bool opened = guard.run([&] { target = printer_.openPrintTarget(); });
     // The file dialog and the overwrite question leave the preview in front.
     raise();
     activateWindow();
     if (!opened || !target)
         return;
     engine_.setPrinter(target.get());
-    const PrintChoices choices = commands_.printSetupForm().choices();
+    const PrintChoices choices = choices_();
     if (choices.indexCardMode()) {
         busy_ = true;
         guard.run([&] {
@@ -435,17 +435,16 @@ void PreviewForm::PrintCommand_Click()
         });
         busy_ = false;
         if (guard.run([&] { target->endJob(); }))
-            commands_.tellWherePagesWent(*target);
+            printer_.tellWherePagesWent(*target);
         engine_.setPrinter(nullptr);
         return;
     }
     guard.run([&] {
-        PrintOptions& options = commands_.printOptions();
-        options.setEngine(engine_);
-        options.exec();
+        printOptions_.setEngine(engine_);
+        printOptions_.exec();
     });
     if (guard.run([&] { target->endJob(); }))
-        commands_.tellWherePagesWent(*target);
+        printer_.tellWherePagesWent(*target);
     engine_.setPrinter(nullptr);
     // Back from the print options: the pages are laid out anew.
     Form_Activate();
@@ -458,7 +457,7 @@ void PreviewForm::SavePdfCommand_Click()
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     std::unique_ptr<PrintTarget> target;
     const bool opened =
-        guard.run([&] { target = commands_.openPdfTarget(QStringLiteral("Save as PDF")); });
+        guard.run([&] { target = printer_.openPdfTarget(QStringLiteral("Save as PDF")); });
     raise();
     activateWindow();
     if (!opened)
@@ -487,7 +486,7 @@ void PreviewForm::applyCardSetup(const PrintChoices& choices)
         restoreCardSetup();
     if (!choices.indexCardMode() || cardSetupApplied_)
         return;
-    QPrinter& printer = commands_.printer();
+    QPrinter& printer = printer_.printer();
     savedPrinterPaper_ = printer.pageLayout().pageSize();
     savedPrinterOrientation_ = printer.pageLayout().orientation();
     savedEnginePaper_ = engine_.PaperSizeCode();
@@ -509,7 +508,7 @@ void PreviewForm::restoreCardSetup()
     if (!cardSetupApplied_)
         return;
     cardSetupApplied_ = false;
-    QPrinter& printer = commands_.printer();
+    QPrinter& printer = printer_.printer();
     printer.setPageSize(savedPrinterPaper_);
     printer.setPageOrientation(QPageLayout::Orientation(savedPrinterOrientation_));
     engine_.setPaperSizeCode(savedEnginePaper_);

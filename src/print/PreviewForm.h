@@ -8,13 +8,14 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class AppContext;
 class FormatForm;
 class PreviewArea;
-class PrintCommands;
 class PrintOptions;
+class ProgramPrinter;
 class QPushButton;
 
 // The print preview: the laid-out pages at 25, 50, 100 or 200 percent, page
@@ -26,7 +27,10 @@ class PreviewForm : public QWidget {
     Q_OBJECT
 
 public:
-    PreviewForm(AppContext& context, PrintCommands& commands, QWidget* parent);
+    // choices tells what the print settings dialog says now; the printer
+    // takes the pages and the print options print a range of them.
+    PreviewForm(AppContext& context, ProgramPrinter& printer, PrintOptions& printOptions,
+                std::function<PrintChoices()> choices, QWidget* parent);
     ~PreviewForm() override;
 
     PrintEngine& engine() { return engine_; }
@@ -92,7 +96,9 @@ private:
     void setCommandsEnabled(bool enabled);
 
     AppContext& context_;
-    PrintCommands& commands_;
+    ProgramPrinter& printer_;
+    PrintOptions& printOptions_;
+    const std::function<PrintChoices()> choices_;
     PrintEngine engine_;
     std::unique_ptr<CaptionProgress> progress_;
     std::unique_ptr<PageLayout> layout_;

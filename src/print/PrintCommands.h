@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "print/ProgramPrinter.h"
+
 #include <QPointer>
-#include <QString>
 #include <functional>
-#include <memory>
 
 class AppContext;
 class PreviewForm;
 class PrintOptions;
 class PrintSetupForm;
-class PrintTarget;
-class QPrinter;
 class QWidget;
 class RecipeEditor;
+struct PrintChoices;
 
 // File > Printer Setup and the four File > Print items of the main window,
-// and the print dialogs they lead to: the print settings dialog and the
-// preview window, each made on first use.
+// and the print dialogs they lead to: the print settings dialog, whose
+// preview, Quick Print and printer set-up are done here, and the preview
+// window, each made on first use.
 class PrintCommands {
 public:
     // The editor stores a changed recipe before a print; loadPreferences
@@ -34,35 +34,25 @@ public:
     void FileMenuPrintSR_Click();
 
     PrintSetupForm& printSetupForm();
-    PreviewForm& previewForm();
-    PrintOptions& printOptions();
-
     // The program's printer, as the printer set-up leaves it.
-    QPrinter& printer();
-    // The printer set-up dialog; Cancel ends it quietly.
-    void printerSetup(const char* location);
-    // Where printed pages go: the printer, or on a machine without one a PDF
-    // file the user names. Throws 32755 when the user cancels.
-    std::unique_ptr<PrintTarget> openPrintTarget();
-    std::unique_ptr<PrintTarget> openPdfTarget(const QString& title);
-    // After a print into the file the printer set-up named: where the pages are.
-    void tellWherePagesWent(const PrintTarget& target);
-    // The export preferences dialog, loaded (not shown) with the preview.
-    void loadPreferencesForm();
+    QPrinter& printer() { return programPrinter_.printer(); }
 
 private:
+    PreviewForm& previewForm();
+    PrintOptions& printOptions();
     void print(const char* location, bool cards, const std::function<QString()>& query);
-    // A PDF file of that name, replaced only when the user says so.
-    std::unique_ptr<PrintTarget> pdfTarget(const QString& name);
+    // The printer set-up dialog; Cancel ends it quietly.
+    void printerSetup(const char* location);
+    // The print settings dialog's Print Preview and Quick Print.
+    void showPreview();
+    void quickPrint(const PrintChoices& choices);
 
     AppContext& context_;
     RecipeEditor& editor_;
     std::function<void()> loadPreferences_;
     QWidget* parent_;
+    ProgramPrinter programPrinter_;
     QPointer<PrintSetupForm> setupForm_;
     QPointer<PreviewForm> previewForm_;
     QPointer<PrintOptions> printOptions_;
-    // A printer of our own when the prompts are not the program's (tests).
-    std::unique_ptr<QPrinter> ownPrinter_;
-    bool paperTaken_ = false;
 };

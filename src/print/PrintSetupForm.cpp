@@ -6,14 +6,11 @@
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
 #include "frame/Twips.h"
-#include "print/PreviewForm.h"
-#include "print/PrintCommands.h"
 #include "print/PrintSettings.h"
 #include "store/AppContext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,8 +31,8 @@ QFont screenFont(const PrintFont& font)
 
 } // namespace
 
-PrintSetupForm::PrintSetupForm(AppContext& context, PrintCommands& commands, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), context_(context), commands_(commands)
+PrintSetupForm::PrintSetupForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), context_(context)
 {
     setObjectName(QStringLiteral("PrintSetupForm"));
     setWindowTitle(QStringLiteral("Print "));
@@ -242,21 +239,17 @@ void PrintSetupForm::PreviewCommand_Click()
                 Guard::ReportAndContinue);
     guard.run([&] { SaveOptions(); });
     guard.run([&] { SaveFields(); });
-    guard.run([&] { commands_.previewForm().engine().PreviewMode = true; });
-    guard.run([&] { commands_.previewForm().showPreview(); });
+    Q_EMIT previewRequested();
 }
 
 void PrintSetupForm::PrintCommand_Click()
 {
-    Guard guard(context_.errorReport, QStringLiteral("PrintSetupForm.PrintCommand_Click"),
-                Guard::ReportAndContinue);
-    guard.quietly(ErrorNumbers::DialogCancelled);
-    guard.run([&] { commands_.previewForm().QuickPrint(choices()); });
+    Q_EMIT quickPrintRequested(choices());
 }
 
 void PrintSetupForm::PrintSetupCommand_Click()
 {
-    commands_.printerSetup("PrintSetupForm.PrintSetupCommand");
+    Q_EMIT printerSetupRequested();
 }
 
 void PrintSetupForm::fontCommand(const char* location, const QString& section)

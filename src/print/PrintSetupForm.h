@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class AppContext;
-class PrintCommands;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -16,14 +15,15 @@ class QRadioButton;
 
 // The print settings dialog, shown without being modal by the four
 // File > Print commands: what to print and how, the two fonts, printer
-// set-up, and the start of a preview or a Quick Print. The layout reads its
-// controls as they stand. Close only hides it; closing it by its window
-// frame destroys it, and the next use loads it again from the store.
+// set-up, and the start of a preview or a Quick Print, which it asks of the
+// commands that opened it. The layout reads its controls as they stand.
+// Close only hides it; closing it by its window frame destroys it, and the
+// next use loads it again from the store.
 class PrintSetupForm : public QWidget {
     Q_OBJECT
 
 public:
-    PrintSetupForm(AppContext& context, PrintCommands& commands, QWidget* parent);
+    PrintSetupForm(AppContext& context, QWidget* parent);
 
     void GetFonts();
     void GetOptions();
@@ -69,11 +69,18 @@ public:
     QPushButton* PrintSetupCommand = nullptr;
     QPushButton* CancelCommand = nullptr;
 
+Q_SIGNALS:
+    // Print Preview, once the choices are stored.
+    void previewRequested();
+    // Quick Print of these choices.
+    void quickPrintRequested(const PrintChoices& choices);
+    // Printer Setup.
+    void printerSetupRequested();
+
 private:
     void createControls();
     void fontCommand(const char* location, const QString& section);
     void applyChoices(const PrintChoices& choices);
 
     AppContext& context_;
-    PrintCommands& commands_;
 };

@@ -510,6 +510,49 @@ private Q_SLOTS:
         QCOMPARE(preview.engine().PageHeightTwips(), 612.0 * 20);
     }
 
+    // Printer Setup of the print settings keeps the chosen paper as the File
+    // menu's does, but not a card's page that a preview has put on the printer.
+    void thePrintSettingsPrinterSetupKeepsThePaper_data()
+    {
+        QTest::addColumn<bool>("cardPreview");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("paper") << false << "Legal";
+        QTest::newRow("card preview shown") << true << "none";
+    }
+    void thePrintSettingsPrinterSetupKeepsThePaper()
+    {
+        QFETCH(bool, cardPreview);
+        QFETCH(QString, kept);
+        Window w;
+        QPrinter& printer = w.commands().printer();
+        w.window.menus.printRecipe->trigger();
+        if (cardPreview) {
+            w.setup().SmallIndexOption->click();
+            w.setup().PreviewCommand->click();
+            QCoreApplication::processEvents();
+            QVERIFY(w.preview() && w.preview()->isVisible());
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        } else {
+            printer.setPageSize(QPageSize(QPageSize::Legal));
+        }
+        w.env.prompts.answerPrinterSetup(true);
+        w.setup().PrintSetupCommand->click();
+        QCOMPARE(w.env.prompts.pendingAnswers(), 0);
+        QCOMPARE(w.env.settings->get("Printer", "Paper", "none"), kept);
+        QCOMPARE(w.env.prompts.messages(), QStringList());
+    }
+
+    // The export preferences dialog is loaded, not shown, with the preview.
+    void thePreviewLoadsTheExportPreferences()
+    {
+        Window w;
+        QVERIFY(!w.window.findChild<QWidget*>(QStringLiteral("PreferencesForm")));
+        w.showPreview();
+        const auto* preferences = w.window.findChild<QWidget*>(QStringLiteral("PreferencesForm"));
+        QVERIFY(preferences);
+        QVERIFY(!preferences->isVisible());
+    }
+
     // Shown, the preview is at 100 percent, however many resizes the window
     // manager sends.
     void theZoomIsSetOnce()
