@@ -72,7 +72,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
-    : CookbookWindow(context, parent), endProgram_([] { QCoreApplication::exit(0); })
+    : QMainWindow(parent), context_(context), endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
     setWindowTitle(QStringLiteral("Quelbo Recipe File"));
@@ -119,6 +119,14 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
 }
 
 ViewCookbook::~ViewCookbook() = default;
+
+bool ViewCookbook::busy()
+{
+    // A long operation (an import, an export, a copy, a print layout) shows
+    // the hourglass and lets window events run; ending the program then would
+    // close the cookbook under its feet, so File > Exit and the close box wait.
+    return MousePointer::busy();
+}
 
 void ViewCookbook::placeAtDesign(QWidget* control, const QRect& twips)
 {

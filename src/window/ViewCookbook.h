@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/CookbookWindow.h"
+#include "browser/BrowserState.h"
+#include "browser/MainMenus.h"
+#include "browser/RecipeControls.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -9,10 +11,14 @@
 #include <memory>
 #include <vector>
 
+class AppContext;
 class ChapterCommands;
 class CookbookCommands;
-class ImportCommands;
 class ExportCommands;
+class ImportCommands;
+class OptionsForm;
+class RecipeEditor;
+class RecipeLists;
 class HelpCommands;
 class PrintCommands;
 class SearchCommands;
@@ -22,14 +28,24 @@ class QFrame;
 class QLabel;
 class QMenu;
 
-// The main window: its controls, menus and layout, and the program's orderly
-// end. Every control and menu item carries its design name as objectName.
-class ViewCookbook : public CookbookWindow {
+// The main window: its controls, menus and layout, the command classes that
+// work on them, and the program's orderly end. Every control and menu item
+// carries its design name as objectName. The command classes are given only
+// the controls, items, state and procedures they work on, never the window.
+class ViewCookbook : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit ViewCookbook(AppContext& context, QWidget* parent = nullptr);
     ~ViewCookbook() override;
+
+    // The controls and menus of the window, with its editing state.
+    RecipeControls controls;
+    MainMenus menus;
+    BrowserState state;
+
+    // Whether a long operation is running (the hourglass is up).
+    static bool busy();
 
     // The window's Load: check mark of Log Errors, cleared flags, layout.
     void Form_Load();
@@ -48,8 +64,8 @@ public:
     void closeCookbook();
 
     // The subsystem procedures that work on this window.
-    RecipeLists& lists() override { return *lists_; }
-    RecipeEditor& editor() override { return *editor_; }
+    RecipeLists& lists() { return *lists_; }
+    RecipeEditor& editor() { return *editor_; }
     ChapterCommands& chapters() { return *chapters_; }
     ImportCommands& importCommands() { return *importCommands_; }
     SearchCommands& search() { return *search_; }
@@ -63,13 +79,15 @@ public:
     void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
     // The program options, loaded on first use and kept for the whole run.
-    OptionsForm& optionsForm() override;
+    OptionsForm& optionsForm();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    AppContext& context_;
+
     void createControls();
     void createMenus();
     // Every menu item and button runs the command of its subsystem.

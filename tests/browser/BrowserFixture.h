@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "browser/EntryList.h"
 #include "browser/OptionsForm.h"
+#include "browser/RecipeEditor.h"
 #include "window/ViewCookbook.h"
 
 #include <QAction>

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea soup"));
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Pea soup"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QCOMPARE(StoreFixture::sql(book, "SELECT RecipeName FROM Recipes ORDER BY RecipeID"),
                  QStringList({"Pea soup", "Bean", "Rye"}));
         QCOMPARE(StoreFixture::fileBytes(other), otherBefore);
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Apple loaf"));
         QCOMPARE(f.window.controls.recipeBox->toPlainText(), QStringLiteral("Body of Apple loaf"));
         QCOMPARE(f.window.controls.sourceBox->text(), QStringLiteral("Source of Apple loaf"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QTest::keyClick(popup, Qt::Key_Return);
         QTRY_VERIFY(!popup->window()->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("Soups"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QCOMPARE(f.listTexts(), QStringList({"Bean", "Pea soup"}));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Bean"));
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Bean"));
@@ -510,7 +510,7 @@ private Q_SLOTS:
         f.pickRecipe(QStringLiteral("Pea"));
         f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas"));
         f.window.menus.saveRecipe->trigger();
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         auto db = f.reopen(book);
         auto row =
             db->openRecordset(QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = 'Pea'"));
@@ -635,7 +635,7 @@ private Q_SLOTS:
                                           {{QStringLiteral("Cakes"), {QStringLiteral("Torte")}}});
         f.open(first);
         f.window.controls.recipeBox->setPlainText(QStringLiteral("Split peas"));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
         f.open(second);
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Torte"));
         auto db = f.reopen(first);

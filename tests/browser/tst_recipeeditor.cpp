@@ -84,7 +84,7 @@ private Q_SLOTS:
         newBook(f);
         f.window.controls.nameBox->setText(QStringLiteral("  Pea soup  "));
         f.window.controls.recipeBox->setPlainText(QStringLiteral("\n\nPeas\nWater\n\n"));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
         QVERIFY(f.window.controls.undoButton->isEnabled());
         f.env.prompts.answerInput(QString()); // Cancel: asked again
         f.env.prompts.answerInput(QStringLiteral("Soups"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(stored[0].date, QDate::currentDate());
         QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Pea soup"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(!f.window.controls.undoButton->isEnabled());
     }
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(pea.recipe, QStringLiteral("Split peas\r\nHam"));
         QCOMPARE(pea.source, QStringLiteral("Grandma's box"));
         QCOMPARE(pea.date, QDate::currentDate());
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QCOMPARE(f.env.prompts.messages().size(), 0);
     }
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         f.window.controls.undoButton->click();
         QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("From elsewhere"));
         QVERIFY(!f.window.controls.undoButton->isEnabled());
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         f.window.controls.nameBox->setText(QStringLiteral("Changed"));
         f.window.controls.undoButton->click();
         QCOMPARE(f.window.controls.nameBox->text(), shown);
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         // Undo after New: the recipe shown before New comes back.
         f.window.menus.newRecipe->trigger();
         f.window.controls.nameBox->setText(QStringLiteral("Half typed"));
@@ -276,7 +276,7 @@ private Q_SLOTS:
         f.window.controls.nameBox->setText(QStringLiteral("Leek soup"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(list->currentRow(), 0)).center());
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.listTexts().contains(QStringLiteral("Leek soup")));
         QCOMPARE(f.selectedRecipe(), QStringLiteral("Leek soup"));
         QVERIFY(f.env.prompts.messages().isEmpty());
@@ -366,7 +366,7 @@ private Q_SLOTS:
                          QStringLiteral("Recipes.%1' holds at most %2").arg(field).arg(size)),
                  qPrintable(messages.constFirst()));
         QCOMPARE(edit->text(), longText);
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
         QCOMPARE(rows(f).at(2).name, QStringLiteral("Rye"));
         edit->setText(longText.left(size));
         f.window.controls.saveButton->click();
@@ -466,15 +466,15 @@ private Q_SLOTS:
             for (int i = 0; i < 3; ++i)
                 f.env.prompts.answerMessage(Prompts::Yes);
             f.window.controls.saveButton->click();
-            QVERIFY(f.window.RecipeChanged());
+            QVERIFY(f.window.editor().RecipeChanged());
             f.window.controls.saveButton->click();
-            QVERIFY(f.window.RecipeChanged());
+            QVERIFY(f.window.editor().RecipeChanged());
             f.pickChapter(QStringLiteral("Soups"));
             QCOMPARE(f.env.prompts.messages().size(), 3);
             for (const QString& message : f.env.prompts.messages())
                 QVERIFY2(message.contains(QStringLiteral("Module: ViewCookbook.SaveRecipe")),
                          qPrintable(message));
-            QVERIFY(f.window.RecipeChanged());
+            QVERIFY(f.window.editor().RecipeChanged());
             QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));
             QCOMPARE(f.selectedRecipe(), QStringLiteral("Rye"));
             QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
@@ -483,7 +483,7 @@ private Q_SLOTS:
         }
         f.env.prompts.clear();
         f.window.controls.saveButton->click();
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
         QCOMPARE(rows(f).at(2).notes, QStringLiteral("Typed notes"));
     }
@@ -504,7 +504,7 @@ private Q_SLOTS:
             f.env.prompts.answerMessage(Prompts::No);  // stay
             f.window.menus.exit->trigger();
             QVERIFY(!ended);
-            QVERIFY(f.window.RecipeChanged());
+            QVERIFY(f.window.editor().RecipeChanged());
             QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("Typed notes"));
             const QStringList messages = f.env.prompts.messages();
             QCOMPARE(messages.size(), 2);
@@ -571,7 +571,7 @@ private Q_SLOTS:
             end.insertText(QStringLiteral("x"));
             end.deletePreviousChar();
             f.window.menus.saveRecipe->trigger();
-            QVERIFY(!f.window.RecipeChanged());
+            QVERIFY(!f.window.editor().RecipeChanged());
             const Row after = rows(f, path).at(i);
             const auto cleaned = [](const QString& text) {
                 return TextCleanup::TrimSpaces(TextCleanup::CleanUpString(text));

@@ -33,7 +33,7 @@ class TestTextCommands : public QObject {
         f.open(f.env.path(QStringLiteral("text.qcb")));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
     }
 
     static QString stored(BrowserFixture& f, const char* field)
@@ -70,11 +70,11 @@ private Q_SLOTS:
         select(body, 0, 13); // "1 cup leeks\n2"
         f.window.menus.copy->trigger();
         QCOMPARE(clipboard->text(), QStringLiteral("1 cup leeks\n2"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
 
         f.window.menus.cut->trigger();
         QVERIFY(body->toPlainText().startsWith(QLatin1String(" CUP stock")));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
 
         // Paste with nothing selected inserts at the caret.
         f.window.menus.paste->trigger();
@@ -116,7 +116,7 @@ private Q_SLOTS:
         f.window.menus.cut->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Leek "));
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("soup"));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
     }
 
     void editMenuKeysWinInEveryRecipeBox_data()
@@ -140,7 +140,7 @@ private Q_SLOTS:
         const QString shown = text();
         control->setFocus();
         QTest::keyClicks(control, QStringLiteral("xyz"));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
 
         // Ctrl+X, C and V run the Edit menu's commands, not the box's own.
         for (const auto& [key, item] : {std::pair{Qt::Key_X, f.window.menus.cut},
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undone.size(), 1);
         QCOMPARE(text(), shown);
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -193,7 +193,7 @@ private Q_SLOTS:
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek soup"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
     }
 
     // With the chapter combo focused the commands work on its text, the
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QCOMPARE(f.comboTexts(), chapters);
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek soup"));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
     }
 
@@ -315,7 +315,7 @@ private Q_SLOTS:
         // Closing only hides: the texts are there the next time.
         form.CancelCommand->click();
         QVERIFY(form.isHidden());
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
         f.window.menus.replace->trigger();
         QCOMPARE(&f.window.textCommands().replaceForm(), &form);
         QCOMPARE(ReplaceForm::withoutMarks(form.ReplaceText->text()), QStringLiteral("a\t\r"));
@@ -325,7 +325,7 @@ private Q_SLOTS:
         form.OKCommand->click();
         QCOMPARE(f.window.controls.recipeBox->toPlainText(),
                  QStringLiteral("1 cup leeks|2 CUP stock|3 CUPS water||Simmer."));
-        QVERIFY(f.window.RecipeChanged());
+        QVERIFY(f.window.editor().RecipeChanged());
     }
 
     // The special characters replace the selection of the box last clicked,
@@ -370,7 +370,7 @@ private Q_SLOTS:
         f.window.menus.replace->trigger();
         f.window.textCommands().replaceForm().ReplaceText->setText(QStringLiteral("x"));
         f.window.textCommands().replaceForm().OKCommand->click();
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
     }
 
     void removeCarriageReturns_data()
@@ -396,7 +396,7 @@ private Q_SLOTS:
         f.window.menus.removeReturns->trigger();
         QCOMPARE(f.env.prompts.messages(),
                  QStringList{"Remove carriage returns from the highlighted area?"});
-        QVERIFY(f.window.RecipeChanged()); // a rewrite, also after No
+        QVERIFY(f.window.editor().RecipeChanged()); // a rewrite, also after No
         f.window.menus.saveRecipe->trigger();
         QCOMPARE(stored(f, "Recipe"), recipe);
         QCOMPARE(stored(f, "Notes"), QStringLiteral("Serve hot.\r\nKeeps a cup."));

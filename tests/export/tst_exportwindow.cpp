@@ -419,11 +419,11 @@ private Q_SLOTS:
         w.pickChapter(QStringLiteral("Breakfast"));
         w.pickRecipe(QStringLiteral("Toast"));
         w.window.controls.nameBox->setText(QStringLiteral("French Toast"));
-        QVERIFY(w.window.RecipeChanged());
+        QVERIFY(w.window.editor().RecipeChanged());
         w.env.prompts.answerMessage(Prompts::Ok);
         w.window.menus.copyRecipe->trigger();
         QVERIFY(clipboard().contains(QStringLiteral("\r\nFrench Toast\r\n")));
-        QVERIFY(!w.window.RecipeChanged());
+        QVERIFY(!w.window.editor().RecipeChanged());
         QVERIFY(w.listTexts().contains(QStringLiteral("French Toast")));
     }
 

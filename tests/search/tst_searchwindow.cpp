@@ -513,7 +513,7 @@ private Q_SLOTS:
         QCOMPARE(storedName(f, onion), QStringLiteral("Onion soup 3"));
         QVERIFY(inSearchResultsView(f));
         QCOMPARE(f.listTexts(), QStringList({"Onion soup 3", "Pea soup"}));
-        QVERIFY(!f.window.RecipeChanged());
+        QVERIFY(!f.window.editor().RecipeChanged());
     }
 
     void savingInTheResultsViewKeepsTheChapter()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEnvironment.h"
+#include "browser/RecipeEditor.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/MousePointer.h"
 #include "frame/QtPrompts.h"
@@ -391,7 +392,7 @@ private Q_SLOTS:
         if (changed) {
             main->controls.nameBox->setText(QStringLiteral("Pea soup"));
             main->controls.recipeBox->setPlainText(QStringLiteral("Peas\nWater"));
-            QVERIFY(main->RecipeChanged());
+            QVERIFY(main->editor().RecipeChanged());
             env.prompts.answerInput(QStringLiteral("Soups"));
         }
         if (byCloseBox)
@@ -424,7 +425,7 @@ private Q_SLOTS:
         main->setEndProgram([&] { ended = true; });
         // A changed recipe with no cookbook open: the save fails and is reported,
         // and once the user agrees to lose the changes the end goes on.
-        main->setRecipeChanged(true);
+        main->editor().setRecipeChanged(true);
         env.prompts.answerInput(QStringLiteral("Chapter"));
         env.prompts.answerMessage(Prompts::Yes);
         env.prompts.answerMessage(Prompts::Yes);
