@@ -65,9 +65,10 @@ void mealMasterExport(const QString& book, const QString& scratch, const QString
     });
 }
 
+// Into a file that does not exist yet (the caller removes the last run's
+// outside the time, as the floor's).
 void cookbookExport(const QString& book, const QString& scratch, const QString& out)
 {
-    QFile::remove(out);
     exportWholeBook(book, scratch, [&](AppContext& context) {
         ExportProgress progress;
         CookbookExporter(context, progress).CreateQCBFile(out, *context.mainRecordset, {});
@@ -167,12 +168,15 @@ void clipboardCopy(const QString& book, const QString& scratch, qint64& characte
 
 } // namespace
 
-// bench_export [FILE]: FILE (default bench-100k.qcb) is generated when missing.
-// gen_cookbook makes the other shape: bench-100k-30k.qcb 100000 30000.
+// bench_export [FILE] [--cookbook]: FILE (default bench-100k.qcb) is generated
+// when missing. gen_cookbook makes the other shape: bench-100k-30k.qcb 100000
+// 30000. --cookbook times only the cookbook export and its floor, best of five.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString book = QCoreApplication::arguments().value(1, QStringLiteral("bench-100k.qcb"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool cookbookOnly = arguments.removeAll(QStringLiteral("--cookbook")) > 0;
+    const QString book = arguments.value(0, QStringLiteral("bench-100k.qcb"));
     QTemporaryDir scratch;
     const QString textOut = scratch.filePath(QStringLiteral("export.txt"));
     const QString bookOut = scratch.filePath(QStringLiteral("export.qcb"));
@@ -182,45 +186,20 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "generating %s ...\n", qPrintable(book));
             CookbookGenerator::generate(book, CookbookGenerator::Shape());
         }
-        const int runs = 3;
         struct Timed {
-            double wall = 0;
+            double wall = 1e99;
             double cpu = 0;
+            void keepBest(const Timed& run)
+            {
+                if (run.wall < wall)
+                    *this = run;
+            }
         };
-        const auto timed = [&](auto&& run) {
+        const auto timed = [](int runs, auto&& run) {
             Timed t;
             t.wall = bestOf(runs, run, &t.cpu);
             return t;
         };
-        const Timed text = timed([&] { textExport(book, scratch.path(), textOut); });
-        const Timed mealMaster = timed([&] {
-            mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Windows1252);
-        });
-        const Timed mealMasterUtf8 = timed(
-            [&] { mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Utf8); });
-        const Timed cookbook = timed([&] { cookbookExport(book, scratch.path(), bookOut); });
-        qint64 characters = 0;
-        const Timed clipboard = timed([&] { clipboardCopy(book, scratch.path(), characters); });
-
-        // The floors, in this process as the exports are.
-        const QString floorText = scratch.filePath(QStringLiteral("floor.txt"));
-        const Timed textFloorTime = timed([&] { textFloor(book, floorText); });
-        // The floor's target is an empty cookbook made beforehand, outside the time.
-        const QString floorBook = scratch.filePath(QStringLiteral("floor.qcb"));
-        Timed cookbookFloorTime{1e99, 0};
-        for (int i = 0; i < runs; ++i) {
-            QFile::remove(floorBook);
-            Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
-            QuietPrompts prompts;
-            AppContext context(settings, prompts, ProgramFolder(scratch.path()));
-            QString name = floorBook;
-            CookbookFiles(context).CreateDB(name);
-            double cpu = 0;
-            const double wall = bestOf(
-                1, [&] { cookbookFloor(book, floorBook); }, &cpu);
-            if (wall < cookbookFloorTime.wall)
-                cookbookFloorTime = {wall, cpu};
-        }
         const auto line = [](const char* what, const Timed& t) {
             std::printf("%-44s %9.1f ms wall %9.1f ms processor\n", what, t.wall, t.cpu);
         };
@@ -228,6 +207,47 @@ int main(int argc, char** argv)
             std::printf("%-44s %9.2f wall     %9.2f processor\n", what, ours.wall / floor.wall,
                         ours.cpu / floor.cpu);
         };
+
+        // The cookbook export and its floor take turns, so that both see the
+        // machine equally busy. The floor's target is an empty cookbook made
+        // beforehand, outside the time.
+        const int runs = cookbookOnly ? 5 : 3;
+        const QString floorBook = scratch.filePath(QStringLiteral("floor.qcb"));
+        Timed cookbook;
+        Timed cookbookFloorTime;
+        for (int i = 0; i < runs; ++i) {
+            QFile::remove(bookOut);
+            cookbook.keepBest(timed(1, [&] { cookbookExport(book, scratch.path(), bookOut); }));
+            QFile::remove(floorBook);
+            Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
+            QuietPrompts prompts;
+            AppContext context(settings, prompts, ProgramFolder(scratch.path()));
+            QString name = floorBook;
+            CookbookFiles(context).CreateDB(name);
+            cookbookFloorTime.keepBest(timed(1, [&] { cookbookFloor(book, floorBook); }));
+        }
+        if (cookbookOnly) {
+            std::printf("%s\n", qPrintable(book));
+            line("export whole cookbook to a new cookbook", cookbook);
+            line("ATTACH + INSERT ... SELECT (floor)", cookbookFloorTime);
+            ratio("ratio cookbook export / floor", cookbook, cookbookFloorTime);
+            return 0;
+        }
+
+        const Timed text = timed(runs, [&] { textExport(book, scratch.path(), textOut); });
+        const Timed mealMaster = timed(runs, [&] {
+            mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Windows1252);
+        });
+        const Timed mealMasterUtf8 = timed(runs, [&] {
+            mealMasterExport(book, scratch.path(), mealMasterOut, SourceEncoding::Utf8);
+        });
+        qint64 characters = 0;
+        const Timed clipboard =
+            timed(runs, [&] { clipboardCopy(book, scratch.path(), characters); });
+        // The text floor, in this process as the exports are.
+        const QString floorText = scratch.filePath(QStringLiteral("floor.txt"));
+        const Timed textFloorTime = timed(runs, [&] { textFloor(book, floorText); });
+
         std::printf("%s: text file %lld bytes, floor's %lld bytes, clipboard %lld characters\n",
                     qPrintable(book), QFileInfo(textOut).size(), QFileInfo(floorText).size(),
                     static_cast<long long>(characters));

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class AppContext;
+class CookbookCopy;
 class ExportProgress;
 class Recordset;
 
@@ -49,6 +50,9 @@ public:
     static QString readOnlyReason();
 
 private:
+    // Closes the copy and ends the progress: the result of every way out.
+    Result finish(CookbookCopy& copy, Result::Outcome outcome, qint64 deleted = 0);
+
     AppContext& context_;
     ExportProgress& progress_;
 };

@@ -12,15 +12,21 @@ ChapterLookup::~ChapterLookup() = default;
 
 qint32 ChapterLookup::find(const QString& name)
 {
+    return findFolded(TextFold::fold(name));
+}
+
+qint32 ChapterLookup::findFolded(const QString& folded)
+{
     if (!loaded_)
         readAll();
-    return byFoldedName_.value(TextFold::fold(name), -1);
+    return byFoldedName_.value(folded, -1);
 }
 
 qint32 ChapterLookup::findOrAdd(const QString& name)
 {
     added_ = false;
-    const qint32 found = find(name);
+    const QString folded = TextFold::fold(name);
+    const qint32 found = findFolded(folded);
     if (found >= 0)
         return found;
     if (!chapters_)
@@ -35,7 +41,7 @@ qint32 ChapterLookup::findOrAdd(const QString& name)
         throw;
     }
     const auto id = qint32(chapters_->lastModified());
-    remember(name, id);
+    rememberFolded(folded, id);
     added_ = true;
     return id;
 }
@@ -84,10 +90,14 @@ void ChapterLookup::readAll()
 
 void ChapterLookup::remember(const QString& name, qint32 id)
 {
+    rememberFolded(TextFold::fold(name), id);
+}
+
+void ChapterLookup::rememberFolded(const QString& folded, qint32 id)
+{
     // Rows come in ChapterID order: the first chapter of a name stays.
-    const QString key = TextFold::fold(name);
-    if (!byFoldedName_.contains(key))
-        byFoldedName_.insert(key, id);
+    if (!byFoldedName_.contains(folded))
+        byFoldedName_.insert(folded, id);
     ++rowsRead_;
     highestID_ = qMax(highestID_, id);
 }

@@ -47,7 +47,9 @@ public:
 
 private:
     void readAll();
+    qint32 findFolded(const QString& folded);
     void remember(const QString& name, qint32 id);
+    void rememberFolded(const QString& folded, qint32 id);
     qint64 dataVersion() const;
 
     Database& database_;

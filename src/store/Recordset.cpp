@@ -60,19 +60,33 @@ QStringList Recordset::fieldNames() const
     return names;
 }
 
-void Recordset::loadKeys() const
+SqliteStatement Recordset::rowsStatement(const std::vector<int>& columns) const
 {
-    QString columns;
-    for (const int column : keyColumns_)
-        columns += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
+    QString names;
+    for (const int column : columns)
+        names += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
     QString order = query_.orderBy;
     if (type_ == Table && !indexField_.isEmpty()) {
         const FieldInfo& key = table_.fields.at(table_.indexOf(indexField_));
         order = quotedName(key.name) + folded(key);
     }
-    const QString sql = query_.rowsSelect(columns, order);
-    SqliteStatement select = state_->connection->prepare(sql);
+    SqliteStatement select = state_->connection->prepare(query_.rowsSelect(names, order));
     select.bindAll(query_.parameters);
+    return select;
+}
+
+SqliteStatement Recordset::walkRows(const QStringList& fields) const
+{
+    requireOpen();
+    std::vector<int> columns;
+    for (const QString& name : fields)
+        columns.push_back(columnOf(name));
+    return rowsStatement(columns);
+}
+
+void Recordset::loadKeys() const
+{
+    SqliteStatement select = rowsStatement(keyColumns_);
     keys_.clear();
     keyValues_.clear();
     while (select.step()) {

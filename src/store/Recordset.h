@@ -85,6 +85,12 @@ public:
 
     void close();
 
+    // A statement that lists the rows as this recordset lists them, as they
+    // stand when it runs: rowid, then the named fields. For a reader that
+    // walks every row once and reads each in passing (3265 for a field the
+    // table lacks).
+    SqliteStatement walkRows(const QStringList& fields) const;
+
 private:
     friend class Database;
     Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& table, Type type,
@@ -96,6 +102,7 @@ private:
     void requireWritable() const;
     void requireCurrent() const;
     Bookmark currentKey() const;
+    SqliteStatement rowsStatement(const std::vector<int>& columns) const;
     void loadKeys() const;
     void ensureKeys() const;
     // Position of a field by name; 3265 when the table has none.

@@ -216,6 +216,47 @@ private Q_SLOTS:
         QCOMPARE(sourceNames(env), QStringList{"Leek"});
     }
 
+    // Rows changed by another program after the selection was listed: a
+    // deleted one is passed over quietly, an added one is not exported, and
+    // the others are copied as they stand now, in the selection's order.
+    void rowsChangedSinceTheSelectionWasListed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a row deleted") << "DELETE FROM Recipes WHERE RecipeName = 'Leek'";
+        QTest::newRow("a row deleted, one added in its place")
+            << "DELETE FROM Recipes WHERE RecipeName = 'Leek'; INSERT INTO Recipes "
+               "(RecipeName, Recipe, ChapterID) VALUES ('Barley', 'b', 1)";
+        QTest::newRow("a row added before the last") << "INSERT INTO Recipes (RecipeName, "
+                                                        "Recipe, ChapterID) VALUES ('Oat', 'o', 1)";
+    }
+
+    void rowsChangedSinceTheSelectionWasListed()
+    {
+        QFETCH(QString, change);
+        TestEnvironment env;
+        QList<RecipeRow> rows = soupsAndBread();
+        rows.append({"Bread", "Spelt", {}, {}, "Spelt flour", {}});
+        const QString book = openBook(env, rows);
+        Recordset& selection = select(env);
+        {
+            SqliteConnection other(book, SqliteConnection::ReadWrite);
+            for (const QString& statement : change.split(u';'))
+                other.exec(statement);
+            other.exec("UPDATE Recipes SET Recipe = 'Rye flour' WHERE RecipeName = 'Rye'");
+        }
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result = run(env, target, selection);
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        const QStringList expected = change.contains("Leek")
+                                         ? QStringList({"Pea", "Rye", "Spelt"})
+                                         : QStringList({"Pea", "Leek", "Rye", "Spelt"});
+        QCOMPARE(result.exported, expected.size());
+        QCOMPARE(column(target, "Recipes", "RecipeName"), expected);
+        QCOMPARE(column(target, "Recipes", "Recipe").at(expected.indexOf("Rye")),
+                 QStringLiteral("Rye flour"));
+    }
+
     // A recipe whose ChapterID is Null or names no chapter (a cookbook-file
     // import makes such rows) is exported without a chapter, and counted.
     void recipesWithoutAChapterAreExported()

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/CookbookCopy.h"
+
+#include "frame/ErrorNumbers.h"
+#include "frame/Guard.h"
+#include "frame/Prompts.h"
+#include "frame/QuelboError.h"
+#include "store/AppContext.h"
+#include "store/CookbookFiles.h"
+#include "store/CookbookSchema.h"
+#include "store/Recordset.h"
+#include "store/SqliteConnection.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QStringList CopiedFields{QStringLiteral("RecipeName"), QStringLiteral("Recipe"),
+                               QStringLiteral("Source"),     QStringLiteral("Servings"),
+                               QStringLiteral("Notes"),      QStringLiteral("ChapterID")};
+constexpr int ChapterColumn = 6;
+
+// Each commit waits for the disk and writes back every index page its batch
+// touched: the first batch is 10,000 rows (about 10 MB), so that a failure
+// early loses little, and each later one twice the one before, up to 80,000.
+constexpr qint64 FirstBatch = 10000;
+constexpr qint64 LargestBatch = 80000;
+// The deletions afterwards are committed every this many rows.
+constexpr qint64 DeletionsPerCommit = 10000;
+
+// Opens a cookbook that the export can write to; 3024 when there is no file.
+std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QString& path)
+{
+    std::unique_ptr<Database> database = workspace.openDatabase(path);
+    CookbookSchema::requireCookbook(*database);
+    if (database->isReadOnly())
+        throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
+                          QStringLiteral("Cannot update. Database or object is read-only: ") +
+                              QDir::toNativeSeparators(path));
+    return database;
+}
+
+// Every chapter's name by its ChapterID, read in one pass.
+QHash<qint64, QString> chapterNames(Database& cookbook)
+{
+    QHash<qint64, QString> names;
+    SqliteStatement rows =
+        cookbook.connection().prepare(QStringLiteral("SELECT ChapterID, Chapter FROM Chapters"));
+    while (rows.step())
+        names.insert(rows.int64(0), rows.text(1));
+    return names;
+}
+
+} // namespace
+
+CookbookCopy::CookbookCopy(AppContext& context, Guard& guard, const QString& targetPath)
+    : context_(context), guard_(guard), targetPath_(targetPath),
+      commitBeforeReports_(context.prompts.waitsForAnswers()),
+      today_(QDate::currentDate().toString(Qt::ISODate))
+{
+}
+
+CookbookCopy::~CookbookCopy()
+{
+    close();
+}
+
+bool CookbookCopy::openTarget()
+{
+    return guard_.run([&] {
+        try {
+            target_ = openWritableCookbook(workspace_, targetPath_);
+        } catch (const QuelboError& e) {
+            if (e.number() != ErrorNumbers::CouldNotFindFile)
+                throw;
+            QString name = targetPath_;
+            CookbookFiles(context_).CreateDB(name);
+            // A file CreateDB could not make it has reported itself.
+            if (name.isEmpty() || !QFileInfo::exists(targetPath_))
+                return;
+            created_ = true;
+            target_ = openWritableCookbook(workspace_, targetPath_);
+        }
+    });
+}
+
+CookbookCopy::Prepared CookbookCopy::prepare(const Recordset& selection)
+{
+    if (!guard_.run([&] {
+            targetChapters_ = std::make_unique<ChapterLookup>(*target_);
+            // The stored values of each row are copied as they stand: rowid,
+            // then the fields in the order of the INSERT.
+            walk_ = selection.walkRows(CopiedFields);
+            readRow_ = context_.cookbook().connection().prepare(
+                QStringLiteral("SELECT rowid, RecipeName, Recipe, Source, Servings, Notes, "
+                               "ChapterID FROM Recipes WHERE RecipeID = ?"));
+            insertRow_ = target_->connection().prepare(QStringLiteral(
+                "INSERT INTO Recipes (RecipeName, Recipe, Source, Servings, Notes, ChapterID, "
+                "DateModified) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            sourceChapterNames_ = chapterNames(context_.cookbook());
+            reading_ = std::make_unique<ReadTransaction>(context_.cookbook().connection());
+        }))
+        return Prepared::Stopped;
+    return insertRow_.isValid() && readRow_.isValid() ? Prepared::Ready : Prepared::Unusable;
+}
+
+bool CookbookCopy::beginBatches()
+{
+    return guard_.run(
+        [&] { batch_ = std::make_unique<BatchedTransaction>(*target_, FirstBatch, LargestBatch); });
+}
+
+// Runs one step of the copy. A full disk refuses every row after it, and a
+// batch that SQLite undid takes the rows stored since the last commit with
+// it: the copy ends with one report of what the target holds.
+template <class Step> bool CookbookCopy::storing(Step&& step)
+{
+    return guard_.run([&] {
+        try {
+            step();
+        } catch (const QuelboError& e) {
+            if (e.number() == ErrorNumbers::DiskFull || (batch_ && batch_->failed())) {
+                if (batch_)
+                    batch_->abandon(e);
+                ended_ = true;
+                throw QuelboError(e.number(),
+                                  QStringLiteral("%1 The export has stopped; %2 recipes were "
+                                                 "exported to %3, the rest were not.")
+                                      .arg(e.description(), QString::number(copiedCount()),
+                                           QDir::toNativeSeparators(targetPath_)));
+            }
+            if (batch_ && commitBeforeReports_)
+                guard_.run([&] { commit(&BatchedTransaction::beforeQuestion); });
+            throw;
+        }
+    }) && !ended_;
+}
+
+// Rows count as copied once a commit that holds them has succeeded.
+void CookbookCopy::commit(void (BatchedTransaction::*how)())
+{
+    try {
+        ((*batch_).*how)();
+    } catch (const QuelboError&) {
+        forgetTargetChapters();
+        throw;
+    }
+    if (batch_->failed()) {
+        forgetTargetChapters(); // SQLite undid the batch: its rows are not in the target
+    } else if (batch_->committedRows() == batch_->storedRows() && !pending_.empty()) {
+        copied_.reserve(copied_.size() + qsizetype(pending_.size()));
+        for (const Bookmark row : pending_)
+            copied_.insert(row);
+        pending_.clear();
+    }
+}
+
+// A failed commit may have undone chapters added in its batch, and the rows
+// of the batch are gone: no chapter ID known before it is used after it.
+void CookbookCopy::forgetTargetChapters()
+{
+    pending_.clear();
+    targetChapterIds_.clear();
+    if (targetChapters_)
+        targetChapters_->forget();
+}
+
+qint64 CookbookCopy::targetChapterOf(qint64 sourceChapter)
+{
+    auto known = targetChapterIds_.constFind(sourceChapter);
+    if (known == targetChapterIds_.constEnd()) {
+        // A chapter ID that names no chapter of the source: the recipe goes without one.
+        const auto name = sourceChapterNames_.constFind(sourceChapter);
+        known = targetChapterIds_.insert(sourceChapter, name == sourceChapterNames_.constEnd()
+                                                            ? -1
+                                                            : targetChapters_->findOrAdd(*name));
+    }
+    return *known;
+}
+
+// The source row of the selection's row, or null when it is gone.
+const SqliteStatement* CookbookCopy::sourceRow(Bookmark row)
+{
+    if (walkNeedsStep_ && walk_.isValid()) {
+        walkNeedsStep_ = false;
+        try {
+            walkOnRow_ = walk_.step();
+        } catch (const QuelboError&) {
+            walkOnRow_ = false; // each row is read by its key, which reports its own failure
+        }
+    }
+    if (walkOnRow_ && walk_.int64(0) == row) {
+        walkNeedsStep_ = true;
+        return &walk_;
+    }
+    // A row deleted or added since the selection was listed leaves the walk
+    // out of step: its rows are read by key from here on.
+    readRow_.reset();
+    readRow_.bindInt64(1, row);
+    return readRow_.step() ? &readRow_ : nullptr;
+}
+
+bool CookbookCopy::copyRow(const Recordset& selection)
+{
+    return storing([&] {
+        // After a batch that SQLite undid no row is stored outside a batch.
+        if (batch_->failed())
+            throw *batch_->failure();
+        const Bookmark row = selection.bookmark();
+        const SqliteStatement* source = sourceRow(row);
+        if (!source)
+            throw QuelboError::of(ErrorNumbers::NoCurrentRecord); // deleted meanwhile
+        // Each batch sees the chapters another program added to the target before it.
+        if (batch_->storedRows() == batch_->committedRows())
+            targetChapters_->refresh();
+        // A recipe without a chapter (Null, or one that names no chapter) is
+        // copied without one.
+        const qint64 chapter =
+            source->isNull(ChapterColumn) ? -1 : targetChapterOf(source->int64(ChapterColumn));
+        insertRow_.reset();
+        for (int field = 1; field < ChapterColumn; ++field)
+            insertRow_.bindColumn(field, *source, field);
+        if (chapter >= 0)
+            insertRow_.bindInt64(ChapterColumn, chapter);
+        insertRow_.bind(ChapterColumn + 1, today_);
+        insertRow_.run();
+        // The values were bound where they stand in the source row.
+        insertRow_.reset();
+        readRow_.reset();
+        pending_.push_back(row);
+        commit(&BatchedTransaction::rowStored);
+    });
+}
+
+bool CookbookCopy::commitRest()
+{
+    walk_ = SqliteStatement();
+    readRow_ = SqliteStatement();
+    reading_.reset();
+    return storing([&] {
+        commit(&BatchedTransaction::finish);
+        batch_.reset();
+    });
+}
+
+bool CookbookCopy::deleteCopied(Recordset& selection, qint64 count, qint64& deleted)
+{
+    deleted = 0;
+    context_.CurrentRecipeID = -1;
+    std::unique_ptr<BatchedTransaction> deletions;
+    if (!guard_.run([&] {
+            deletions =
+                std::make_unique<BatchedTransaction>(context_.cookbook(), DeletionsPerCommit);
+            selection.moveFirst();
+        }))
+        return false;
+    for (qint64 number = 1; deletions && number <= count; ++number) {
+        const bool goOn = guard_.run([&] {
+            try {
+                // The bookmark needs no read of the row, which each deletion
+                // would make the recordset fetch again.
+                if (copied_.contains(selection.bookmark())) {
+                    selection.deleteRow();
+                    deletions->rowStored();
+                }
+            } catch (const QuelboError&) {
+                if (commitBeforeReports_)
+                    guard_.run([&] { deletions->beforeQuestion(); });
+                throw;
+            }
+        });
+        if (!goOn || !guard_.run([&] { selection.moveNext(); }))
+            return false;
+    }
+    if (deletions)
+        guard_.run([&] { deletions->finish(); });
+    // A failed commit undid the deletions of its batch.
+    deleted = deletions ? deletions->committedRows() : 0;
+    return true;
+}
+
+void CookbookCopy::close()
+{
+    walk_ = SqliteStatement();
+    readRow_ = SqliteStatement();
+    reading_.reset();
+    insertRow_ = SqliteStatement();
+    batch_.reset();
+    targetChapters_.reset();
+    if (!target_)
+        return;
+    target_->close();
+    target_.reset();
+    // A target this copy made and left without recipes is not left behind.
+    if (created_ && copied_.isEmpty())
+        guard_.run([&] { Workspace::removeDatabaseFile(targetPath_); });
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/BatchedTransaction.h"
+#include "store/ChapterLookup.h"
+#include "store/Database.h"
+#include "store/ReadTransaction.h"
+#include "store/SqliteStatement.h"
+#include "store/Workspace.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class AppContext;
+class Guard;
+class Recordset;
+
+// The steps of one copy of a selection into another cookbook file, each run
+// under the exporter's Guard: open the target (creating it when there is no
+// such file), prepare the reads and writes, copy the rows one by one in
+// batched transactions, commit the rest, delete the copied rows from the open
+// cookbook, close. A step returns false when the user answered No to its
+// failure report (or a full disk ended the export): the export then stops.
+//
+// A recipe counts as copied only once a commit that holds its row has
+// succeeded; only such recipes are deleted afterwards.
+class CookbookCopy {
+public:
+    using Bookmark = qint64;
+    enum class Prepared { Ready, Stopped, Unusable };
+
+    CookbookCopy(AppContext& context, Guard& guard, const QString& targetPath);
+    ~CookbookCopy();
+    CookbookCopy(const CookbookCopy&) = delete;
+    CookbookCopy& operator=(const CookbookCopy&) = delete;
+
+    // Opens the target, or creates it when there is no such file (a file
+    // CreateDB could not make has reported itself). hasTarget() tells the outcome.
+    bool openTarget();
+    bool hasTarget() const { return target_ != nullptr; }
+    // The target's chapters, the reads of selection's rows and the insert,
+    // the source's chapter names and the read transaction on the open cookbook.
+    Prepared prepare(const Recordset& selection);
+    bool beginBatches();
+    // Copies the current row of selection, filed under the target's chapter
+    // of the same name (added when missing).
+    bool copyRow(const Recordset& selection);
+    // Commits what the last batch holds; the copy is over.
+    bool commitRest();
+    // Deletes from the open cookbook every row of selection (count rows from
+    // its first) whose copy is committed in the target; deleted tells how
+    // many deletions were committed.
+    bool deleteCopied(Recordset& selection, qint64 count, qint64& deleted);
+    // Closes the target; one this copy created and left without recipes is removed.
+    void close();
+
+    qint64 copiedCount() const { return copied_.size(); }
+    QList<qint64> copiedRows() const { return {copied_.cbegin(), copied_.cend()}; }
+
+private:
+    template <class Step> bool storing(Step&& step);
+    void commit(void (BatchedTransaction::*how)());
+    void forgetTargetChapters();
+    const SqliteStatement* sourceRow(Bookmark row);
+    qint64 targetChapterOf(qint64 sourceChapter);
+
+    AppContext& context_;
+    Guard& guard_;
+    const QString targetPath_;
+    // Before every question that waits for a person the rows stored so far are committed.
+    const bool commitBeforeReports_;
+    const QString today_;
+
+    Workspace workspace_;
+    std::unique_ptr<Database> target_;
+    std::unique_ptr<ChapterLookup> targetChapters_;
+    std::unique_ptr<BatchedTransaction> batch_;
+    // The source's chapter names by ChapterID, and the target chapter of
+    // each source chapter met so far (-1: the recipe goes without one).
+    QHash<qint64, QString> sourceChapterNames_;
+    QHash<qint64, qint64> targetChapterIds_;
+    // The selection's rows are read in passing by one statement that walks
+    // them in its order; a row it does not hold is read by its key.
+    SqliteStatement walk_;
+    bool walkOnRow_ = false;
+    bool walkNeedsStep_ = true;
+    SqliteStatement readRow_;
+    SqliteStatement insertRow_;
+    std::unique_ptr<ReadTransaction> reading_;
+    std::vector<Bookmark> pending_; // stored since the last commit
+    QSet<Bookmark> copied_;         // stored by a commit that succeeded
+    bool created_ = false;          // the target was made by this copy
+    bool ended_ = false;            // a full disk, or a batch SQLite undid, ended the copy
+};
