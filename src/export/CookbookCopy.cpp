@@ -59,7 +59,7 @@ QHash<qint64, QString> chapterNames(Database& cookbook)
 CookbookCopy::CookbookCopy(AppContext& context, Guard& guard, const QString& targetPath)
     : context_(context), guard_(guard), targetPath_(targetPath),
       commitBeforeReports_(context.prompts.waitsForAnswers()),
-      today_(QDate::currentDate().toString(Qt::ISODate))
+      today_(QDate::currentDate().toString(Qt::ISODate).toUtf8())
 {
 }
 
@@ -164,12 +164,15 @@ void CookbookCopy::forgetTargetChapters()
 {
     pending_.clear();
     targetChapterIds_.clear();
+    lastSourceChapter_ = -1;
     if (targetChapters_)
         targetChapters_->forget();
 }
 
 qint64 CookbookCopy::targetChapterOf(qint64 sourceChapter)
 {
+    if (sourceChapter == lastSourceChapter_ && lastSourceChapter_ >= 0)
+        return lastTargetChapter_;
     auto known = targetChapterIds_.constFind(sourceChapter);
     if (known == targetChapterIds_.constEnd()) {
         // A chapter ID that names no chapter of the source: the recipe goes without one.
@@ -178,6 +181,8 @@ qint64 CookbookCopy::targetChapterOf(qint64 sourceChapter)
                                                             ? -1
                                                             : targetChapters_->findOrAdd(*name));
     }
+    lastSourceChapter_ = sourceChapter;
+    lastTargetChapter_ = *known;
     return *known;
 }
 
@@ -225,11 +230,12 @@ bool CookbookCopy::copyRow(const Recordset& selection)
             insertRow_.bindColumn(field, *source, field);
         if (chapter >= 0)
             insertRow_.bindInt64(ChapterColumn, chapter);
-        insertRow_.bind(ChapterColumn + 1, today_);
+        insertRow_.bindText(ChapterColumn + 1, today_);
         insertRow_.run();
         // The values were bound where they stand in the source row.
         insertRow_.reset();
-        readRow_.reset();
+        if (source == &readRow_)
+            readRow_.reset();
         pending_.push_back(row);
         commit(&BatchedTransaction::rowStored);
     });

@@ -8,6 +8,7 @@
 #include "store/SqliteStatement.h"
 #include "store/Workspace.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -73,7 +74,7 @@ private:
     const QString targetPath_;
     // Before every question that waits for a person the rows stored so far are committed.
     const bool commitBeforeReports_;
-    const QString today_;
+    const QByteArray today_;
 
     Workspace workspace_;
     std::unique_ptr<Database> target_;
@@ -83,6 +84,9 @@ private:
     // each source chapter met so far (-1: the recipe goes without one).
     QHash<qint64, QString> sourceChapterNames_;
     QHash<qint64, qint64> targetChapterIds_;
+    // The last of them: a selection comes chapter by chapter as a rule.
+    qint64 lastSourceChapter_ = -1;
+    qint64 lastTargetChapter_ = -1;
     // The selection's rows are read in passing by one statement that walks
     // them in its order; a row it does not hold is read by its key.
     SqliteStatement walk_;

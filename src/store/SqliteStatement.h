@@ -30,6 +30,8 @@ public:
     void reset();
     void bind(int position, const QVariant& value);
     void bindInt64(int position, qint64 value);
+    // A text in UTF-8, held until the next reset (a shared QByteArray is not copied).
+    void bindText(int position, QByteArray utf8);
     void bindAll(const QVariantList& values);
     // Binds the stored value of a column of another statement's current row
     // as it stands, without converting it on the way. A text or blob is bound
@@ -55,8 +57,6 @@ public:
     QVariant value(int column) const;
 
 private:
-    void bindText(int position, QByteArray utf8);
-
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     // The bytes of bound texts, kept until the next reset so that SQLite
