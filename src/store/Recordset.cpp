@@ -60,33 +60,40 @@ QStringList Recordset::fieldNames() const
     return names;
 }
 
-SqliteStatement Recordset::rowsStatement(const std::vector<int>& columns) const
+// The order of the rows: the query's, or the current index's for a table.
+QString Recordset::rowsOrder() const
 {
-    QString names;
-    for (const int column : columns)
-        names += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
-    QString order = query_.orderBy;
     if (type_ == Table && !indexField_.isEmpty()) {
         const FieldInfo& key = table_.fields.at(table_.indexOf(indexField_));
-        order = quotedName(key.name) + folded(key);
+        return quotedName(key.name) + folded(key);
     }
-    SqliteStatement select = state_->connection->prepare(query_.rowsSelect(names, order));
-    select.bindAll(query_.parameters);
-    return select;
+    return query_.orderBy;
 }
 
 SqliteStatement Recordset::walkRows(const QStringList& fields) const
 {
     requireOpen();
-    std::vector<int> columns;
+    QString columns;
     for (const QString& name : fields)
-        columns.push_back(columnOf(name));
-    return rowsStatement(columns);
+        columns += QStringLiteral(",r.") + quotedName(table_.fields.at(columnOf(name)).name);
+    // The keys are put in order on their own, as loadKeys() orders them, and
+    // each row is read by its key in that order: a sort never carries the
+    // rows' texts. The LIMIT keeps SQLite from dropping the inner ORDER BY.
+    SqliteStatement select = state_->connection->prepare(
+        QStringLiteral("SELECT r.rowid") + columns + QStringLiteral(" FROM (") +
+        query_.rowsSelect(QString(), rowsOrder()) + QStringLiteral(" LIMIT -1) AS k CROSS JOIN ") +
+        quotedName(table_.name) + QStringLiteral(" AS r ON r.rowid = k.rowid"));
+    select.bindAll(query_.parameters);
+    return select;
 }
 
 void Recordset::loadKeys() const
 {
-    SqliteStatement select = rowsStatement(keyColumns_);
+    QString columns;
+    for (const int column : keyColumns_)
+        columns += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
+    SqliteStatement select = state_->connection->prepare(query_.rowsSelect(columns, rowsOrder()));
+    select.bindAll(query_.parameters);
     keys_.clear();
     keyValues_.clear();
     while (select.step()) {

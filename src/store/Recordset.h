@@ -102,7 +102,7 @@ private:
     void requireWritable() const;
     void requireCurrent() const;
     Bookmark currentKey() const;
-    SqliteStatement rowsStatement(const std::vector<int>& columns) const;
+    QString rowsOrder() const;
     void loadKeys() const;
     void ensureKeys() const;
     // Position of a field by name; 3265 when the table has none.

@@ -221,23 +221,36 @@ private Q_SLOTS:
     // the others are copied as they stand now, in the selection's order.
     void rowsChangedSinceTheSelectionWasListed_data()
     {
+        QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("change");
-        QTest::newRow("a row deleted") << "DELETE FROM Recipes WHERE RecipeName = 'Leek'";
+        QTest::addColumn<QStringList>("exported");
+        const QString byName = QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeName");
+        const QString deleteLeek = QStringLiteral("DELETE FROM Recipes WHERE RecipeName = 'Leek'");
+        const QString addOat = QStringLiteral(
+            "INSERT INTO Recipes (RecipeName, Recipe, ChapterID) VALUES ('Oat', 'o', 1)");
+        QTest::newRow("a row deleted")
+            << Selections::recipeFile() << deleteLeek << QStringList({"Pea", "Rye", "Spelt"});
         QTest::newRow("a row deleted, one added in its place")
-            << "DELETE FROM Recipes WHERE RecipeName = 'Leek'; INSERT INTO Recipes "
-               "(RecipeName, Recipe, ChapterID) VALUES ('Barley', 'b', 1)";
-        QTest::newRow("a row added before the last") << "INSERT INTO Recipes (RecipeName, "
-                                                        "Recipe, ChapterID) VALUES ('Oat', 'o', 1)";
+            << Selections::recipeFile() << deleteLeek + u';' + addOat
+            << QStringList({"Pea", "Rye", "Spelt"});
+        QTest::newRow("a row added")
+            << Selections::recipeFile() << addOat << QStringList({"Pea", "Leek", "Rye", "Spelt"});
+        QTest::newRow("by name, a row deleted")
+            << byName << deleteLeek << QStringList({"Pea", "Rye", "Spelt"});
+        QTest::newRow("by name, a row added")
+            << byName << addOat << QStringList({"Leek", "Pea", "Rye", "Spelt"});
     }
 
     void rowsChangedSinceTheSelectionWasListed()
     {
+        QFETCH(QString, query);
         QFETCH(QString, change);
+        QFETCH(QStringList, exported);
         TestEnvironment env;
         QList<RecipeRow> rows = soupsAndBread();
         rows.append({"Bread", "Spelt", {}, {}, "Spelt flour", {}});
         const QString book = openBook(env, rows);
-        Recordset& selection = select(env);
+        Recordset& selection = select(env, query);
         {
             SqliteConnection other(book, SqliteConnection::ReadWrite);
             for (const QString& statement : change.split(u';'))
@@ -248,12 +261,9 @@ private Q_SLOTS:
         env.prompts.answerMessage(Prompts::Ok);
         const auto result = run(env, target, selection);
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
-        const QStringList expected = change.contains("Leek")
-                                         ? QStringList({"Pea", "Rye", "Spelt"})
-                                         : QStringList({"Pea", "Leek", "Rye", "Spelt"});
-        QCOMPARE(result.exported, expected.size());
-        QCOMPARE(column(target, "Recipes", "RecipeName"), expected);
-        QCOMPARE(column(target, "Recipes", "Recipe").at(expected.indexOf("Rye")),
+        QCOMPARE(result.exported, exported.size());
+        QCOMPARE(column(target, "Recipes", "RecipeName"), exported);
+        QCOMPARE(column(target, "Recipes", "Recipe").at(exported.indexOf("Rye")),
                  QStringLiteral("Rye flour"));
     }
 
