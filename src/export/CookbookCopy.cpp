@@ -114,27 +114,29 @@ bool CookbookCopy::beginBatches()
 }
 
 // Runs one step of the copy. A full disk refuses every row after it, and a
-// batch that SQLite undid takes the rows stored since the last commit with
-// it: the copy ends with one report of what the target holds.
+// batch that SQLite undid (a failed row may take the whole transaction with
+// it) is over, with the rows stored since the last commit: the copy ends
+// with one report of what the target holds.
 template <class Step> bool CookbookCopy::storing(Step&& step)
 {
     return guard_.run([&] {
         try {
             step();
         } catch (const QuelboError& e) {
-            if (e.number() == ErrorNumbers::DiskFull || (batch_ && batch_->failed())) {
-                if (batch_)
-                    batch_->abandon(e);
-                ended_ = true;
-                throw QuelboError(e.number(),
-                                  QStringLiteral("%1 The export has stopped; %2 recipes were "
-                                                 "exported to %3, the rest were not.")
-                                      .arg(e.description(), QString::number(copiedCount()),
-                                           QDir::toNativeSeparators(targetPath_)));
-            }
-            if (batch_ && commitBeforeReports_)
+            const bool diskFull = e.number() == ErrorNumbers::DiskFull;
+            const bool undone = batch_ && !batch_->failed() && !target_->inTransaction();
+            if (batch_ && commitBeforeReports_ && !diskFull && !undone && !batch_->failed())
                 guard_.run([&] { commit(&BatchedTransaction::beforeQuestion); });
-            throw;
+            if (!diskFull && !undone && !(batch_ && batch_->failed()))
+                throw;
+            if (batch_)
+                batch_->abandon(e);
+            ended_ = true;
+            throw QuelboError(e.number(),
+                              QStringLiteral("%1 The export has stopped; %2 recipes were "
+                                             "exported to %3, the rest were not.")
+                                  .arg(e.description(), QString::number(copiedCount()),
+                                       QDir::toNativeSeparators(targetPath_)));
         }
     }) && !ended_;
 }
@@ -211,9 +213,6 @@ const SqliteStatement* CookbookCopy::sourceRow(Bookmark row)
 bool CookbookCopy::copyRow(const Recordset& selection)
 {
     return storing([&] {
-        // After a batch that SQLite undid no row is stored outside a batch.
-        if (batch_->failed())
-            throw *batch_->failure();
         const Bookmark row = selection.bookmark();
         const SqliteStatement* source = sourceRow(row);
         if (!source)
@@ -238,6 +237,9 @@ bool CookbookCopy::copyRow(const Recordset& selection)
             readRow_.reset();
         pending_.push_back(row);
         commit(&BatchedTransaction::rowStored);
+        // After a batch that SQLite undid no row is stored outside a batch.
+        if (batch_->failed())
+            throw *batch_->failure();
     });
 }
 
@@ -248,6 +250,8 @@ bool CookbookCopy::commitRest()
     reading_.reset();
     return storing([&] {
         commit(&BatchedTransaction::finish);
+        if (batch_->failed())
+            throw *batch_->failure();
         batch_.reset();
     });
 }

@@ -267,6 +267,43 @@ private Q_SLOTS:
                  QStringLiteral("Rye flour"));
     }
 
+    // A recipe the target refuses in a way that makes SQLite undo the whole
+    // transaction (as a failing disk does): the recipes stored before it in
+    // the batch are gone, so they do not count as exported and are not
+    // deleted; the export ends with one report of what the target holds.
+    void aBatchThatSqliteUndidEndsTheExportAndDeletesNothing_data()
+    {
+        QTest::addColumn<bool>("waitsForAnswers");
+        QTest::newRow("a person answers") << true;
+        QTest::newRow("a script answers") << false;
+    }
+
+    void aBatchThatSqliteUndidEndsTheExportAndDeletesNothing()
+    {
+        QFETCH(bool, waitsForAnswers);
+        TestEnvironment env;
+        env.prompts.waits = waitsForAnswers;
+        openBook(env, soupsAndBread());
+        const QString target = env.path(QStringLiteral("undoing.qcb"));
+        writeBook(env, QStringLiteral("undoing.qcb"), {});
+        {
+            SqliteConnection raw(target, SqliteConnection::ReadWrite);
+            raw.exec("CREATE TRIGGER UndoLeeks BEFORE INSERT ON Recipes WHEN NEW.RecipeName = "
+                     "'Leek' BEGIN SELECT RAISE(ROLLBACK, 'leeks undo everything'); END");
+        }
+        env.prompts.answerMessage(Prompts::Yes);
+        const auto result = run(env, target, select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Stopped);
+        QCOMPARE(result.exported, 0);
+        QCOMPARE(result.deleted, 0);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY2(env.prompts.messages().constFirst().contains(
+                     "The export has stopped; 0 recipes were exported to"),
+                 qPrintable(env.prompts.messages().constFirst()));
+        QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList());
+        QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+    }
+
     // A recipe whose ChapterID is Null or names no chapter (a cookbook-file
     // import makes such rows) is exported without a chapter, and counted.
     void recipesWithoutAChapterAreExported()

@@ -40,6 +40,9 @@ public:
     void printerSetup() override;
     // Recorded as "help" with style = command and text = the context number.
     void showHelp(int command, int context) override;
+    // Whether a question waits for a person (the batch tool's do not).
+    bool waitsForAnswers() const override { return waits; }
+    bool waits = true;
 
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList messages() const; // texts of every message box, in order
