@@ -32,7 +32,7 @@ QString storedSelection(const QPlainTextEdit* box)
     return BoxText::fromBox(text);
 }
 
-void clearSelection(QPlainTextEdit* box)
+void unselect(QPlainTextEdit* box)
 {
     QTextCursor cursor = box->textCursor();
     if (!cursor.hasSelection())
@@ -229,9 +229,9 @@ bool TextCommands::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         // At most one of the two long boxes holds a selection.
         if (watched == recipe)
-            clearSelection(notes);
+            unselect(notes);
         else if (watched == notes)
-            clearSelection(recipe);
+            unselect(recipe);
         break;
     case QEvent::FocusOut: {
         // Opening a menu or switching to another window is no move of the

@@ -40,9 +40,9 @@ PageLayout::PageLayout(AppContext& context, PrintEngine& engine, LayoutProgress&
     : context_(context), engine_(engine), progress_(progress)
 {
     readFonts();
-    engine_.BeforeHeaderEvent = [this] { BeforeHeaderEvent(); };
-    engine_.BeforeFooterEvent = [this] { BeforeFooterEvent(); };
-    engine_.OrientationRefreshEvent = [this] { OrientationRefreshEvent(); };
+    engine_.BeforeHeaderEvent = [this] { onBeforeHeader(); };
+    engine_.BeforeFooterEvent = [this] { onBeforeFooter(); };
+    engine_.OrientationRefreshEvent = [this] { onOrientationRefresh(); };
 }
 
 void PageLayout::RefreshCB(const PrintChoices& choices)
@@ -97,19 +97,19 @@ void PageLayout::SetNormalFont()
     });
 }
 
-void PageLayout::BeforeHeaderEvent()
+void PageLayout::onBeforeHeader()
 {
     engine_.setHeaderFont(titleFont_);
 }
 
-void PageLayout::BeforeFooterEvent()
+void PageLayout::onBeforeFooter()
 {
     PrintFont footer = engine_.TextFont();
     footer.bold = true;
     engine_.setHeaderFont(footer);
 }
 
-void PageLayout::OrientationRefreshEvent()
+void PageLayout::onOrientationRefresh()
 {
     engine_.setPageOrientation(engine_.PageOrientation());
 }

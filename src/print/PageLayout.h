@@ -29,11 +29,12 @@ public:
     void SetTitleFont();
     void SetNormalFont();
 
-    // The engine's notifications: the header in the title font, the footer
-    // in the text font made bold.
-    void BeforeHeaderEvent();
-    void BeforeFooterEvent();
-    void OrientationRefreshEvent();
+    // The answers to the engine's BeforeHeaderEvent, BeforeFooterEvent and
+    // OrientationRefreshEvent: the header in the title font, the footer in
+    // the text font made bold.
+    void onBeforeHeader();
+    void onBeforeFooter();
+    void onOrientationRefresh();
 
     // The body text of the current row, as ShowRecipes prints it.
     static QString recipeText(const Recordset& row, const PrintChoices& choices);
