@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "NameTable.h"
 #include "StoreFixture.h"
 #include "store/ListOrder.h"
 #include "store/TextFold.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QTest>
-#include <algorithm>
 
 // One order of names: the lists sort with ListOrder, and every ORDER BY on a
 // text of a query sorts the same way through the store's collation.
@@ -14,44 +13,12 @@ class TestListOrder : public QObject {
     Q_OBJECT
 
 private:
-    // The collator's order, case-insensitive, then the characters' codes;
-    // equal names in row order.
-    static QStringList collatorOrder(QStringList names)
-    {
-        QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-            const int order = collator.compare(a, b);
-            return order != 0 ? order < 0 : a < b;
-        });
-        return names;
-    }
-
     static TextAndIdRows rowsOf(const QStringList& names)
     {
         TextAndIdRows rows;
         for (qsizetype i = 0; i < names.size(); ++i)
             rows.add(names.at(i), qint32(i));
         return rows;
-    }
-
-    static QStringList latinNames()
-    {
-        return {"Zoë's cake",   "zoe's cake", "Zoe's Cake", "a-b",     "a b",
-                "ab",           "a_b",        "A1",         "a10",     "a9",
-                "{x}",          "~x",         "x:y",        "x;y",     "Crème",
-                "Creme",        "crème",      "Émincés",    "émincés", "  lead",
-                "[a]",          "@home",      "#1",         "$5",      "50%",
-                "1/2 cup",      "Grandma's",  "GRANDMA'S",  "grandma", "",
-                "a\tb",         "Ça",         "ça",         "çà",      "Soups, Breads",
-                "Soups,Breads", "apple",      "Apple",      "APPLE"};
-    }
-
-    static QStringList otherLetters()
-    {
-        return {"½ cup",  "Smørrebrød", "Straße",   "Æbleskiver", "Ørret",  "Łódź",      "Ǆem",
-                "Bœuf",   "zebra",      "Aardvark", "Zz",         "Lox",    "Grandma’s", "{braces}",
-                "~tilde", "Dzem",       "Oat",      "Ærter",      "Жаркое", "ørret"};
     }
 
 private Q_SLOTS:
@@ -62,9 +29,9 @@ private Q_SLOTS:
     void listsAreInTheCollatorsOrder_data()
     {
         QTest::addColumn<QStringList>("names");
-        const QStringList latin = latinNames();
+        const QStringList latin = NameTable::latinNames();
         QTest::newRow("ASCII and accented Latin") << latin;
-        QTest::newRow("with other letters") << latin + otherLetters();
+        QTest::newRow("with other letters") << latin + NameTable::otherLetters();
         // Every name beginning alike, one of them only that beginning.
         QTest::newRow("one beginning") << QStringList{"Chapter 10 soup",
                                                       "chapter 9",
@@ -103,14 +70,15 @@ private Q_SLOTS:
         QStringList sorted;
         for (const qint32 row : ListOrder().sorted(rows))
             sorted << names.at(row);
-        QCOMPARE(sorted, collatorOrder(names));
+        QCOMPARE(sorted, NameTable::collatorOrder(names));
     }
 
     // The comparison of two names, on UTF-16 and on UTF-8, agrees with the
     // sorted list: the store's collation sorts as the lists do.
     void comparingAgreesWithTheSortedList()
     {
-        const QStringList sorted = collatorOrder(latinNames() + otherLetters());
+        const QStringList sorted =
+            NameTable::collatorOrder(NameTable::latinNames() + NameTable::otherLetters());
         const ListOrder order;
         for (qsizetype i = 0; i < sorted.size(); ++i)
             for (qsizetype j = 0; j < sorted.size(); ++j) {
@@ -131,7 +99,7 @@ private Q_SLOTS:
         TestEnvironment env;
         auto db = StoreFixture::newCookbook(env, QStringLiteral("order.qcb"));
         QVERIFY(db);
-        const QStringList names = latinNames() + otherLetters();
+        const QStringList names = NameTable::latinNames() + NameTable::otherLetters();
         const qint32 chapter = StoreFixture::addChapter(*db, QStringLiteral("All"));
         for (const QString& name : names) {
             if (name.isEmpty())
@@ -142,7 +110,7 @@ private Q_SLOTS:
         QStringList stored = names;
         stored.removeAll(QString());
         stored << QStringLiteral("All");
-        const QStringList expected = collatorOrder(stored);
+        const QStringList expected = NameTable::collatorOrder(stored);
         QStringList chapters;
         auto byChapter =
             db->openRecordset(QStringLiteral("SELECT * FROM Chapters ORDER BY Chapter"));
@@ -157,7 +125,7 @@ private Q_SLOTS:
                 .arg(chapter));
         for (byName->moveFirst(); !byName->eof(); byName->moveNext())
             recipes << byName->field(QStringLiteral("RecipeName")).toString();
-        QCOMPARE(recipes, collatorOrder(stored));
+        QCOMPARE(recipes, NameTable::collatorOrder(stored));
     }
 
     // Letters of no accent match their usual Latin spellings, in the fast
