@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -60,4 +61,23 @@ inline Measured measure(const QStringList& command, const QString& inputFile = Q
     m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     posix_spawn_file_actions_destroy(&actions);
     return m;
+}
+
+inline void report(const char* what, const Measured& m)
+{
+    std::printf("%-28s %8.2f s  %8.1f MiB peak  (exit %d)\n", what, m.seconds,
+                double(m.peakKiB) / 1024.0, m.exitCode);
+}
+
+// Prints an import and its floor, and their ratios; the benchmark's exit code.
+inline int reportAgainstFloor(const char* floorName, const Measured& imported,
+                              const Measured& floor)
+{
+    report("quelbo-batch import", imported);
+    report(floorName, floor);
+    if (floor.seconds > 0)
+        std::printf("ratio (import / floor)       %8.2f x time, %.2f x memory\n",
+                    imported.seconds / floor.seconds,
+                    floor.peakKiB > 0 ? double(imported.peakKiB) / double(floor.peakKiB) : 0.0);
+    return imported.exitCode == 0 && floor.exitCode == 0 ? 0 : 1;
 }

@@ -33,12 +33,6 @@ QByteArray csv(const QString& text)
     return '"' + quoted + '"';
 }
 
-void report(const char* what, const Measured& m)
-{
-    std::printf("%-28s %8.2f s  %8.1f MiB peak  (exit %d)\n", what, m.seconds,
-                double(m.peakKiB) / 1024.0, m.exitCode);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,11 +102,5 @@ int main(int argc, char** argv)
     const Measured imported = measure({batchTool, QStringLiteral("import"), book, source,
                                        QStringLiteral("--on-error"), QStringLiteral("stop")});
     const Measured floor = measure({sqlite, floorBook}, rows);
-    report("quelbo-batch import", imported);
-    report("sqlite3 .import", floor);
-    if (floor.seconds > 0)
-        std::printf("ratio (import / floor)       %8.2f x time, %.2f x memory\n",
-                    imported.seconds / floor.seconds,
-                    floor.peakKiB > 0 ? double(imported.peakKiB) / double(floor.peakKiB) : 0.0);
-    return imported.exitCode == 0 && floor.exitCode == 0 ? 0 : 1;
+    return reportAgainstFloor("sqlite3 .import", imported, floor);
 }

@@ -20,12 +20,6 @@
 
 namespace {
 
-void report(const char* what, const Measured& m)
-{
-    std::printf("%-28s %8.2f s  %8.1f MiB peak  (exit %d)\n", what, m.seconds,
-                double(m.peakKiB) / 1024.0, m.exitCode);
-}
-
 // The joins of the import, as one statement per table.
 QByteArray floorScript(const QString& source)
 {
@@ -95,11 +89,5 @@ int main(int argc, char** argv)
         measure({batchTool, QStringLiteral("import"), book, source, QStringLiteral("--type"),
                  QStringLiteral("otm"), QStringLiteral("--on-error"), QStringLiteral("stop")});
     const Measured floor = measure({sqlite, floorBook}, script);
-    report("quelbo-batch import", imported);
-    report("sqlite3 joins", floor);
-    if (floor.seconds > 0)
-        std::printf("ratio (import / floor)       %8.2f x time, %.2f x memory\n",
-                    imported.seconds / floor.seconds,
-                    floor.peakKiB > 0 ? double(imported.peakKiB) / double(floor.peakKiB) : 0.0);
-    return imported.exitCode == 0 && floor.exitCode == 0 ? 0 : 1;
+    return reportAgainstFloor("sqlite3 joins", imported, floor);
 }
