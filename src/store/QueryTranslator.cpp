@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -282,8 +283,12 @@ private:
         const FieldInfo* type = a.field ? a.field : b.field;
         Sql sql = sqlOf(a, type) + raw(QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' ')) +
                   sqlOf(b, type);
+        // Equality keeps the accent-blind fold; a range follows the order the
+        // lists and ORDER BY show, so that "< 'B'" is the part of that list
+        // before B.
+        const bool range = std::strcmp(op, "=") != 0 && std::strcmp(op, "<>") != 0;
         if ((a.field && a.field->isText()) || (b.field && b.field->isText()))
-            sql.text += Fold;
+            sql.text += range ? ListOrdered : Fold;
         return sql;
     }
 

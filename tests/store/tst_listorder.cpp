@@ -128,6 +128,85 @@ private Q_SLOTS:
         QCOMPARE(recipes, NameTable::collatorOrder(stored));
     }
 
+    // A range on a text is a stretch of the list ORDER BY gives: what lies
+    // below a bound is the part of the sorted list before it, whatever
+    // punctuation, case or accents the names begin with.
+    void rangesAreStretchesOfTheSortedList_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("below") << QStringLiteral("Chapter < ?") << QStringLiteral("below");
+        QTest::newRow("up to") << QStringLiteral("Chapter <= ?") << QStringLiteral("upto");
+        QTest::newRow("above") << QStringLiteral("Chapter > ?") << QStringLiteral("above");
+        QTest::newRow("from") << QStringLiteral("Chapter >= ?") << QStringLiteral("from");
+        QTest::newRow("between") << QStringLiteral("Chapter BETWEEN ? AND ?")
+                                 << QStringLiteral("between");
+    }
+
+    void rangesAreStretchesOfTheSortedList()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kind);
+        TestEnvironment env;
+        auto db = StoreFixture::newCookbook(env, QStringLiteral("ranges.qcb"));
+        QVERIFY(db);
+        QStringList names = NameTable::latinNames() + NameTable::otherLetters();
+        names << QStringLiteral("{Quick}") << QStringLiteral("~Misc") << QStringLiteral("Apples")
+              << QStringLiteral("Beans") << QStringLiteral("b");
+        names.removeAll(QString());
+        names.removeDuplicates();
+        for (const QString& name : names)
+            StoreFixture::addChapter(*db, name);
+        const QStringList sorted = NameTable::collatorOrder(names);
+        auto quoted = [](const QString& text) {
+            return QLatin1Char('\'') +
+                   QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                   QLatin1Char('\'');
+        };
+        // Bounds from the list itself and two that are no chapter.
+        const QStringList bounds = {QStringLiteral("B"), QStringLiteral("apples"),
+                                    sorted.at(sorted.size() / 3), sorted.at(sorted.size() / 2)};
+        for (const QString& low : bounds)
+            for (const QString& high : bounds) {
+                QString text = where;
+                text.replace(text.indexOf(QLatin1Char('?')), 1, quoted(low));
+                if (text.contains(QLatin1Char('?')))
+                    text.replace(text.indexOf(QLatin1Char('?')), 1, quoted(high));
+                else if (high != low)
+                    continue;
+                QStringList found;
+                auto rows = db->openRecordset(
+                    QStringLiteral("SELECT * FROM Chapters WHERE %1 ORDER BY Chapter").arg(text));
+                for (qint64 i = 0; i < rows->recordCount(); ++i) {
+                    if (i == 0)
+                        rows->moveFirst();
+                    else
+                        rows->moveNext();
+                    found << rows->field(QStringLiteral("Chapter")).toString();
+                }
+                const ListOrder order;
+                QStringList expected;
+                for (const QString& name : sorted) {
+                    const int toLow = order.compare(name, low);
+                    const int toHigh = order.compare(name, high);
+                    const bool in = kind == "below"   ? toLow < 0
+                                    : kind == "upto"  ? toLow <= 0
+                                    : kind == "above" ? toLow > 0
+                                    : kind == "from"  ? toLow >= 0
+                                                      : (toLow >= 0 && toHigh <= 0) ||
+                                                           (toHigh >= 0 && toLow <= 0);
+                    if (in)
+                        expected << name;
+                }
+                QVERIFY2(found == expected, qPrintable(text));
+                // The stretch is one piece of the sorted list.
+                if (!found.isEmpty()) {
+                    const qsizetype first = sorted.indexOf(found.first());
+                    QCOMPARE(found, sorted.mid(first, found.size()));
+                }
+            }
+    }
+
     // Letters of no accent match their usual Latin spellings, in the fast
     // comparison and in LIKE through a query.
     void latinLettersMatchTheirSpellings_data()
