@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchArguments.h"
 
+#include "app/BatchName.h"
 #include "app/BatchPrompts.h"
 #include "app/BatchTool.h"
 
@@ -27,7 +28,7 @@ BatchArguments::Outcome BatchArguments::parse(const QStringList& arguments)
 {
     arguments_ = arguments;
     // The parser takes the program's name first.
-    const bool parsed = parser_.parse(QStringList{BatchTool::programName()} + arguments);
+    const bool parsed = parser_.parse(QStringList{batchToolName()} + arguments);
     if (parser_.isSet(QStringLiteral("help")))
         return HelpAsked;
     if (!parsed) {
@@ -67,7 +68,7 @@ QString BatchArguments::value(const QString& option, const QString& fallback) co
 
 int BatchArguments::wrongUsage(const QString& command, const QString& text)
 {
-    const QString tool = BatchTool::programName();
+    const QString tool = batchToolName();
     BatchPrompts::sayError(QStringLiteral("%1; try '%2 --help'")
                                .arg(text, command.isEmpty() ? tool : tool + u' ' + command));
     return BatchTool::WrongUsage;

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What each batch command does: open the cookbook named on its command line,
+// run the same core procedures the window runs (import, export, search,
+// copy, the trash) with the batch prompts in place of dialogs, and return the
+// tool's exit code.
 #include "app/BatchCommands.h"
 
 #include "app/BatchArguments.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchPrompts.h"
 
-#include "app/BatchTool.h"
+#include "app/BatchName.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
@@ -54,7 +54,7 @@ QString BatchPrompts::shown(const QString& text) const
 
 void BatchPrompts::sayError(const QString& line)
 {
-    printLine(BatchTool::programName() + QStringLiteral(": ") + line);
+    printLine(batchToolName() + QStringLiteral(": ") + line);
 }
 
 QString BatchPrompts::inputBox(const QString& prompt, const QString& title,

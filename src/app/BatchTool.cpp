@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The batch tool's table of commands, its help and version texts, and the run
+// of one command line: parse it against the command's options, open the
+// program's settings and error report as the window does, and hand the
+// parsed line to the command's function in BatchCommands.
 #include "app/BatchTool.h"
 
 #include "app/BatchCommands.h"
+#include "app/BatchName.h"
 #include "app/BatchPrompts.h"
 #include "frame/ErrorReport.h"
 #include "frame/ProgramFolder.h"
@@ -250,7 +255,7 @@ BatchTool::BatchTool()
 QString BatchTool::versionText()
 {
     return QStringLiteral("%1 (Quelbo Recipe File) %2.%3.%4\n")
-        .arg(programName())
+        .arg(batchToolName())
         .arg(QUELBO_VERSION_MAJOR)
         .arg(QUELBO_VERSION_MINOR)
         .arg(QUELBO_VERSION_PATCH);
@@ -261,7 +266,7 @@ QString BatchTool::helpText() const
     QString text = QStringLiteral("usage: %1 COMMAND ARGUMENT... [OPTION...]\n"
                                   "       %1 COMMAND --help\n"
                                   "       %1 --help | --version\n\n")
-                       .arg(programName());
+                       .arg(batchToolName());
     text += paragraph(QStringLiteral(
         "Runs the procedures of Quelbo Recipe File without windows. Questions get the safe "
         "answer (No, Cancel) unless an option says otherwise. Messages go to stderr; a failure "
@@ -276,13 +281,14 @@ QString BatchTool::helpText() const
     text += u'\n' + paragraph(QStringLiteral("Exit status: 0 success, 1 a failure was reported, "
                                              "2 wrong usage. Run '%1 COMMAND --help' for a "
                                              "command's options.")
-                                  .arg(programName()));
+                                  .arg(batchToolName()));
     return text;
 }
 
 QString BatchTool::helpText(const Command& command) const
 {
-    QString text = usage(QStringLiteral("usage: %1 %2 ").arg(programName(), command.name), command);
+    QString text =
+        usage(QStringLiteral("usage: %1 %2 ").arg(batchToolName(), command.name), command);
     text += u'\n' + paragraph(command.help) + QStringLiteral("\nOptions:\n");
     QList<BatchOption> options = command.options;
     options.append(BatchArguments::helpOption());

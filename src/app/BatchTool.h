@@ -40,7 +40,6 @@ public:
     QString helpText() const;
     QString helpText(const Command& command) const;
 
-    static QString programName() { return QStringLiteral("quelbo-batch"); }
     static QString versionText();
 
 private:

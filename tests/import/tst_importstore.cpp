@@ -419,26 +419,6 @@ private Q_SLOTS:
                  QStringList());
     }
 
-    // An Access file that is no cookbook: one message names the source, not
-    // the copy, and says what it is not.
-    void jetFileThatIsNoCookbook()
-    {
-        TestEnvironment env;
-        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
-        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
-        const QString sourcePath = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/delColTestV2000.mdb");
-        env.prompts.answerMessage(Prompts::Ok);
-        StoreImportSink sink(env.context->database.get());
-        RecordingProgress progress;
-        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
-                 ImportResult::WrongFormat);
-        QCOMPARE(env.prompts.messages(),
-                 QStringList{QDir::toNativeSeparators(sourcePath) +
-                             QStringLiteral(" is not a cookbook: it has no table 'Recipes' with "
-                                            "the fields of a cookbook.")});
-        QVERIFY(readBack(book).recipes.isEmpty());
-    }
-
     // The open cookbook as its own source, by any name of its file: refused
     // before anything is read, with a message that says so.
     void cookbookIntoItself_data()
@@ -522,12 +502,25 @@ private Q_SLOTS:
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 
-    void databaseWithoutCookbookTables()
+    // A database that is no cookbook, an Access file of another kind or an
+    // SQLite file of other tables: one message names the source (not the
+    // Access file's copy) and says what it is not; nothing is stored and the
+    // source is untouched.
+    void sourceWithoutCookbookTables_data()
     {
+        QTest::addColumn<bool>("jet");
+        QTest::newRow("an Access file of another kind") << true;
+        QTest::newRow("an SQLite file of other tables") << false;
+    }
+    void sourceWithoutCookbookTables()
+    {
+        QFETCH(bool, jet);
         TestEnvironment env;
-        createAndOpen(env, QStringLiteral("book.qcb"));
-        const QString sourcePath = env.path(QStringLiteral("other.db"));
-        {
+        env.context->jetReader = QStringLiteral(QUELBO_JETCOPY_TOOL);
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        QString sourcePath = QStringLiteral(QUELBO_OWN_TESTDATA "/jet/delColTestV2000.mdb");
+        if (!jet) {
+            sourcePath = env.path(QStringLiteral("other.db"));
             std::unique_ptr<Database> other = Workspace().createDatabase(sourcePath);
             other->connection().exec(QStringLiteral("CREATE TABLE Notes (x TEXT)"));
             other->close();
@@ -543,6 +536,7 @@ private Q_SLOTS:
                              QStringLiteral(" is not a cookbook: it has no table 'Recipes' with "
                                             "the fields of a cookbook.")});
         QCOMPARE(fileBytes(sourcePath), before);
+        QVERIFY(readBack(book).recipes.isEmpty());
     }
 
     // A source with chapters but no recipes: the two moves fail, each is

@@ -232,10 +232,13 @@ private Q_SLOTS:
         QCOMPARE(TextFold::compare(stored, typed), 0);
         QCOMPARE(TextFold::compareUtf8(stored.toStdString(), typed.toStdString()), 0);
         QVERIFY(TextFold::like(stored, QLatin1Char('*') + typed + QLatin1Char('*')));
-        QVERIFY(
-            TextFold::LikePattern("*" + typed.toStdString() + "*").matches(stored.toStdString()));
-        QVERIFY(
-            TextFold::LikePattern("*" + stored.toStdString() + "*").matches(typed.toStdString()));
+        // Built with QString: GCC 12 at -O3 warns falsely of an overlapping
+        // memcpy in "*" + std::string.
+        const auto starred = [](const QString& text) {
+            return (QLatin1Char('*') + text + QLatin1Char('*')).toStdString();
+        };
+        QVERIFY(TextFold::LikePattern(starred(typed)).matches(stored.toStdString()));
+        QVERIFY(TextFold::LikePattern(starred(stored)).matches(typed.toStdString()));
 
         TestEnvironment env;
         auto db = StoreFixture::newCookbook(env, QStringLiteral("fold.qcb"));
