@@ -41,8 +41,10 @@ void StoreImportSink::open()
         recipes_ = std::move(recipes);
         lookup_ = std::move(lookup);
     } catch (const QuelboError& e) {
-        // Each recipe would wait out the busy timeout again, and report again.
-        if (e.number() == ErrorNumbers::RecordLocked)
+        // Each recipe would wait out the busy timeout again (or meet the
+        // read-only cookbook again), and report again.
+        if (e.number() == ErrorNumbers::RecordLocked ||
+            e.number() == ErrorNumbers::CannotUpdateReadOnly)
             stop(e);
         throw;
     }
@@ -66,9 +68,11 @@ template <class Step> void StoreImportSink::committing(Step&& step)
     } catch (const QuelboError& e) {
         // SQLite undoes a whole batch on some failures (a full disk, no
         // memory): what it held is gone, and so are its chapters. A full
-        // disk refuses every row after it too, and a lock held past the busy
-        // timeout would make every row wait that long again.
+        // disk or a cookbook that cannot be written refuses every row after
+        // it too, and a lock held past the busy timeout would make every row
+        // wait that long again.
         if (batch_ && (!database_->inTransaction() || e.number() == ErrorNumbers::DiskFull ||
+                       e.number() == ErrorNumbers::CannotUpdateReadOnly ||
                        e.number() == ErrorNumbers::RecordLocked))
             stop(e);
         throw;

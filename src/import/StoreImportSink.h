@@ -27,7 +27,8 @@ class Recordset;
 // is thrown as the engine's failure and not stored.
 //
 // A commit that fails, or a failure after which SQLite has rolled the batch
-// back (a full disk), ends the import: the sink commits what SQLite still
+// back (a full disk), a cookbook that cannot be written, or a lock held past
+// the busy timeout ends the import: the sink commits what SQLite still
 // holds when it can (else rolls it back), forgets every chapter ID it knew,
 // counts only what is stored,
 // throws one failure that says so, and then reports stopped(). Chapters are

@@ -301,6 +301,61 @@ private Q_SLOTS:
         }
     }
 
+    // A cookbook that cannot be written refuses every recipe alike: one
+    // report ends the import, whatever the answer, and nothing is stored.
+    void aReadOnlyCookbookStopsTheImportAtTheFirstRecipe_data()
+    {
+        QTest::addColumn<QString>("how");
+        // The permission bits decide, also for root.
+        QTest::newRow("read-only file") << QStringLiteral("file");
+        // What a folder that cannot be written gives: the cookbook opens read-only.
+        QTest::newRow("opened read-only") << QStringLiteral("opened");
+        QTest::newRow("read-only folder") << QStringLiteral("folder");
+    }
+    void aReadOnlyCookbookStopsTheImportAtTheFirstRecipe()
+    {
+        QFETCH(QString, how);
+        if (how == QLatin1String("folder") && geteuid() == 0)
+            QSKIP("root writes into read-only folders; the row opened read-only covers this");
+        TestEnvironment env;
+        QVERIFY(QDir().mkpath(env.path(QStringLiteral("books"))));
+        const QString book = create(env, QStringLiteral("books/book.qcb"));
+        if (how == QLatin1String("file"))
+            QVERIFY(QFile::setPermissions(book, QFile::ReadOwner | QFile::ReadGroup));
+        if (how == QLatin1String("folder"))
+            QVERIFY(QFile::setPermissions(env.path(QStringLiteral("books")),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+        if (how == QLatin1String("opened"))
+            env.context->database = Workspace().openDatabase(book, /*readOnly=*/true);
+        else {
+            env.context->CookbookPath = book;
+            CookbookFiles(*env.context).OpenDB();
+        }
+        QVERIFY(env.context->database->isReadOnly());
+        QList<MealMasterRecipe> recipes;
+        for (int i = 1; i <= 20; ++i)
+            recipes << MealMasterRecipe{QStringLiteral("Recipe %1").arg(i),
+                                        QStringLiteral("Chapter %1").arg(i % 3), "flour"};
+        const QString source = env.path(QStringLiteral("twenty.mmf"));
+        writeMealMaster(source, recipes);
+        env.prompts.answerMessage(Prompts::Yes); // go on: the import stops all the same
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        const ImportResult result = MealMasterReader(*env.context, sink, progress).run(source);
+        sink.finish();
+        env.context->database->close();
+        QFile::setPermissions(env.path(QStringLiteral("books")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(result.outcome, ImportResult::Stopped);
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QCOMPARE(reportedNumber(env.prompts.messages().first()), QStringLiteral("3027"));
+        QVERIFY(env.prompts.messages().first().contains(QLatin1String("book.qcb")));
+        QVERIFY(sink.stopped());
+        QCOMPARE(sink.recipesAdded(), 0);
+        QCOMPARE(readBack(book).recipes.size(), 0);
+        QCOMPARE(readBack(book).chapters.size(), 0);
+    }
+
     void noCookbookOpenIsReported()
     {
         TestEnvironment env;
