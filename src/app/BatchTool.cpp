@@ -13,7 +13,6 @@
 #include "frame/Settings.h"
 #include "store/AppContext.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "store/Recordset.h"
 
-#include <QString>
 #include <memory>
 
 // The main window's editing state, shared by the list, editor and chapter

@@ -7,7 +7,6 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "store/AppContext.h"
-#include "store/Database.h"
 
 #include <QComboBox>
 #include <QMouseEvent>

@@ -15,9 +15,7 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "store/AppContext.h"
-#include "store/Recordset.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 

@@ -9,8 +9,6 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 
-#include <QScopeGuard>
-
 using RecipeText::LineBreak;
 
 namespace {

@@ -3,9 +3,7 @@
 
 #include "import/DatabaseReader.h"
 
-#include <QDate>
 #include <QHash>
-#include <QString>
 #include <QtGlobal>
 #include <memory>
 

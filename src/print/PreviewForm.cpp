@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QWindow>

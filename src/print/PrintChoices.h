@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 // The choices of the print settings dialog as its controls stand: the layout
 // reads them at layout time, not their stored copies.
 struct PrintChoices {

@@ -13,8 +13,6 @@
 #include "store/Workspace.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 
 CookbookFiles::CookbookFiles(AppContext& context) : context_(context) {}
 

@@ -7,9 +7,6 @@
 #include "store/QueryLimits.h"
 #include "store/QueryTokenizer.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -8,7 +8,6 @@
 #include "store/AppContext.h"
 #include "window/ViewCookbook.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
