@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ChapterNames.h"
 
-#include "frame/ErrorNumbers.h"
-#include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
 
@@ -21,9 +19,8 @@ QString ChapterNames::nameOf(qint32 chapterId)
     if (const auto known = known_.constFind(chapterId); known != known_.constEnd())
         return *known;
     chapters_->seek(QStringLiteral("="), chapterId);
-    if (chapters_->noMatch())
-        throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
-    const QString name = chapters_->field(QStringLiteral("Chapter")).toString();
+    const QString name =
+        chapters_->noMatch() ? QString() : chapters_->field(QStringLiteral("Chapter")).toString();
     known_.insert(chapterId, name);
     return name;
 }

@@ -16,9 +16,11 @@ public:
     explicit ChapterNames(Database& cookbook);
     ~ChapterNames();
 
-    // The chapter's name; 3021 when there is no such chapter. A recipe
-    // without a chapter (ChapterID Null, read as 0, or below 1, which no
-    // chapter row has) is under a chapter of no name.
+    // The chapter's name. A recipe without a chapter (ChapterID Null, read
+    // as 0, or below 1, which no chapter row has) is under a chapter of no
+    // name, and so is one whose chapter row is missing (cookbooks of other
+    // programs hold such rows): one of them must not stop a whole print or
+    // export.
     QString nameOf(qint32 chapterId);
 
 private:

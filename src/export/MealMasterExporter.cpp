@@ -7,11 +7,9 @@
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "export/StoredRecipeText.h"
-#include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/OutputFile.h"
 #include "frame/Prompts.h"
-#include "frame/QuelboError.h"
 #include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/ReadTransaction.h"
@@ -305,14 +303,8 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     bool chapterKnown = false;
     const auto chapterOf = [&](qint32 chapter) -> QByteArrayView {
         if (!chapterKnown || chapter != namedChapter) {
-            chapterName.clear();
-            try {
-                chapterName = chapters->nameOf(chapter).toUtf8();
-            } catch (const QuelboError& e) {
-                if (e.number() != ErrorNumbers::NoCurrentRecord)
-                    throw;
-                // A recipe without a chapter (Null, or a chapter gone) has no categories.
-            }
+            // A recipe without a chapter (Null, or a chapter gone) has no categories.
+            chapterName = chapters->nameOf(chapter).toUtf8();
             namedChapter = chapter;
             chapterKnown = true;
         }

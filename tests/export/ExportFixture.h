@@ -77,6 +77,18 @@ inline void writeBook(TestEnvironment& env, const QString& name, const QList<Rec
     db->close();
 }
 
+// Files the named recipe under a ChapterID that no chapter row has, as
+// cookbooks written by other programs may hold (no foreign keys checked).
+inline void fileUnderMissingChapter(const QString& path, const QString& recipe, qint32 chapter)
+{
+    SqliteConnection raw(path, SqliteConnection::ReadWrite);
+    SqliteStatement update =
+        raw.prepare(QStringLiteral("UPDATE Recipes SET ChapterID = ? WHERE RecipeName = ?"));
+    update.bind(1, chapter);
+    update.bind(2, recipe);
+    update.run();
+}
+
 // Makes the cookbook and opens it as the open cookbook of the context.
 inline QString openBook(TestEnvironment& env, const QList<RecipeRow>& rows,
                         const QString& name = QStringLiteral("open.qcb"))

@@ -149,6 +149,44 @@ private Q_SLOTS:
         QVERIFY(text.startsWith("Chapter: "));
     }
 
+    // A recipe filed under a chapter row that is missing is headed as a
+    // chapter of no name, like one without a chapter, and the rest follows.
+    void aMissingChapterIsAChapterOfNoName_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("text") << "--text"
+                              << "\r\nChapter: \r\n\r\n";
+        QTest::newRow("clipboard text") << "--clipboard-text"
+                                        << "Chapter: \r\n";
+    }
+    void aMissingChapterIsAChapterOfNoName()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, heading);
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("dangling.qcb"),
+                  breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "Peas", {}}});
+        const QString book = env.path(QStringLiteral("dangling.qcb"));
+        fileUnderMissingChapter(book, QStringLiteral("Toast"), 77);
+        Settings settings = toolSettings();
+        settings.save("Preferences", "ChapterCheck", "1");
+        const QString out = env.path(QStringLiteral("dangling.txt"));
+        const Run run = tool({book, "--scope", "file", flag, out});
+        settings.save("Preferences", "ChapterCheck", "0");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(BatchRun::failureLines(run.err), 0);
+        const QString text = QString::fromUtf8(StoreFixture::fileBytes(out));
+        // In ChapterID order: Breakfast (1), Soups (2), then the missing 77.
+        const qsizetype pancakes = text.indexOf(QStringLiteral("Pancakes"));
+        const qsizetype pea = text.indexOf(QStringLiteral("Pea\r\n"));
+        const qsizetype noName = text.indexOf(heading);
+        const qsizetype toast = text.indexOf(QStringLiteral("Toast"));
+        QVERIFY2(pancakes >= 0 && pancakes < pea && pea < noName && noName < toast,
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Chapter: Soups")));
+    }
+
     void cookbookWithDeleteAfter_data()
     {
         QTest::addColumn<QString>("confirm");

@@ -105,6 +105,31 @@ private Q_SLOTS:
         QVERIFY(second.contains(QStringLiteral("Page 2")));
     }
 
+    // A recipe filed under a chapter row that is missing is printed under a
+    // chapter of no name, on pages of its own, and the print goes on.
+    void aMissingChapterIsAChapterOfNoName()
+    {
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("dangling.qcb"),
+                  {{"Breakfast", "Pancakes", {}, {}, "2 eggs", {}},
+                   {"Breakfast", "Toast", {}, {}, "Bread", {}},
+                   {"Soups", "Pea Soup", {}, {}, "Peas", {}}});
+        const QString book = env.path(QStringLiteral("dangling.qcb"));
+        fileUnderMissingChapter(book, QStringLiteral("Toast"), 77);
+        const Run run = tool({book, "--scope", "file", "--pdf", pdf("dangling")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QStringLiteral("3\n"));
+        QVERIFY(pdfText(pdf("dangling"), 1, 1).contains(QStringLiteral("Pancakes")));
+        QVERIFY(pdfText(pdf("dangling"), 2, 2).contains(QStringLiteral("Soups")));
+        const QString last = pdfText(pdf("dangling"), 3, 3);
+        QVERIFY2(last.contains(QStringLiteral("Toast")), qPrintable(last));
+        QVERIFY(!last.contains(QStringLiteral("Breakfast")));
+        QVERIFY(!last.contains(QStringLiteral("Soups")));
+        QVERIFY(last.contains(QStringLiteral("Page 3")));
+    }
+
     void storedPrintSettingsApply()
     {
         if (!havePoppler())
