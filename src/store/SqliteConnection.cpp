@@ -19,8 +19,17 @@
 
 namespace {
 
-// How long a connection waits for another program's lock before it fails.
-constexpr int BusyTimeoutMs = 5000;
+// How long a connection waits for another program's lock before it fails:
+// 5 s, or the milliseconds QUELBO_BUSY_TIMEOUT_MS gives (tests that hold a
+// lock on purpose shorten it, and the programs they start inherit it).
+constexpr int DefaultBusyTimeoutMs = 5000;
+
+int busyTimeoutMs()
+{
+    bool ok = false;
+    const int milliseconds = qEnvironmentVariableIntValue("QUELBO_BUSY_TIMEOUT_MS", &ok);
+    return ok && milliseconds >= 0 ? milliseconds : DefaultBusyTimeoutMs;
+}
 
 // The file a connection works on, as the user knows it: a new cookbook is
 // built under a hidden temporary name (".NAME.XXXXXX.new") beside its own.
@@ -171,7 +180,7 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
     sqlite3_extended_result_codes(db_, 1);
     // Another program working on the same file holds its lock for a moment
     // (a batch commit): wait for it rather than fail at once.
-    sqlite3_busy_timeout(db_, BusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs());
 }
 
 SqliteConnection::~SqliteConnection()

@@ -33,8 +33,8 @@ public:
     qint64 totalChanges() const;
     qint64 dataVersion() const;
     bool inTransaction() const;
-    // How long a locked file is waited for (every connection waits a few
-    // seconds from its opening).
+    // How long a locked file is waited for (every connection waits 5 s from
+    // its opening, or QUELBO_BUSY_TIMEOUT_MS milliseconds when that is set).
     void setBusyTimeout(int milliseconds) const;
 
     // Case- and accent-blind text comparison for this connection only: the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "ShortBusyTimeout.h"
 #include "browser/BrowserState.h"
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
@@ -582,6 +583,7 @@ private Q_SLOTS:
     // the chapter chosen now.
     void aListThatCannotBeFilledIsShownEmpty()
     {
+        const ShortBusyTimeout lockHeldBelow;
         BrowserFixture f;
         const QString book =
             f.makeBook(QStringLiteral("b.qcb"), {{QStringLiteral("A"), {QStringLiteral("Pea")}},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Deleted Recipes…: what the deletes keep, and bringing it back.
 #include "BrowserFixture.h"
+#include "ShortBusyTimeout.h"
 #include "browser/DeletedRecipesForm.h"
 #include "store/RecipeTrash.h"
 #include "store/SqliteConnection.h"
@@ -134,6 +135,7 @@ private Q_SLOTS:
     // crash between the two would leave it) leaves the recipe in both files.
     void aDeleteThatFailsAfterTheCopyLeavesTheRecipeInBoth()
     {
+        const ShortBusyTimeout lockHeldBelow;
         BrowserFixture f;
         const QString book = familyBook(f);
         f.open(book);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "ShortBusyTimeout.h"
 #include "browser/BrowserState.h"
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
@@ -456,6 +457,7 @@ private Q_SLOTS:
     // moving to another recipe does not throw the typed text away.
     void aRefusedSaveKeepsTheRecipeChanged()
     {
+        const ShortBusyTimeout lockHeldBelow;
         BrowserFixture f;
         f.open(soupsBook(f));
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
@@ -492,6 +494,7 @@ private Q_SLOTS:
     // typed text is lost; No keeps the program and the text.
     void exitAsksBeforeLosingARecipeThatCouldNotBeStored()
     {
+        const ShortBusyTimeout lockHeldBelow;
         BrowserFixture f;
         f.open(soupsBook(f));
         bool ended = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchRun.h"
+#include "ShortBusyTimeout.h"
 #include "StoreFixture.h"
 #include "frame/ErrorNumbers.h"
 #include "store/BackupCopy.h"
@@ -462,6 +463,7 @@ private Q_SLOTS:
     void importEndsAtTheFirstLockThatOutlastsTheTimeout()
     {
         QFETCH(bool, sourceLocked);
+        const ShortBusyTimeout lockHeldBelow;
         TestEnvironment env;
         const QString book = bookWithRecipes(env, QStringLiteral("book.qcb"), 0);
         const QString source = bookWithRecipes(env, QStringLiteral("source.qcb"), 40);
