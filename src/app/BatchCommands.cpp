@@ -115,7 +115,7 @@ bool copyAsClipboardText(AppContext& context, const ExportPreferences& preferenc
         return out.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
                copy([&](const QByteArray& bytes) { writeOut(out, bytes); });
     }
-    if (ExportTarget::refuseOpenCookbook(target, context.CookbookPath, context.prompts))
+    if (ExportTarget::refuseTextTarget(target, context.CookbookPath, context.prompts))
         return false;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
     // A folder or a named pipe is refused at once, as the text export refuses them.

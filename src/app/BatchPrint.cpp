@@ -15,6 +15,7 @@
 #include "print/engine/PdfTarget.h"
 #include "print/engine/PrintEngine.h"
 #include "store/AppContext.h"
+#include "store/CookbookOverwrite.h"
 
 #include <QPageSize>
 #include <memory>
@@ -97,6 +98,9 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
         choices.card = card;
     }
 
+    // The open cookbook, or another one, never silently becomes the PDF.
+    if (CookbookOverwrite::refusePdfTarget(pdf, context.CookbookPath, context.prompts))
+        return BatchTool::Failed;
     PrintEngine engine;
     std::unique_ptr<PdfTarget> target;
     bool laidOut = false;

@@ -3,6 +3,7 @@
 
 #include "frame/FileNames.h"
 #include "frame/Prompts.h"
+#include "store/CookbookOverwrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,12 +21,18 @@ bool refuseOpenCookbook(const QString& target, const QString& cookbookPath, Prom
     return true;
 }
 
+bool refuseTextTarget(const QString& target, const QString& cookbookPath, Prompts& prompts)
+{
+    return refuseOpenCookbook(target, cookbookPath, prompts) ||
+           !CookbookOverwrite::mayReplace(target, CookbookOverwrite::Output::Text, prompts);
+}
+
 bool mayReplace(const QString& target, const QString& cookbookPath, Prompts& prompts)
 {
     if (refuseOpenCookbook(target, cookbookPath, prompts))
         return false;
     // Only a file is asked about: a folder or a pipe is refused by the export.
-    if (!QFileInfo(target).isFile())
+    if (!QFileInfo(target).isFile() || CookbookOverwrite::isCookbook(target))
         return true;
     return prompts.messageBox(QDir::toNativeSeparators(target) +
                                   QStringLiteral(" already exists. Do you want to overwrite it?"),

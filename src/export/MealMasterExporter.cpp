@@ -252,7 +252,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
                                                              SourceEncoding encoding)
 {
     Result result;
-    if (ExportTarget::refuseOpenCookbook(targetPath, context_.CookbookPath, context_.prompts)) {
+    if (ExportTarget::refuseTextTarget(targetPath, context_.CookbookPath, context_.prompts)) {
         result.outcome = Result::Refused;
         return result;
     }

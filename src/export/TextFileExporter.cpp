@@ -16,7 +16,7 @@ TextFileExporter::TextFileExporter(AppContext& context, const ExportPreferences&
 
 bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& selection)
 {
-    if (ExportTarget::refuseOpenCookbook(targetPath, context_.CookbookPath, context_.prompts))
+    if (ExportTarget::refuseTextTarget(targetPath, context_.CookbookPath, context_.prompts))
         return false;
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateTextFile"),
                 Guard::ReportAndAsk);

@@ -9,6 +9,7 @@
 #include "print/PrinterTarget.h"
 #include "print/engine/PdfTarget.h"
 #include "store/AppContext.h"
+#include "store/CookbookOverwrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,8 +79,11 @@ std::unique_ptr<PrintTarget> ProgramPrinter::openPdfTarget(const QString& title)
 
 std::unique_ptr<PrintTarget> ProgramPrinter::pdfTarget(const QString& name)
 {
-    // The Save dialog asks nothing; a file already there is replaced only on Yes.
-    if (QFileInfo::exists(name) &&
+    // The Save dialog asks nothing; a file already there is replaced only on
+    // Yes, a cookbook only on Yes to the question about the cookbook.
+    if (CookbookOverwrite::refusePdfTarget(name, context_.CookbookPath, context_.prompts))
+        throw QuelboError::of(ErrorNumbers::DialogCancelled);
+    if (QFileInfo::exists(name) && !CookbookOverwrite::isCookbook(name) &&
         context_.prompts.messageBox(name + QStringLiteral(" already exists. Do you want to "
                                                           "overwrite it?"),
                                     Prompts::YesNo + Prompts::Exclamation,

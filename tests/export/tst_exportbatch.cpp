@@ -354,6 +354,28 @@ private Q_SLOTS:
         QVERIFY(file.startsWith("MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n"));
     }
 
+    // No text output replaces another cookbook: the question about it is
+    // answered No, as every question whose default is No.
+    void anotherCookbookIsNotReplaced_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("text") << "--text";
+        QTest::newRow("Meal-Master") << "--mealmaster";
+        QTest::newRow("clipboard text") << "--clipboard-text";
+    }
+    void anotherCookbookIsNotReplaced()
+    {
+        QFETCH(QString, flag);
+        TestEnvironment env;
+        writeBook(env, QStringLiteral("other.qcb"), breakfast());
+        const QString other = env.path(QStringLiteral("other.qcb"));
+        const QByteArray before = StoreFixture::fileBytes(other);
+        const Run run = tool({book_, "--scope", "file", flag, other});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(other + QStringLiteral(" is a cookbook.")), qPrintable(run.err));
+        QCOMPARE(StoreFixture::fileBytes(other), before);
+    }
+
     void refusedAndWrongRuns_data()
     {
         QTest::addColumn<QStringList>("arguments");

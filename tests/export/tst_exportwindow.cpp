@@ -248,6 +248,46 @@ private Q_SLOTS:
         QCOMPARE(w.env.prompts.lastStartName, w.env.path("new.txt"));
     }
 
+    // A text export over another cookbook asks about the cookbook by name,
+    // with No as the default, instead of the plain overwrite question.
+    void aTextTargetThatIsACookbookIsAskedAboutAsOne_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Prompts::Yes);
+        QTest::newRow("No") << int(Prompts::No);
+    }
+    void aTextTargetThatIsACookbookIsAskedAboutAsOne()
+    {
+        QFETCH(int, answer);
+        Window w;
+        const QString other = w.env.path("other.qcb");
+        QVERIFY(QFile::copy(w.env.path("open.qcb"), other));
+        const QByteArray before = StoreFixture::fileBytes(other);
+        QList<int> answers{answer};
+        if (answer == Prompts::Yes)
+            answers.append(Prompts::Ok); // the export's report
+        w.env.prompts.answerSave(other);
+        for (int each : answers)
+            w.env.prompts.answerMessage(each);
+        w.onModal<ExportForm>(w.item("FileMenuExportRF"), [&](ExportForm& form) {
+            form.TextFileOption->setChecked(true);
+            form.OKCommand->click();
+        });
+        const auto asked = w.env.prompts.shown().at(1);
+        QCOMPARE(asked.text, QDir::toNativeSeparators(other) +
+                                 QStringLiteral(" is a cookbook. Saving the text file under its "
+                                                "name deletes every recipe in it. Do you want to "
+                                                "replace the cookbook with the text file?"));
+        QCOMPARE(asked.style, int(Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2));
+        if (answer == Prompts::Yes) {
+            QVERIFY(StoreFixture::fileBytes(other).contains("Pancakes"));
+            QVERIFY(!StoreFixture::fileBytes(other).startsWith("SQLite format 3"));
+        } else {
+            QCOMPARE(StoreFixture::fileBytes(other), before);
+            QCOMPARE(w.env.prompts.messages().size(), 1);
+        }
+    }
+
     // "Export to Meal-Master file": a Save dialog on its own filters, the
     // four scopes as for the other targets, and the cookbook export's
     // progress text.

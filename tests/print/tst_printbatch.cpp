@@ -12,6 +12,7 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ExportFixture;
 using namespace PrintFixture;
@@ -407,6 +408,41 @@ private Q_SLOTS:
         QVERIFY2(run.err.endsWith(QStringLiteral(" (3035)\n")), qPrintable(run.err));
         QCOMPARE(contents(target), old);
         QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{"full.pdf"});
+    }
+
+    // The PDF never takes the place of a cookbook: the open one (by its name
+    // or a link) is refused, another one is asked about with No for answer.
+    void aCookbookIsNeverReplacedByThePdf_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the cookbook itself") << "book.qcb"
+                                             << "is the open cookbook";
+        QTest::newRow("a symbolic link to it") << "symlink.pdf"
+                                               << "is the open cookbook";
+        QTest::newRow("a hard link to it") << "hardlink.pdf"
+                                           << "is the open cookbook";
+        QTest::newRow("another cookbook") << "other.qcb"
+                                          << "is a cookbook";
+    }
+    void aCookbookIsNeverReplacedByThePdf()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        const QString other = env_.path(QStringLiteral("other.qcb"));
+        if (!QFile::exists(other))
+            writeBook(env_, QStringLiteral("other.qcb"), {{"Soups", "Leek", {}, {}, "Leeks", {}}});
+        QFile::link(book_, env_.path(QStringLiteral("symlink.pdf")));
+        ::link(QFile::encodeName(book_).constData(),
+               QFile::encodeName(env_.path(QStringLiteral("hardlink.pdf"))).constData());
+        const QByteArray book = contents(book_);
+        const QByteArray otherBook = contents(other);
+        const Run run = tool({book_, "--scope", "file", "--pdf", env_.path(target)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(contents(book_), book);
+        QCOMPARE(contents(other), otherBook);
+        QVERIFY(QFileInfo(env_.path(QStringLiteral("symlink.pdf"))).isSymLink());
     }
 
     // Record counts and the recipe counter are 64-bit: 40,000 recipes print.

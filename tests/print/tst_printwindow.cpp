@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <unistd.h>
+
 using namespace ExportFixture;
 using namespace PrintFixture;
 
@@ -696,6 +699,82 @@ private Q_SLOTS:
         w.env.prompts.answerMessage(Prompts::Yes);
         preview.SavePdfCommand->click();
         QCOMPARE(pdfInfo(pdf, "Pages"), QStringLiteral("3"));
+    }
+
+    // Neither Save as PDF nor the printer set-up's file replaces a cookbook:
+    // the open one (through a link) is refused, another is asked about by
+    // name as a cookbook, with No as the default, and kept on No.
+    void aPdfNeverReplacesACookbook_data()
+    {
+        QTest::addColumn<bool>("printerFile");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("answer");
+        for (const bool printerFile : {false, true}) {
+            const char* route = printerFile ? "printer set-up file, " : "Save as PDF, ";
+            QTest::addRow("%ssymbolic link to the open cookbook", route)
+                << printerFile << "symlink.pdf" << 0;
+            QTest::addRow("%shard link to the open cookbook", route)
+                << printerFile << "hardlink.pdf" << 0;
+            QTest::addRow("%sanother cookbook, No", route)
+                << printerFile << "other.pdf" << int(Prompts::No);
+            QTest::addRow("%sanother cookbook, Yes", route)
+                << printerFile << "other.pdf" << int(Prompts::Yes);
+        }
+    }
+    void aPdfNeverReplacesACookbook()
+    {
+        QFETCH(bool, printerFile);
+        QFETCH(QString, target);
+        QFETCH(int, answer);
+        Window w;
+        const QString book = w.env.path(QStringLiteral("open.qcb"));
+        QVERIFY(QFile::link(book, w.env.path(QStringLiteral("symlink.pdf"))));
+        QVERIFY(QFile::copy(book, w.env.path(QStringLiteral("other.pdf"))));
+        QCOMPARE(::link(QFile::encodeName(book).constData(),
+                        QFile::encodeName(w.env.path(QStringLiteral("hardlink.pdf"))).constData()),
+                 0);
+        const QString pdf = w.env.path(target);
+        const QByteArray before = StoreFixture::fileBytes(pdf);
+        const QByteArray openBefore = StoreFixture::fileBytes(book);
+        // The refusal is told with OK alone; the question is answered.
+        const int reply = answer ? answer : int(Prompts::Ok);
+        if (printerFile) {
+            QPrinter& printer = w.commands().printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            w.window.menus.printFile->trigger();
+            w.env.prompts.answerMessage(reply);
+            if (answer == Prompts::Yes)
+                w.env.prompts.answerMessage(Prompts::Ok); // where the pages went
+            w.setup().PrintCommand->click();
+        } else {
+            PreviewForm& preview = w.showPreview();
+            w.env.prompts.answerSave(pdf);
+            w.env.prompts.answerMessage(reply);
+            preview.SavePdfCommand->click();
+        }
+        const auto asked = std::find_if(w.env.prompts.shown().begin(), w.env.prompts.shown().end(),
+                                        [](const auto& shown) { return shown.kind == "message"; });
+        QVERIFY(asked != w.env.prompts.shown().end());
+        QCOMPARE(StoreFixture::fileBytes(book), openBefore);
+        if (!answer) {
+            QCOMPARE(asked->text, QDir::toNativeSeparators(pdf) +
+                                      QStringLiteral(" is the open cookbook. The PDF file cannot "
+                                                     "take its place; choose another file."));
+            QCOMPARE(StoreFixture::fileBytes(pdf), before);
+            return;
+        }
+        QVERIFY2(asked->text.startsWith(QDir::toNativeSeparators(pdf) +
+                                        QStringLiteral(" is a cookbook.")),
+                 qPrintable(asked->text));
+        QCOMPARE(asked->style,
+                 int(Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2));
+        if (answer == Prompts::No) {
+            QCOMPARE(StoreFixture::fileBytes(pdf), before);
+            QCOMPARE(w.env.prompts.messages().size(), 1); // no second question
+        } else {
+            QVERIFY(StoreFixture::fileBytes(pdf).startsWith("%PDF"));
+        }
     }
 
     // After printing cards, a layout on paper uses the paper again, though the
