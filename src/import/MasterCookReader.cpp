@@ -15,12 +15,17 @@ constexpr qsizetype LabelLength = 16; // "Recipe By     : ", "Categories    : "
 constexpr qsizetype ChapterLength = 50;
 const QString NoCategoriesChapter = QStringLiteral("Import");
 
-// The header of other MasterCook versions and of files passed through mail:
-// any run of spaces between the words.
-bool isSpacedHeader(const QString& line)
+// The header's words as the line spells them: two spaces before
+// "MasterCook", or, in other MasterCook versions and in files passed through
+// mail, any run of spaces between the words. Empty for a line that is no header.
+QString headerSpelling(const QString& line)
 {
+    if (line.contains(HeaderText))
+        return HeaderText;
+    if (!line.contains(QLatin1String("MasterCook")))
+        return QString();
     static const QRegularExpression header(QStringLiteral("Exported +from +MasterCook"));
-    return line.contains(QLatin1String("MasterCook")) && line.contains(header);
+    return header.match(line).captured();
 }
 
 // An end line of those files: spaced hyphens alone, at any indent and count
@@ -56,17 +61,24 @@ MasterCookReader::MasterCookReader(AppContext& context, ImportSink& sink, Progre
 
 bool MasterCookReader::passesFormatCheck(const QString& firstLine) const
 {
+    headerSpelling_.clear();
     return isHeader(firstLine);
 }
 
 bool MasterCookReader::isHeaderLine(const QString& line)
 {
-    return line.contains(HeaderText) || isSpacedHeader(line);
+    return !headerSpelling(line).isEmpty();
 }
 
 bool MasterCookReader::isHeader(const QString& line) const
 {
-    return isHeaderLine(line);
+    // The file's first header fixes the spelling, as its first end line fixes
+    // the end line: a line of the notes that quotes the header otherwise
+    // spelt ("* Exported from MasterCook *" in a two-space file) is text.
+    if (!headerSpelling_.isEmpty())
+        return line.contains(headerSpelling_);
+    headerSpelling_ = headerSpelling(line);
+    return !headerSpelling_.isEmpty();
 }
 
 bool MasterCookReader::readRecipe()

@@ -21,7 +21,9 @@
 // label's colon ("Recipe By     :Name") and an end line of spaced hyphens at
 // another indent and count. A recipe under such a header is read after the
 // labels' colons, up to the file's first row of spaced hyphens (its end line
-// from then on). Lines before the first header are passed over.
+// from then on). Lines before the first header are passed over. The file's
+// first header fixes the header's spelling for the rest of the file: a line
+// that quotes it otherwise spelt is text of its recipe.
 //
 // Categories that run to the end of the file are reported once, and the
 // recipe is handed on with what was read.
@@ -33,7 +35,8 @@ public:
     static const QString ColumnHeader;
     static const QString EndMarker;
 
-    // A recipe's header line, with two or any other run of spaces.
+    // A recipe's header line, with two or any other run of spaces (the
+    // spelling of a file's first header; the reader holds to it after that).
     static bool isHeaderLine(const QString& line);
 
 protected:
@@ -46,4 +49,7 @@ private:
     QString source_; // kept when the next recipe's source line cannot be cut
     QString servings_;
     QString spacedEndLine_; // the end line of a file without the two-space header
+    // The header's words as the file's first header spells them; found
+    // while the lines are told apart, hence mutable.
+    mutable QString headerSpelling_;
 };

@@ -174,6 +174,50 @@ private Q_SLOTS:
             QVERIFY2(!r.Notes.contains(QLatin1String("- - -")), qPrintable(r.Notes));
     }
 
+    // A notes line that quotes a header of another spelling is text: the
+    // file's first header fixes the spelling of every recipe's header, so
+    // the next recipe keeps its title, source and chapter.
+    void aQuotedHeaderOfAnotherSpellingIsText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("firstNotes");
+        QTest::addColumn<QString>("secondTitle");
+        QTest::addColumn<QString>("secondSource");
+        QTest::addColumn<QString>("secondChapter");
+        QTest::newRow("two spaces, one quoted")
+            << "quoted-header-in-notes.mxp"
+            << "From a mailing list; the message began\r\n* Exported from MasterCook *\r\n"
+               "and then the recipe."
+            << "Second Pie"
+            << "Uncle Al"
+            << " Desserts ";
+        QTest::newRow("single spaces, two quoted")
+            << "quoted-two-space-header-in-notes.mxp"
+            << "Sent on from another list, which wrote\r\n  *  Exported from  MasterCook  *\r\n"
+               "above its recipes."
+            << "Focaccia"
+            << "Billy"
+            << " Flatbreads ";
+    }
+    void aQuotedHeaderOfAnotherSpellingIsText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, firstNotes);
+        QFETCH(QString, secondTitle);
+        QFETCH(QString, secondSource);
+        QFETCH(QString, secondChapter);
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        import(env, run, fixture(file));
+        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(run.sink.recipes.size(), 2);
+        QCOMPARE(run.sink.recipes.at(0).Notes, firstNotes);
+        QCOMPARE(run.sink.recipes.at(1).RecipeName, secondTitle);
+        QCOMPARE(run.sink.recipes.at(1).Source, secondSource);
+        QCOMPARE(run.sink.recipes.at(1).Chapter, secondChapter);
+    }
+
     // The single-space exports: the end line of the first recipe is the
     // file's, the notes follow it, and the servings come after the colon.
     void singleSpaceExportNotesAndServings()
