@@ -7,5 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(scripts/setup.sh --package | tail -n 1)
+rm -f "$build"/quelbo_*.deb # a package of an earlier build has another name
 (cd "$build" && cpack -G DEB >&2)
 ls "$PWD/$build"/quelbo_*.deb

@@ -6,7 +6,9 @@
 #   scripts/setup.sh              everything, in build
 #   scripts/setup.sh --programs   the programs only (no tests, no benchmarks), in build
 #   scripts/setup.sh --sanitize   the programs and tests with ASan and UBSan, in build-sanitize
-#   scripts/setup.sh --package    the programs for /usr as a package has them, in build-package
+#   scripts/setup.sh --package    the programs for /usr as a package has them, in build-package,
+#                                 with the hardening flags of dpkg-buildflags
+# A second option --configure stops after configuring (nothing is built).
 # QUELBO_JOBS sets how many build (and test) jobs run at once; all cores by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,24 +17,29 @@ sanitize=OFF
 tests=ON
 type=RelWithDebInfo
 prefix=/usr/local
-package=()
+package=false
+configure_only=false
 build=${QUELBO_BUILD_DIR:-build}
-case "${1:-}" in
+usage() { echo "usage: scripts/setup.sh [--programs | --sanitize | --package] [--configure]" >&2; exit 2; }
+mode=
+for option in "$@"; do
+    case "$option" in
+        --sanitize|--programs|--package) [ -z "$mode" ] || usage; mode=$option ;;
+        --configure) configure_only=true ;;
+        *) usage ;;
+    esac
+done
+case "$mode" in
     --sanitize) sanitize=ON; type=Debug; build=${QUELBO_BUILD_DIR:-build-sanitize} ;;
     --programs) tests=OFF ;;
-    --package) # with the hardening a Debian package is built with
-        tests=OFF; type=Release; prefix=/usr; build=${QUELBO_BUILD_DIR:-build-package}
-        package=(-DCMAKE_CXX_FLAGS="-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security"
-                 -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now") ;;
-    '') ;;
-    *) echo "usage: scripts/setup.sh [--programs | --sanitize | --package]" >&2; exit 2 ;;
+    --package) package=true; tests=OFF; type=Release; prefix=/usr; build=${QUELBO_BUILD_DIR:-build-package} ;;
 esac
 
 missing=()
-while read -r package; do
-    case "$package" in ''|'#'*) continue ;; esac
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-        || missing+=("$package")
+while read -r name; do
+    case "$name" in ''|'#'*) continue ;; esac
+    dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$name")
 done < deps/debian-packages.txt
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -47,13 +54,25 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
 fi
 
+flags=()
+if $package; then
+    # Debian's hardening (fortify, stack protector, relro, bindnow; the programs
+    # are PIE, see CMakeLists.txt) as dpkg-buildflags gives it. -g goes: the
+    # package is stripped and has no debug package.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+    flags=(-DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+           -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)")
+fi
+
 bench=$tests
 if [ "$sanitize" = ON ]; then
     bench=OFF
 fi
 # Progress and errors go to stderr; the last line on stdout names the build folder.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_INSTALL_PREFIX="$prefix" \
-      "${package[@]}" -DQUELBO_WERROR=ON \
+      "${flags[@]}" -DQUELBO_WERROR=ON \
       -DQUELBO_SANITIZE="$sanitize" -DQUELBO_BUILD_TESTS="$tests" -DQUELBO_BUILD_BENCH="$bench" >&2
-cmake --build "$build" -j"${QUELBO_JOBS:-$(nproc)}" >&2
+if ! $configure_only; then
+    cmake --build "$build" -j"${QUELBO_JOBS:-$(nproc)}" >&2
+fi
 echo "$build"

@@ -10,6 +10,7 @@
 #include "app/BatchPrompts.h"
 #include "frame/ErrorReport.h"
 #include "frame/ProgramFolder.h"
+#include "frame/ProgramVersion.h"
 #include "frame/Settings.h"
 #include "store/AppContext.h"
 
@@ -253,11 +254,8 @@ BatchTool::BatchTool()
 
 QString BatchTool::versionText()
 {
-    return QStringLiteral("%1 (Quelbo Recipe File) %2.%3.%4\n")
-        .arg(batchToolName())
-        .arg(QUELBO_VERSION_MAJOR)
-        .arg(QUELBO_VERSION_MINOR)
-        .arg(QUELBO_VERSION_PATCH);
+    return QStringLiteral("%1 (Quelbo Recipe File) %2\n")
+        .arg(batchToolName(), ProgramVersion::text());
 }
 
 QString BatchTool::helpText() const

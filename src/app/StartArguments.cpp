@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartArguments.h"
 
+#include "frame/ProgramVersion.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -57,10 +59,7 @@ StartArguments::StartArguments()
 
 QString StartArguments::productVersion()
 {
-    return QStringLiteral("Quelbo Recipe File %1.%2.%3")
-        .arg(QUELBO_VERSION_MAJOR)
-        .arg(QUELBO_VERSION_MINOR)
-        .arg(QUELBO_VERSION_PATCH);
+    return QStringLiteral("Quelbo Recipe File %1").arg(ProgramVersion::text());
 }
 
 int StartArguments::read(int argc, char** argv)

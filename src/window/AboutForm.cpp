@@ -2,6 +2,7 @@
 #include "window/AboutForm.h"
 
 #include "frame/DesignedControls.h"
+#include "frame/ProgramVersion.h"
 #include "frame/Twips.h"
 
 #include <QIcon>
@@ -52,10 +53,8 @@ void AboutForm::Form_Load()
 QString AboutForm::versionText()
 {
     // The system and word size the program was built for, not a fixed text.
-    return QStringLiteral("Version %1.%2.%3 for %4 %5-bit")
-        .arg(QUELBO_VERSION_MAJOR)
-        .arg(QUELBO_VERSION_MINOR)
-        .arg(QUELBO_VERSION_PATCH)
+    return QStringLiteral("Version %1 for %2 %3-bit")
+        .arg(ProgramVersion::text())
         .arg(QStringLiteral(QUELBO_SYSTEM_NAME))
         .arg(QT_POINTER_SIZE * 8);
 }

@@ -13,7 +13,7 @@ class AboutForm : public QDialog {
 public:
     explicit AboutForm(QWidget* parent = nullptr);
 
-    // "Version 1.4.1 for Linux 64-bit": the build's version, system and pointer size.
+    // "Version 1.5.0 for Linux 64-bit": the build's version, system and pointer size.
     static QString versionText();
     static QString copyrightText();
 

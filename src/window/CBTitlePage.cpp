@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
+#include "frame/ProgramVersion.h"
 #include "frame/Twips.h"
 #include "store/AppContext.h"
 #include "window/ViewCookbook.h"
@@ -50,10 +51,7 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
 void CBTitlePage::nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(QUELBO_VERSION_MAJOR)
-                                                .arg(QUELBO_VERSION_MINOR)
-                                                .arg(QUELBO_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(ProgramVersion::text());
 }
 
 CBTitlePage::~CBTitlePage() = default;

@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "frame/ProgramFolder.h"
+#include "frame/ProgramVersion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,10 +168,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("expected");
-        const QString version = QStringLiteral("%1.%2.%3")
-                                    .arg(QUELBO_VERSION_MAJOR)
-                                    .arg(QUELBO_VERSION_MINOR)
-                                    .arg(QUELBO_VERSION_PATCH);
+        const QString version = ProgramVersion::text();
         QTest::newRow("quelbo --version")
             << "quelbo"
             << "--version" << QStringLiteral("Quelbo Recipe File ") + version + u'\n';

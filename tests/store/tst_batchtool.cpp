@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "frame/ProgramVersion.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -134,7 +135,8 @@ private Q_SLOTS:
                 .arg(fault, command.isEmpty() ? QString() : u' ' + command);
         };
         QTest::newRow("version") << QStringList{"--version"} << 0
-                                 << QByteArray("quelbo-batch (Quelbo Recipe File) 1.4.1\n")
+                                 << "quelbo-batch (Quelbo Recipe File) " +
+                                        ProgramVersion::text().toUtf8() + '\n'
                                  << QString();
         QTest::newRow("dump") << QStringList{"dump", "BOOK"} << 0
                               << QByteArray("{\"chapters\":[],\"recipes\":[]}\n") << QString();

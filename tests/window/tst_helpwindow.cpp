@@ -3,6 +3,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/HelpTopics.h"
 #include "frame/ProgramFolder.h"
+#include "frame/ProgramVersion.h"
 #include "frame/QuelboError.h"
 #include "frame/Twips.h"
 #include "window/AboutForm.h"
@@ -331,10 +332,7 @@ private Q_SLOTS:
         QCOMPARE(shown->ProductName->text(), QStringLiteral("Quelbo Recipe File"));
         QVERIFY(shown->ProductName->font().bold());
         QCOMPARE(shown->ProductName->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        const QString version = QStringLiteral("Version %1.%2.%3")
-                                    .arg(QUELBO_VERSION_MAJOR)
-                                    .arg(QUELBO_VERSION_MINOR)
-                                    .arg(QUELBO_VERSION_PATCH);
+        const QString version = QStringLiteral("Version ") + ProgramVersion::text();
 #if defined(Q_OS_LINUX) && QT_POINTER_SIZE == 8
         QCOMPARE(shown->VersionLabel->text(), version + QStringLiteral(" for Linux 64-bit"));
 #endif

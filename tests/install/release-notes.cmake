@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The package's changelog and the metainfo's releases tell the same versions,
+# newest first, the newest being the project's version (CMakeLists.txt), and
+# the version the build says is that version or a build between releases.
+#   cmake -DSOURCE_DIR=... -DVERSION=... -DBUILT_VERSION_FILE=... -P release-notes.cmake
+file(STRINGS ${SOURCE_DIR}/packaging/changelog headings REGEX "^quelbo \\(")
+set(changelog)
+foreach(heading IN LISTS headings)
+  if(NOT heading MATCHES "^quelbo \\(([^)]+)\\) [a-z]+; urgency=[a-z]+$")
+    message(SEND_ERROR "packaging/changelog: a heading not in Debian's form: ${heading}")
+  endif()
+  list(APPEND changelog ${CMAKE_MATCH_1})
+endforeach()
+file(READ ${SOURCE_DIR}/desktop/org.quelbo.RecipeFile.metainfo.xml metainfo)
+string(REGEX MATCHALL "<release version=\"[^\"]+\"" releases "${metainfo}")
+set(metainfo_versions)
+foreach(release IN LISTS releases)
+  string(REGEX REPLACE ".*version=\"([^\"]+)\"" "\\1" release "${release}")
+  list(APPEND metainfo_versions ${release})
+endforeach()
+list(GET changelog 0 newest)
+if(NOT newest STREQUAL VERSION)
+  message(SEND_ERROR "packaging/changelog's newest entry is ${newest}, the project's version ${VERSION}")
+endif()
+if(NOT metainfo_versions STREQUAL changelog)
+  message(SEND_ERROR "the metainfo's releases (${metainfo_versions}) are not the changelog's (${changelog})")
+endif()
+file(STRINGS ${BUILT_VERSION_FILE} built LIMIT_COUNT 1)
+string(REPLACE "." "\\." pattern "${VERSION}")
+if(NOT built MATCHES "^${pattern}([~+]git[0-9]+\\.[0-9a-f]+)?$")
+  message(SEND_ERROR "the build says it is ${built}, not ${VERSION} or a build between releases")
+endif()
+message(STATUS "changelog and metainfo: ${changelog}; this build: ${built}")
