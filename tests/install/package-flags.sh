@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package build gets Debian's hardening: scripts/setup.sh --package
 # configures a build folder of its own, and its compiler and linker lines
-# carry the flags of dpkg-buildflags (fortify, stack protector, relro, bindnow)
+# carry the flags of dpkg-buildflags (fortify, stack protector, stack clash,
+# relro, bindnow)
 # and make position-independent programs.
 #   package-flags.sh SOURCE-FOLDER BUILD-FOLDER
 source=$1 build=$2
@@ -15,7 +16,8 @@ expect() { # expect WHAT FILE PATTERN: a line of FILE has PATTERN (a fixed text)
     grep -F -q -e "$3" "$2" || fail "$1 lacks $3"
 }
 case "$log" in *"Ignoring empty string"*) fail "CMake was given an empty argument" ;; esac
-for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security; do
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection \
+            -Werror=format-security; do
     expect CMAKE_CXX_FLAGS "$build/CMakeCache.txt" "$flag"
 done
 for flag in -Wl,-z,relro -Wl,-z,now; do
