@@ -79,6 +79,14 @@ void RecipeEditor::clearBoxes()
 
 void RecipeEditor::FillRecipeFields()
 {
+    // Edits that are not stored (a save the cookbook refused) are never
+    // written over by a refill: they stay to be put right. Undo drops them
+    // on purpose and clears the mark first.
+    if (RecipeChanged()) {
+        state_.FillMode = BrowserState::RecipeFill::None;
+        lists_.markShownRecipe();
+        return;
+    }
     state_.FillingFields = true;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeFields"),
                 Guard::ReportAndContinue);
@@ -133,8 +141,10 @@ void RecipeEditor::FillRecipeFields()
 
 bool RecipeEditor::SaveRecipe()
 {
+    // A save asked for while one runs (a refill or a click handled while it
+    // lets events run) stores nothing: its caller must not leave the recipe.
     if (state_.SavingRecipe)
-        return true;
+        return false;
     state_.SavingRecipe = true;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SaveRecipe"),
                 Guard::ReportAndContinue);
@@ -299,11 +309,11 @@ void RecipeEditor::EditMenuUndo_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.EditMenuUndo_Click"),
                 Guard::ReportAndContinue);
+    guard.run([&] { setRecipeChanged(false); });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
         FillRecipeFields();
     });
-    guard.run([&] { setRecipeChanged(false); });
 }
 
 void RecipeEditor::RecipesMenuDel_Click()

@@ -320,6 +320,65 @@ private Q_SLOTS:
         QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
     }
 
+    // The first recipe of a new cookbook that the cookbook refuses (a text
+    // longer than its field) stays whole in its boxes once the first chapter
+    // is made: the file holds only the chapter, and put right the recipe is
+    // stored once, under that chapter.
+    void aRefusedFirstRecipeOfANewCookbookKeepsItsText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("size");
+        QTest::newRow("a web address as source") << "SourceText" << 100;
+        QTest::newRow("a long name") << "NameText" << 100;
+        QTest::newRow("long servings") << "ServingsText" << 50;
+    }
+    void aRefusedFirstRecipeOfANewCookbookKeepsItsText()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, size);
+        BrowserFixture f;
+        newBook(f);
+        const RecipeControls& boxes = f.window.controls;
+        boxes.nameBox->setText(QStringLiteral("Pea soup"));
+        boxes.sourceBox->setText(QStringLiteral("Grandma"));
+        boxes.servingsBox->setText(QStringLiteral("4"));
+        boxes.notesBox->setPlainText(QStringLiteral("Good"));
+        boxes.recipeBox->setPlainText(QStringLiteral("Peas"));
+        auto* edit = f.window.findChild<QLineEdit*>(box);
+        const QString tooLong =
+            QStringLiteral("https://example.org/recipes/") + QString(size, QLatin1Char('x'));
+        edit->setText(tooLong);
+        f.env.prompts.answerInput(QStringLiteral("Soups"));
+        f.env.prompts.answerMessage(Prompts::Yes); // the report of the refused row
+        boxes.saveButton->click();
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QCOMPARE(edit->text(), tooLong);
+        for (QLineEdit* other : {boxes.nameBox, boxes.sourceBox, boxes.servingsBox})
+            if (other != edit)
+                QVERIFY(!other->text().isEmpty());
+        QCOMPARE(boxes.notesBox->toPlainText(), QStringLiteral("Good"));
+        QCOMPARE(boxes.recipeBox->toPlainText(), QStringLiteral("Peas"));
+        QVERIFY(f.window.editor().RecipeChanged());
+        QCOMPARE(chapterNames(f), QStringList{"Soups"});
+        QCOMPARE(rows(f).size(), 0);
+
+        edit->setText(tooLong.left(size));
+        boxes.saveButton->click();
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QCOMPARE(chapterNames(f), QStringList{"Soups"});
+        const QList<Row> stored = rows(f);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].recipe, QStringLiteral("Peas"));
+        QCOMPARE(stored[0].notes, QStringLiteral("Good"));
+        QCOMPARE(stored[0].chapter, f.env.context->CurrentChapterID);
+        QCOMPARE(box == "NameText"     ? stored[0].name
+                 : box == "SourceText" ? stored[0].source
+                                       : stored[0].servings,
+                 tooLong.left(size));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
+        QVERIFY(!f.window.editor().RecipeChanged());
+    }
+
     // A text longer than its field, typed or pasted, stays whole in its box:
     // the save is refused with a report naming the field, nothing is stored,
     // and the text stays to be put right; shortened, it is stored.
