@@ -402,9 +402,11 @@ int restore(AppContext& context, BatchPrompts& prompts, const BatchArguments& ar
         return BatchTool::Failed;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Restore"), Guard::ReportAndAsk);
     qint64 restored = 0;
-    guard.run([&] { restored = RecipeTrash(*context.database, context.trashFolder).restore(ids); });
+    const bool done = guard.run(
+        [&] { restored = RecipeTrash(*context.database, context.trashFolder).restore(ids); });
     print(QStringLiteral("%1 recipes restored.\n").arg(restored).toUtf8());
-    if (restored < ids.size()) {
+    // A failed restore (a full disk, a lock) has said its cause: the IDs may all be there.
+    if (done && restored < ids.size()) {
         BatchPrompts::sayError(QStringLiteral("%1 of the IDs are not in the trash of %2")
                                    .arg(ids.size() - restored)
                                    .arg(args.at(0)));

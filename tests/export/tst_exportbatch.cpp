@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
+#include <optional>
+#include <sys/mount.h>
 
 using namespace ExportFixture;
 
@@ -280,6 +285,75 @@ private Q_SLOTS:
 
     // A data folder that cannot hold the trash: nothing is deleted unless
     // --without-trash says so.
+    // A restore that fails (another program holds the cookbook's write lock,
+    // the disk is full) gives its one cause, not that the IDs are missing
+    // from the trash, and the recipes stay in the trash.
+    void aFailedRestoreGivesItsOneCause_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("locked") << "locked"
+                                << "is in use by another program";
+        QTest::newRow("full disk") << "full disk"
+                                   << "The disk is full";
+    }
+    void aFailedRestoreGivesItsOneCause()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        TestEnvironment env;
+        const QString folder = env.path("small");
+        QVERIFY(QDir().mkdir(folder));
+        std::optional<QScopeGuard<std::function<void()>>> unmount;
+        if (how == "full disk") {
+            if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m") != 0)
+                QSKIP("a small tmpfs cannot be mounted here (needs root)");
+            unmount.emplace(
+                [folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        }
+        writeBook(env, "small/book.qcb",
+                  breakfast() +
+                      QList<RecipeRow>{{"Soups", "Pea", {}, {}, QString(20000, 'x'), {}}});
+        const QString book = env.path("small/book.qcb");
+        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
+        environment.insert("XDG_DATA_HOME", env.path("data"));
+        const auto batch = [&](const QStringList& arguments) {
+            return BatchRun::run(arguments, 60000, environment);
+        };
+        BatchRun::Result run =
+            batch({"export", book, "--scope", "file", "--cookbook", env.path("target.qcb"),
+                   "--delete-after", "--confirm", "yes"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        run = batch({"trash", book});
+        QStringList ids;
+        for (const QByteArray& line : run.out.split('\n'))
+            if (!line.isEmpty())
+                ids << QString::number(QJsonDocument::fromJson(line)["id"].toInteger());
+        QCOMPARE(ids.size(), 3);
+        const QByteArray before = StoreFixture::fileBytes(book);
+
+        SqliteConnection other(book, SqliteConnection::ReadWrite);
+        if (how == "locked") {
+            other.exec("BEGIN IMMEDIATE");
+        } else {
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        run = batch(QStringList{"restore", book} + ids);
+        if (how == "locked")
+            other.exec("ROLLBACK");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count(cause), 1);
+        QVERIFY2(!run.err.contains("not in the trash"), qPrintable(run.err));
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
+        QCOMPARE(StoreFixture::fileBytes(book), before);
+        run = batch({"trash", book});
+        QCOMPARE(run.out.count('\n'), 3);
+    }
+
     void deleteAfterWithoutAWritableTrash_data()
     {
         QTest::addColumn<QStringList>("flags");
