@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BatchRun.h"
 #include "ExportFixture.h"
 #include "PrintFixture.h"
 #include "export/RecipeText.h"
@@ -107,6 +108,61 @@ class TestPageLayout : public QObject {
         for (int i = 1; i <= count; ++i)
             lines << stem + QString::number(i);
         return lines.join(QStringLiteral("\r\n"));
+    }
+
+    // Sides of the cards on which a line of the text reaches into the card's
+    // title (drawn bold, in the title font) at the top: "recipe, side n".
+    static QStringList overprintedSides(const PrintEngine& engine, const QString& recipe)
+    {
+        QStringList found;
+        const PrintDocument& document = engine.document();
+        for (qint64 side = 0; side < engine.DocumentPageCount(); ++side) {
+            double titleBottom = 0;
+            double textTop = engine.PageHeightTwips();
+            for (const PrintDocument::Run& run : document.page(side).runs) {
+                const QFont& font = document.font(run.font);
+                const QFontMetricsF metrics(font);
+                if (font.bold())
+                    titleBottom = qMax(titleBottom, run.y + metrics.descent());
+                else
+                    textTop = qMin(textTop, run.y - metrics.ascent());
+            }
+            if (textTop < titleBottom - 0.5)
+                found << QStringLiteral("%1, side %2").arg(recipe).arg(side + 1);
+        }
+        return found;
+    }
+
+    // Lays out each recipe of the open cookbook alone on cards of each size,
+    // as File > Print > Recipe does, in the program's default fonts; returns
+    // the sides whose title is overprinted.
+    static QStringList overprintedCards(TestEnvironment& env)
+    {
+        const QStringList ids =
+            column(env.context->cookbook(), QStringLiteral("Recipes"), QStringLiteral("RecipeID"));
+        QStringList found;
+        for (const auto card :
+             {PrintChoices::SmallCard, PrintChoices::LargeCard, PrintChoices::BigCard}) {
+            const IndexCards::Geometry geometry = IndexCards::of(card);
+            PrintEngine engine;
+            engine.setPageOrientation(PrintEngine::Landscape);
+            engine.setPaperHeightTwips(geometry.paperHeight);
+            engine.setPaperWidthTwips(geometry.paperWidth);
+            NoProgress progress;
+            PageLayout layout(*env.context, engine, progress);
+            PrintChoices choices;
+            choices.IndexCheck = choices.IndexEnabled = true;
+            choices.card = card;
+            // No footer: it is drawn bold too.
+            choices.ChapterCheck = choices.PageNumCheck = false;
+            for (const QString& id : ids) {
+                select(env, Selections::recipe(id.toInt()));
+                layout.RefreshCB(choices);
+                found << overprintedSides(engine,
+                                          geometry.caption + QStringLiteral(" recipe ") + id);
+            }
+        }
+        return found;
     }
 
 private Q_SLOTS:
@@ -313,6 +369,66 @@ private Q_SLOTS:
                                      .horizontalAdvance(QStringLiteral("Pancakes"));
             QVERIFY(qAbs(name->x + width / 2 - laid.engine.PageWidthTwips() / 2) < 1);
         }
+    }
+
+    // A card's title that wraps onto several lines pushes the text down on
+    // every side of the card, also after the text went on over a side.
+    void aCardTitleIsNeverOverprinted_data()
+    {
+        QTest::addColumn<int>("titleWords");
+        QTest::addColumn<int>("bodyLines");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("one-line title, two sides") << 2 << 40 << "2";
+        QTest::newRow("two-line title, two sides") << 9 << 40 << "2";
+        QTest::newRow("three-line title, three sides") << 13 << 90 << "2";
+        QTest::newRow("three-line title, one column") << 13 << 60 << "1";
+    }
+    void aCardTitleIsNeverOverprinted()
+    {
+        QFETCH(int, titleWords);
+        QFETCH(int, bodyLines);
+        QFETCH(QString, columns);
+        TestEnvironment env;
+        env.settings->save(PrintSettings::FormatSection, QStringLiteral("Columns"), columns);
+        QStringList title;
+        for (int i = 1; i <= titleWords; ++i)
+            title << QStringLiteral("Fudge%1").arg(i);
+        openBook(env, {{"C",
+                        title.join(u' '),
+                        {},
+                        {},
+                        TestPageLayout::bodyLines(bodyLines, "Stir "),
+                        {},
+                        {}}});
+        const QStringList overprinted = overprintedCards(env);
+        QVERIFY2(overprinted.isEmpty(), qPrintable(overprinted.join(QStringLiteral("; "))));
+    }
+
+    // Every recipe of real Meal-Master and MasterCook files on each card size.
+    void realRecipesOnCardsAreNeverOverprinted_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("CHOCLATE.MMF") << "mealmaster/CHOCLATE.MMF";
+        QTest::newRow("BBQ-ARC2.MXP") << "mastercook/BBQ-ARC2.MXP";
+        QTest::newRow("excerpt of CHOCLATE.MMF") << "CHOCLATE-excerpt.mmf";
+    }
+    void realRecipesOnCardsAreNeverOverprinted()
+    {
+        QFETCH(QString, file);
+        const QString source = TestEnvironment::realData(file);
+        if (source.isEmpty())
+            QSKIP(qPrintable(file + QStringLiteral(" is not in the shared test data")));
+        TestEnvironment env;
+        const QString book = env.path(QStringLiteral("cards.qcb"));
+        QCOMPARE(BatchRun::run({QStringLiteral("new"), book}).exitCode, 0);
+        const BatchRun::Result imported = BatchRun::run({QStringLiteral("import"), book, source});
+        QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
+        env.context->CookbookPath = book;
+        CookbookFiles(*env.context).OpenDB();
+        const QStringList overprinted = overprintedCards(env);
+        QVERIFY2(overprinted.isEmpty(),
+                 qPrintable(QStringLiteral("%1 sides: ").arg(overprinted.size()) +
+                            overprinted.mid(0, 10).join(u';')));
     }
 
     void indexCardGeometry_data()

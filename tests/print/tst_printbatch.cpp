@@ -279,6 +279,57 @@ private Q_SLOTS:
             QCOMPARE(chapterSeen, chapterWords);
     }
 
+    // A title that wraps pushes the text down on every side of the card,
+    // also on the sides and in the columns the text goes on to.
+    void aWrappedCardTitleIsNeverOverprinted_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::newRow("3x5") << "3x5";
+        QTest::newRow("4x6") << "4x6";
+        QTest::newRow("5x8") << "5x8";
+    }
+    void aWrappedCardTitleIsNeverOverprinted()
+    {
+        QFETCH(QString, card);
+        if (!havePoppler())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        QStringList title;
+        for (int i = 1; i <= 13; ++i)
+            title << QStringLiteral("Title%1").arg(i);
+        QStringList body;
+        for (int i = 1; i <= 120; ++i)
+            body << QStringLiteral("Stir %1").arg(i);
+        const QString name = QStringLiteral("wrapped") + card;
+        writeBook(env_, name + QStringLiteral(".qcb"),
+                  {{"Cakes", title.join(u' '), {}, {}, body.join(QStringLiteral("\r\n")), {}}});
+        const QString out = pdf(name);
+        const Run run =
+            tool({env_.path(name + ".qcb"), "--scope", "recipe:1", "--cards", card, "--pdf", out});
+        QCOMPARE(run.exitCode, 0);
+        const int pages = pdfInfo(out, QStringLiteral("Pages")).toInt();
+        QVERIFY(pages >= 2);
+        int stirs = 0;
+        for (int side = 1; side <= pages; ++side) {
+            double titleBottom = 0;
+            double textTop = 1e9;
+            for (const PdfWord& word : pdfWords(out, side)) {
+                if (word.text.startsWith(QLatin1String("Title")))
+                    titleBottom = qMax(titleBottom, word.yMax);
+                if (word.text == QLatin1String("Stir")) {
+                    textTop = qMin(textTop, word.yMin);
+                    ++stirs;
+                }
+            }
+            QVERIFY2(titleBottom > 0, qPrintable(QStringLiteral("side %1").arg(side)));
+            QVERIFY2(textTop >= titleBottom,
+                     qPrintable(QStringLiteral("side %1: text at %2, title to %3")
+                                    .arg(side)
+                                    .arg(textTop)
+                                    .arg(titleBottom)));
+        }
+        QCOMPARE(stirs, body.size());
+    }
+
     void wrongUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");

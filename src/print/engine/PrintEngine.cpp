@@ -469,8 +469,11 @@ void PrintEngine::placeLine(QStringView line, const std::vector<Wrapped>& pieces
         // A line that would cross the bottom margin goes on in the next
         // column; an empty column takes it anyway, so every line finds a place.
         y_ = qMax(y_, bodyTop());
-        if (y_ + advance > bodyBottom() && y_ > bodyTop() + 0.5)
+        if (y_ + advance > bodyBottom() && y_ > bodyTop() + 0.5) {
             BreakColumn();
+            // The next column or side begins below a header of several lines too.
+            y_ = qMax(y_, bodyTop());
+        }
         PrintDocument::Page& page = document_.page(document_.pageCount() - 1);
         if (printing_ && !piece.glyphs.isEmpty()) {
             for (const QGlyphRun& glyphs : piece.glyphs)
