@@ -18,6 +18,7 @@
 #include "store/SqliteConnection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -66,12 +67,21 @@ void mealMasterExport(const QString& book, const QString& scratch, const QString
 }
 
 // Into a file that does not exist yet (the caller removes the last run's
-// outside the time, as the floor's).
-void cookbookExport(const QString& book, const QString& scratch, const QString& out)
+// outside the time, as the floor's). With delete after transfer, unasked:
+// the trash in scratch keeps its copy first, then the copied rows go.
+void cookbookExport(const QString& book, const QString& scratch, const QString& out,
+                    bool deleteAfter = false)
 {
     exportWholeBook(book, scratch, [&](AppContext& context) {
+        context.trashFolder = scratch + QStringLiteral("/Trash");
         ExportProgress progress;
-        CookbookExporter(context, progress).CreateQCBFile(out, *context.mainRecordset, {});
+        const CookbookExporter::Result result =
+            CookbookExporter(context, progress)
+                .CreateQCBFile(out, *context.mainRecordset, {deleteAfter, false});
+        if (deleteAfter && result.deleted != result.exported)
+            throw QuelboError(1, QStringLiteral("the export deleted %1 of %2 recipes")
+                                     .arg(result.deleted)
+                                     .arg(result.exported));
     });
 }
 
@@ -129,13 +139,68 @@ DROP TABLE names;
 DETACH target;
 )";
 
-void cookbookFloor(const QString& book, const QString& target)
+void runScript(const SqliteConnection& db, const QString& script)
 {
-    SqliteConnection db(book, SqliteConnection::ReadWrite);
-    const QString script = QString::fromLatin1(cookbookFloorScript).arg(target);
     for (const QString& statement : script.split(u';', Qt::SkipEmptyParts))
         if (!statement.trimmed().isEmpty())
             db.exec(statement);
+}
+
+void cookbookFloor(const QString& book, const QString& target)
+{
+    SqliteConnection db(book, SqliteConnection::ReadWrite);
+    runScript(db, QString::fromLatin1(cookbookFloorScript).arg(target));
+}
+
+// The delete after transfer in SQL: the copy above, keeping the copied keys;
+// the trash (an empty cookbook with its DeletedRecipes, made beforehand)
+// gets the last 20,000 of them in the selection's order with their chapters
+// and commits first; then one statement deletes the copied rows.
+const char* deleteFloorScript = R"(PRAGMA foreign_keys = ON;
+CREATE TEMP TABLE copied (id INTEGER);
+INSERT INTO copied SELECT RecipeID FROM main.Recipes ORDER BY ChapterID, RecipeID;
+ATTACH '%2' AS trash;
+BEGIN;
+CREATE TEMP TABLE kept AS SELECT id FROM copied ORDER BY rowid DESC LIMIT 20000;
+INSERT INTO trash.Chapters (Chapter) SELECT DISTINCT c.Chapter FROM kept k
+ JOIN main.Recipes r ON r.RecipeID = k.id JOIN main.Chapters c ON c.ChapterID = r.ChapterID;
+INSERT INTO trash.Recipes (RecipeID, RecipeName, Source, Servings, Recipe, Notes, DateModified,
+ ChapterID)
+ SELECT r.RecipeID, r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, r.DateModified,
+ t.ChapterID FROM kept k JOIN main.Recipes r ON r.RecipeID = k.id
+ LEFT JOIN main.Chapters c ON c.ChapterID = r.ChapterID
+ LEFT JOIN trash.Chapters t ON t.Chapter = c.Chapter;
+INSERT INTO trash.DeletedRecipes SELECT id, strftime('%Y-%m-%dT%H:%M:%fZ'), '%1', id FROM kept;
+COMMIT;
+DETACH trash;
+BEGIN;
+DELETE FROM main.Recipes WHERE RecipeID IN (SELECT id FROM copied);
+COMMIT;
+DROP TABLE copied;
+DROP TABLE kept;
+)";
+
+const char* trashTable =
+    "CREATE TABLE DeletedRecipes (RecipeID INTEGER PRIMARY KEY REFERENCES Recipes (RecipeID) "
+    "ON DELETE CASCADE, DeletedOn TEXT NOT NULL, DeletedFrom TEXT, FormerRecipeID INTEGER); "
+    "CREATE INDEX DeletedRecipesByTime ON DeletedRecipes (DeletedOn)";
+
+void deleteFloor(const QString& book, const QString& target, const QString& trash)
+{
+    cookbookFloor(book, target);
+    SqliteConnection db(book, SqliteConnection::ReadWrite);
+    runScript(db, QString::fromLatin1(deleteFloorScript).arg(book, trash));
+}
+
+// A floor's target: an empty cookbook made as CreateDB makes it.
+void emptyCookbook(const QString& scratch, const QString& path)
+{
+    QFile::remove(path);
+    Settings settings(scratch + QStringLiteral("/settings.ini"));
+    QuietPrompts prompts;
+    AppContext context(settings, prompts, ProgramFolder(scratch));
+    QString name = path;
+    CookbookFiles(context).CreateDB(name);
 }
 
 // Holds the clipboard's parts as a clipboard would.
@@ -168,14 +233,17 @@ void clipboardCopy(const QString& book, const QString& scratch, qint64& characte
 
 } // namespace
 
-// bench_export [FILE] [--cookbook]: FILE (default bench-100k.qcb) is generated
-// when missing. gen_cookbook makes the other shape: bench-100k-30k.qcb 100000
-// 30000. --cookbook times only the cookbook export and its floor, best of five.
+// bench_export [FILE] [--cookbook | --delete]: FILE (default bench-100k.qcb) is
+// generated when missing. gen_cookbook makes the other shape: bench-100k-30k.qcb
+// 100000 30000. --cookbook times only the cookbook export and its floor, best
+// of five; --delete the cookbook export with delete after transfer and its
+// floor, best of three, each run on a fresh copy of FILE.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool cookbookOnly = arguments.removeAll(QStringLiteral("--cookbook")) > 0;
+    const bool deleteAfter = arguments.removeAll(QStringLiteral("--delete")) > 0;
     const QString book = arguments.value(0, QStringLiteral("bench-100k.qcb"));
     QTemporaryDir scratch;
     const QString textOut = scratch.filePath(QStringLiteral("export.txt"));
@@ -208,6 +276,37 @@ int main(int argc, char** argv)
                         ours.cpu / floor.cpu);
         };
 
+        if (deleteAfter) {
+            // Both sides start from the same cookbook, a fresh copy, into an
+            // empty target and an empty trash; the floor's are made beforehand.
+            const QString copy = scratch.filePath(QStringLiteral("book.qcb"));
+            const QString floorBook = scratch.filePath(QStringLiteral("floor.qcb"));
+            const QString floorTrash = scratch.filePath(QStringLiteral("floor-trash.qcb"));
+            const auto fresh = [&] {
+                QFile::remove(copy);
+                QFile::copy(book, copy);
+                QFile::remove(bookOut);
+                QDir(scratch.filePath(QStringLiteral("Trash"))).removeRecursively();
+            };
+            Timed exported, floor;
+            for (int i = 0; i < 3; ++i) {
+                fresh();
+                exported.keepBest(
+                    timed(1, [&] { cookbookExport(copy, scratch.path(), bookOut, true); }));
+                fresh();
+                emptyCookbook(scratch.path(), floorBook);
+                emptyCookbook(scratch.path(), floorTrash);
+                SqliteConnection(floorTrash, SqliteConnection::ReadWrite)
+                    .exec(QString::fromLatin1(trashTable));
+                floor.keepBest(timed(1, [&] { deleteFloor(copy, floorBook, floorTrash); }));
+            }
+            std::printf("%s\n", qPrintable(book));
+            line("export to a new cookbook, delete after", exported);
+            line("the same in SQL (floor)", floor);
+            ratio("ratio export with delete / floor", exported, floor);
+            return 0;
+        }
+
         // The cookbook export and its floor take turns, so that both see the
         // machine equally busy. The floor's target is an empty cookbook made
         // beforehand, outside the time.
@@ -218,12 +317,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < runs; ++i) {
             QFile::remove(bookOut);
             cookbook.keepBest(timed(1, [&] { cookbookExport(book, scratch.path(), bookOut); }));
-            QFile::remove(floorBook);
-            Settings settings(scratch.filePath(QStringLiteral("settings.ini")));
-            QuietPrompts prompts;
-            AppContext context(settings, prompts, ProgramFolder(scratch.path()));
-            QString name = floorBook;
-            CookbookFiles(context).CreateDB(name);
+            emptyCookbook(scratch.path(), floorBook);
             cookbookFloorTime.keepBest(timed(1, [&] { cookbookFloor(book, floorBook); }));
         }
         if (cookbookOnly) {

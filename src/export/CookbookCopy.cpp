@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr int ChapterColumn = 6;
 // early loses little, and each later one twice the one before, up to 80,000.
 constexpr qint64 FirstBatch = 10000;
 constexpr qint64 LargestBatch = 80000;
-// The deletions afterwards are committed every this many rows.
-constexpr qint64 DeletionsPerCommit = 10000;
 
 // Opens a cookbook that the export can write to; 3024 when there is no file.
 std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QString& path)
@@ -153,9 +152,7 @@ void CookbookCopy::commit(void (BatchedTransaction::*how)())
     if (batch_->failed()) {
         forgetTargetChapters(); // SQLite undid the batch: its rows are not in the target
     } else if (batch_->committedRows() == batch_->storedRows() && !pending_.empty()) {
-        copied_.reserve(copied_.size() + qsizetype(pending_.size()));
-        for (const Bookmark row : pending_)
-            copied_.insert(row);
+        copied_.insert(copied_.end(), pending_.cbegin(), pending_.cend());
         pending_.clear();
     }
 }
@@ -256,40 +253,45 @@ bool CookbookCopy::commitRest()
     });
 }
 
-bool CookbookCopy::deleteCopied(Recordset& selection, qint64 count, qint64& deleted)
+bool CookbookCopy::deleteCopied(Recordset& selection, qint64& deleted)
 {
     deleted = 0;
     context_.CurrentRecipeID = -1;
+    std::vector<Bookmark> keys(copied_);
+    std::sort(keys.begin(), keys.end());
     std::unique_ptr<BatchedTransaction> deletions;
     if (!guard_.run([&] {
             deletions =
-                std::make_unique<BatchedTransaction>(context_.cookbook(), DeletionsPerCommit);
-            selection.moveFirst();
+                std::make_unique<BatchedTransaction>(context_.cookbook(), FirstBatch, LargestBatch);
         }))
         return false;
-    for (qint64 number = 1; deletions && number <= count; ++number) {
-        const bool goOn = guard_.run([&] {
+    // The rows deleted, in order: the first committedRows() of them are gone
+    // from the file (a failed commit undid the rest of its batch).
+    std::vector<Bookmark> gone;
+    gone.reserve(keys.size());
+    bool goOn = true;
+    for (auto key = keys.cbegin(); goOn && key != keys.cend() && !deletions->failed(); ++key) {
+        goOn = guard_.run([&] {
             try {
-                // The bookmark needs no read of the row, which each deletion
-                // would make the recordset fetch again.
-                if (copied_.contains(selection.bookmark())) {
-                    selection.deleteRow();
-                    deletions->rowStored();
-                }
-            } catch (const QuelboError&) {
-                if (commitBeforeReports_)
+                selection.deleteByKey(*key);
+                gone.push_back(*key);
+                deletions->rowStored();
+            } catch (const QuelboError& e) {
+                // A failure that made SQLite undo the batch ends the deletions:
+                // no row is deleted outside a batch.
+                if (!context_.cookbook().inTransaction())
+                    deletions->abandon(e);
+                else if (commitBeforeReports_)
                     guard_.run([&] { deletions->beforeQuestion(); });
                 throw;
             }
         });
-        if (!goOn || !guard_.run([&] { selection.moveNext(); }))
-            return false;
     }
-    if (deletions)
-        guard_.run([&] { deletions->finish(); });
-    // A failed commit undid the deletions of its batch.
-    deleted = deletions ? deletions->committedRows() : 0;
-    return true;
+    guard_.run([&] { deletions->finish(); });
+    deleted = deletions->committedRows();
+    gone.resize(size_t(deleted));
+    selection.forgetRows(gone);
+    return goOn;
 }
 
 void CookbookCopy::close()
@@ -305,6 +307,6 @@ void CookbookCopy::close()
     target_->close();
     target_.reset();
     // A target this copy made and left without recipes is not left behind.
-    if (created_ && copied_.isEmpty())
+    if (created_ && copied_.empty())
         guard_.run([&] { Workspace::removeDatabaseFile(targetPath_); });
 }

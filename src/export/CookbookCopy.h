@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -52,14 +51,16 @@ public:
     bool copyRow(const Recordset& selection);
     // Commits what the last batch holds; the copy is over.
     bool commitRest();
-    // Deletes from the open cookbook every row of selection (count rows from
-    // its first) whose copy is committed in the target; deleted tells how
-    // many deletions were committed.
-    bool deleteCopied(Recordset& selection, qint64 count, qint64& deleted);
+    // Deletes from the open cookbook every row of selection whose copy is
+    // committed in the target, in RecipeID order (each commit then writes
+    // back pages that lie together), and takes the deleted rows out of the
+    // selection; deleted tells how many deletions were committed.
+    bool deleteCopied(Recordset& selection, qint64& deleted);
     // Closes the target; one this copy created and left without recipes is removed.
     void close();
 
-    qint64 copiedCount() const { return copied_.size(); }
+    qint64 copiedCount() const { return qint64(copied_.size()); }
+    // In the selection's order.
     QList<qint64> copiedRows() const { return {copied_.cbegin(), copied_.cend()}; }
 
 private:
@@ -96,7 +97,7 @@ private:
     SqliteStatement insertRow_;
     std::unique_ptr<ReadTransaction> reading_;
     std::vector<Bookmark> pending_; // stored since the last commit
-    QSet<Bookmark> copied_;         // stored by a commit that succeeded
+    std::vector<Bookmark> copied_;  // stored by a commit that succeeded
     bool created_ = false;          // the target was made by this copy
     bool ended_ = false;            // a full disk, or a batch SQLite undid, ended the copy
 };

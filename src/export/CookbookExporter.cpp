@@ -116,7 +116,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         if (answer == Prompts::Yes && !RecipeTrash::keepOrAsk(context_, copy.copiedRows()))
             answer = Prompts::No;
         if (answer == Prompts::Yes) {
-            if (!copy.deleteCopied(selection, count, deleted))
+            if (!copy.deleteCopied(selection, deleted))
                 return finish(copy, Result::Stopped);
             if (deleted < copied)
                 notDeleted = notDeletedMessage(copied, targetPath, context_.CookbookPath,

@@ -526,14 +526,42 @@ void Recordset::deleteRow()
 {
     requireWritable();
     cancelUpdate();
-    const Bookmark key = currentKey();
+    deleteByKey(currentKey());
+    keys_.erase(keys_.begin() + position_);
+    currentDeleted_ = true;
+}
+
+void Recordset::deleteByKey(Bookmark key)
+{
+    requireWritable();
+    cancelUpdate();
     SqliteStatement& remove = statement(QStringLiteral("DELETE FROM ") + quotedName(table_.name) +
                                         QStringLiteral(" WHERE rowid = ?"));
     remove.bindInt64(1, key);
     remove.run();
-    keys_.erase(keys_.begin() + position_);
-    currentDeleted_ = true;
     ++state_->changes;
+}
+
+void Recordset::forgetRows(const std::vector<Bookmark>& sortedKeys)
+{
+    if (sortedKeys.empty() || !keysLoaded_)
+        return;
+    const auto forgotten = [&](Bookmark key) {
+        return std::binary_search(sortedKeys.cbegin(), sortedKeys.cend(), key);
+    };
+    // The current row's place: the rows kept before it.
+    const bool positioned = position_ >= 0 && position_ < qint64(keys_.size());
+    const bool currentGoes = positioned && !currentDeleted_ && forgotten(keys_[size_t(position_)]);
+    const qint64 before = position_ < 0 ? 0 : std::min(position_, qint64(keys_.size()));
+    const qint64 goneBefore = std::count_if(keys_.cbegin(), keys_.cbegin() + before, forgotten);
+    keys_.erase(std::remove_if(keys_.begin(), keys_.end(), forgotten), keys_.end());
+    if (position_ >= 0)
+        position_ -= goneBefore;
+    if (currentGoes)
+        currentDeleted_ = true;
+    keyValuesValid_ = false;
+    keyValues_ = {};
+    block_.clear();
 }
 
 void Recordset::findWhere(const QString& where, const QVariantList& parameters)

@@ -70,6 +70,14 @@ public:
 
     // Deletes the current row; until the next move there is no current row.
     void deleteRow();
+    // Deletes the row of key without looking for it in the list, which keeps
+    // it until forgetRows(): for deleting many rows, in key order, and then
+    // taking them out of the list in one pass instead of one erase each.
+    void deleteByKey(Bookmark key);
+    // Takes the rows of keys (deleted, sorted by key) out of the list. The
+    // current row stays current; when it is one of them there is no current
+    // row until the next move, as after deleteRow().
+    void forgetRows(const std::vector<Bookmark>& sortedKeys);
 
     // Moves to the first row, in recordset order, meeting the criteria text
     // ("ChapterID = 5"); noMatch() tells when there is none and the position

@@ -273,6 +273,74 @@ private Q_SLOTS:
         QCOMPARE(chapters->recordCount(), qint64(listed.size()));
     }
 
+    // Rows deleted by key in key order leave the list together: the rest
+    // keep their order and the current row its place; a current row that
+    // went leaves no current row until the next move, as a delete does.
+    void rowsDeletedByKeyLeaveTheListAtOnce_data()
+    {
+        QTest::addColumn<int>("current"); // position before, -1: past the last
+        QTest::addColumn<QList<qint64>>("deleted");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("currentAfter"); // empty: no current row
+        QTest::addColumn<QString>("nextAfter");    // after moveNext; empty: past the last
+        QTest::newRow("the current row and rows around it")
+            << 2 << QList<qint64>{1, 3, 5} << QStringList{"Leek", "Bean"} << QString()
+            << QStringLiteral("Bean");
+        QTest::newRow("rows before the current one")
+            << 3 << QList<qint64>{1, 3} << QStringList{"Leek", "Bean", "Corn"}
+            << QStringLiteral("Bean") << QStringLiteral("Corn");
+        QTest::newRow("every row, the walk past the last")
+            << -1 << QList<qint64>{1, 2, 3, 4, 5} << QStringList{} << QString() << QString();
+        QTest::newRow("none") << 0 << QList<qint64>{}
+                              << QStringList{"Pea", "Leek", "Kale", "Bean", "Corn"}
+                              << QStringLiteral("Pea") << QStringLiteral("Leek");
+    }
+
+    void rowsDeletedByKeyLeaveTheListAtOnce()
+    {
+        QFETCH(int, current);
+        QFETCH(QList<qint64>, deleted);
+        QFETCH(QStringList, left);
+        QFETCH(QString, currentAfter);
+        QFETCH(QString, nextAfter);
+        TestEnvironment env;
+        auto db = newCookbook(env, QStringLiteral("forget.qcb"));
+        const qint32 chapter = addChapter(*db, QStringLiteral("Soups"));
+        for (const char* name : {"Pea", "Leek", "Kale", "Bean", "Corn"})
+            addRecipe(*db, chapter, QString::fromLatin1(name));
+        auto rows = db->openRecordset(QStringLiteral("SELECT * FROM Recipes ORDER BY RecipeID"));
+        rows->moveLast();
+        if (current < 0)
+            rows->moveNext();
+        else
+            for (rows->moveFirst(); current > 0; --current)
+                rows->moveNext();
+        for (const qint64 key : deleted)
+            rows->deleteByKey(key);
+        rows->forgetRows({deleted.cbegin(), deleted.cend()});
+
+        QCOMPARE(rows->recordCount(), qint64(left.size()));
+        if (currentAfter.isEmpty())
+            QVERIFY(failureOf([&] { rows->field(QStringLiteral("RecipeName")); }) != 0);
+        else
+            QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), currentAfter);
+        if (rows->eof()) {
+            QVERIFY(nextAfter.isEmpty());
+        } else {
+            rows->moveNext();
+            if (nextAfter.isEmpty())
+                QVERIFY(rows->eof());
+            else
+                QCOMPARE(rows->field(QStringLiteral("RecipeName")).toString(), nextAfter);
+        }
+        QStringList listed;
+        if (!left.isEmpty())
+            for (rows->moveFirst(); !rows->eof(); rows->moveNext())
+                listed << rows->field(QStringLiteral("RecipeName")).toString();
+        QCOMPARE(listed, left);
+        QCOMPARE(sql(db->name(), "SELECT RecipeName FROM Recipes ORDER BY RecipeID"), left);
+    }
+
     // Rows are read ahead in blocks: a change through another recordset and a
     // walk backwards still show each row's own, current values.
     void readAheadShowsCurrentValues()
