@@ -22,6 +22,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/OutputFile.h"
+#include "frame/StandardOutput.h"
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
@@ -54,7 +55,8 @@ template <class EachRow> void forEachRow(Recordset& rows, EachRow&& eachRow)
     rows.moveLast();
     rows.moveFirst();
     const qint64 count = rows.recordCount();
-    for (qint64 i = 0; i < count; ++i) {
+    // Once stdout has failed, nothing more would reach it.
+    for (qint64 i = 0; i < count && !StandardOutput::failed(); ++i) {
         eachRow();
         rows.moveNext();
     }
@@ -71,9 +73,6 @@ public:
     void progress(double) override {}
 };
 
-// The name "-" stands for stdout as a target and for stdin as a source.
-const QString StandardStream = QStringLiteral("-");
-
 // The clipboard copy's parts, written as each is made: the whole text of a
 // large selection would take memory in proportion to it.
 class StreamedClipboard : public ClipboardSink {
@@ -89,15 +88,6 @@ private:
     std::function<void(const QByteArray&)> write_;
 };
 
-// Writes bytes to stdout's file; throws the failure.
-void writeOut(QFile& out, const QByteArray& bytes)
-{
-    if (out.write(bytes) != bytes.size() || !out.flush())
-        throw QuelboError(
-            ErrorNumbers::DeviceIo,
-            QStringLiteral("Device I/O error: standard output (%1)").arg(out.errorString()));
-}
-
 // The text a clipboard copy of selection would hold, into target or stdout
 // ("-"). A file is written beside target and takes its place only when whole,
 // so a failed copy leaves an older file as it was.
@@ -110,11 +100,9 @@ bool copyAsClipboardText(AppContext& context, const ExportPreferences& preferenc
         return ClipboardCopy(context, preferences, clipboard, progress, ClipboardCopy::Silent)
                    .CopyToClipboard(selection) == ClipboardCopy::Completed;
     };
-    if (target == StandardStream) {
-        QFile out;
-        return out.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
-               copy([&](const QByteArray& bytes) { writeOut(out, bytes); });
-    }
+    if (isStandardStream(target))
+        return copy([](const QByteArray& bytes) { StandardOutput::write(bytes); }) &&
+               !StandardOutput::failed();
     if (ExportTarget::refuseTextTarget(target, context.CookbookPath, context.prompts))
         return false;
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
@@ -134,25 +122,11 @@ bool exportText(AppContext& context, BatchPrompts& prompts, const ExportPreferen
 {
     ExportProgress progress;
     TextFileExporter exporter(context, preferences, progress);
-    if (target != StandardStream)
+    if (!isStandardStream(target))
         return exporter.CreateTextFile(target, selection);
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX"));
-    const QString made = scratch.filePath(QStringLiteral("export.txt"));
-    prompts.showFileAs(made, QStringLiteral("standard output"));
-    if (!exporter.CreateTextFile(made, selection))
-        return false;
-    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Export"), Guard::ReportAndAsk);
-    return guard.run([&] {
-        QFile text(made);
-        QFile out;
-        if (!text.open(QIODevice::ReadOnly) ||
-            !out.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            throw QuelboError(
-                ErrorNumbers::PathFileAccess,
-                QStringLiteral("Path/File access error: %1 (%2)").arg(made, text.errorString()));
-        for (QByteArray block; !(block = text.read(1 << 20)).isEmpty();)
-            writeOut(out, block);
-    });
+    return throughStandardOutput(
+        context, prompts, QStringLiteral("export.txt"),
+        [&](const QString& made) { return exporter.CreateTextFile(made, selection); });
 }
 
 // Copies stdin into spool, a temporary file the import reads: a text source is
@@ -241,7 +215,7 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     if (!encoding)
         return args.unknown(QStringLiteral("encoding"), encodingName);
     const bool removeSpaces = args.isSet(QStringLiteral("remove-spaces"));
-    const bool fromStdin = source == StandardStream;
+    const bool fromStdin = isStandardStream(source);
     if (fromStdin && *type != ImportReaders::MasterCookFile &&
         *type != ImportReaders::MealMasterFile)
         return args.wrongUsage(
@@ -280,7 +254,7 @@ int query(AppContext& context, BatchPrompts& prompts, const BatchArguments& args
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Query"), Guard::ReportAndAsk);
     guard.run([&] {
         std::unique_ptr<Recordset> rows = context.database->openRecordset(args.at(1));
-        BatchJson::Writer out(stdout);
+        BatchJson::Writer out;
         forEachRow(*rows, [&] { out.line(*rows); });
     });
     return outcome(prompts, guard);
@@ -309,6 +283,8 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         return args.wrongUsage(QStringLiteral("--delete-after goes with --cookbook only"));
     if (target.isEmpty())
         return args.wrongUsage(QStringLiteral("--%1 needs a file name").arg(kind));
+    if (kind == QLatin1String("cookbook") && isStandardStream(target))
+        return args.wrongUsage(BatchSteps::noStreamForCookbook());
     const bool mealMaster = kind == QLatin1String("mealmaster");
     if (args.isSet(QStringLiteral("encoding")) && !mealMaster)
         return args.wrongUsage(QStringLiteral("--encoding goes with --mealmaster only"));
@@ -341,13 +317,19 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         done = copyAsClipboardText(context, preferences, selection, target);
     } else if (mealMaster) {
         ExportProgress progress;
-        const MealMasterExporter::Result written =
-            MealMasterExporter(context, progress).CreateMMFFile(target, selection, *encoding);
-        done = written.outcome == MealMasterExporter::Result::Completed;
-        print(QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
-                  .arg(written.exported)
-                  .arg(written.replaced)
-                  .toUtf8());
+        MealMasterExporter exporter(context, progress);
+        MealMasterExporter::Result written;
+        const auto write = [&](const QString& path) {
+            written = exporter.CreateMMFFile(path, selection, *encoding);
+            return written.outcome == MealMasterExporter::Result::Completed;
+        };
+        done = isStandardStream(target)
+                   ? throughStandardOutput(context, prompts, QStringLiteral("export.mmf"), write)
+                   : write(target);
+        tell(target, QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
+                         .arg(written.exported)
+                         .arg(written.replaced)
+                         .toUtf8());
     } else {
         ExportProgress progress;
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");

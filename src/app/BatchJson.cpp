@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchJson.h"
 
+#include "frame/StandardOutput.h"
 #include "store/Recordset.h"
 
 #include <QDate>
@@ -84,7 +85,7 @@ QByteArray row(const Recordset& rows)
     return out + '}';
 }
 
-Writer::Writer(std::FILE* file) : file_(file)
+Writer::Writer()
 {
     buffer_.reserve(BlockSize + BlockSize / 4);
 }
@@ -121,7 +122,7 @@ void Writer::line(const Recordset& rows)
 void Writer::flush()
 {
     if (!buffer_.isEmpty())
-        std::fwrite(buffer_.constData(), 1, size_t(buffer_.size()), file_);
+        StandardOutput::write(buffer_);
     buffer_.resize(0); // the capacity stays
 }
 

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <cstdio>
 #include <vector>
 
 class Recordset;
@@ -16,14 +15,14 @@ namespace BatchJson {
 QByteArray string(const QString& text);
 QByteArray row(const Recordset& rows);
 
-// Rows written to a file through one buffer: each row is escaped straight
+// Rows written to stdout through one buffer: each row is escaped straight
 // into it, and the buffer goes out in blocks of about a megabyte.
 //
-//   BatchJson::Writer out(stdout);
+//   BatchJson::Writer out;
 //   for (...) out.line(*rows);
 class Writer {
 public:
-    explicit Writer(std::FILE* file);
+    Writer();
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -33,7 +32,6 @@ public:
     void flush();
 
 private:
-    std::FILE* file_;
     QByteArray buffer_;
     // The fields of the recordset last written and their JSON keys with the colon.
     const Recordset* fieldsOf_ = nullptr;

@@ -103,26 +103,33 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
         return BatchTool::Failed;
     PrintEngine engine;
     std::unique_ptr<PdfTarget> target;
-    bool laidOut = false;
-    guard.run([&] {
-        // A target that cannot take the file is refused before the layout.
-        target = std::make_unique<PdfTarget>(pdf);
-        engine.setPaperSizeCode(paperId);
-        if (choices.indexCardMode()) {
-            const IndexCards::Geometry geometry = IndexCards::of(card);
-            engine.setPageOrientation(PrintEngine::Landscape);
-            engine.setPaperHeightTwips(geometry.paperHeight);
-            engine.setPaperWidthTwips(geometry.paperWidth);
-        }
-        engine.setPrinter(target.get());
-        engine.PreviewMode = false;
-        SilentLayout progress;
-        PageLayout(context, engine, progress).RefreshCB(choices);
-        laidOut = true;
-    });
-    if (!laidOut || prompts.failureReported())
+    const auto layOut = [&](const QString& path) {
+        bool laidOut = false;
+        guard.run([&] {
+            // A target that cannot take the file is refused before the layout.
+            target = std::make_unique<PdfTarget>(path);
+            engine.setPaperSizeCode(paperId);
+            if (choices.indexCardMode()) {
+                const IndexCards::Geometry geometry = IndexCards::of(card);
+                engine.setPageOrientation(PrintEngine::Landscape);
+                engine.setPaperHeightTwips(geometry.paperHeight);
+                engine.setPaperWidthTwips(geometry.paperWidth);
+            }
+            engine.setPrinter(target.get());
+            engine.PreviewMode = false;
+            SilentLayout progress;
+            PageLayout(context, engine, progress).RefreshCB(choices);
+            laidOut = true;
+        });
+        return laidOut && !prompts.failureReported();
+    };
+    // The PDF to stdout is made as a file first: the PDF writer puts its
+    // table of contents in at the end.
+    if (isStandardStream(pdf)
+            ? !throughStandardOutput(context, prompts, QStringLiteral("print.pdf"), layOut)
+            : !layOut(pdf))
         return BatchTool::Failed;
-    print(QByteArray::number(engine.DocumentPageCount()) + '\n');
+    tell(pdf, QByteArray::number(engine.DocumentPageCount()) + '\n');
     return BatchTool::Success;
 }
 

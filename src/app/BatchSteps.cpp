@@ -6,9 +6,14 @@
 #include "export/Selections.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/StandardOutput.h"
 #include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <limits>
 
@@ -16,7 +21,49 @@ namespace BatchSteps {
 
 void print(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    StandardOutput::write(bytes);
+}
+
+bool isStandardStream(const QString& name)
+{
+    return name == QLatin1String("-");
+}
+
+QString noStreamForCookbook()
+{
+    return QCoreApplication::translate("BatchSteps",
+                                       "a cookbook cannot be standard input or output (-); "
+                                       "write ./- for a file named -");
+}
+
+void tell(const QString& target, const QByteArray& line)
+{
+    if (isStandardStream(target))
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    else
+        print(line);
+}
+
+bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QString& fileName,
+                           const std::function<bool(const QString& path)>& make)
+{
+    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX"));
+    const QString made = scratch.filePath(fileName);
+    prompts.showFileAs(made, QStringLiteral("standard output"));
+    if (!make(made))
+        return false;
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Output"), Guard::ReportAndAsk);
+    const bool copied = guard.run([&] {
+        QFile file(made);
+        if (!file.open(QIODevice::ReadOnly))
+            throw QuelboError(
+                ErrorNumbers::PathFileAccess,
+                QStringLiteral("Path/File access error: %1 (%2)").arg(made, file.errorString()));
+        for (QByteArray block; !(block = file.read(1 << 20)).isEmpty();)
+            if (!StandardOutput::write(block))
+                return;
+    });
+    return copied && !StandardOutput::failed();
 }
 
 bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path)

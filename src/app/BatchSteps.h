@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class AppContext;
 class BatchArguments;
@@ -13,8 +14,24 @@ class Guard;
 // the selection, writing to stdout.
 namespace BatchSteps {
 
-// bytes on stdout as they are.
+// bytes on stdout as they are (StandardOutput keeps a failure for the end).
 void print(const QByteArray& bytes);
+
+// "-", which stands for stdout as a target and for stdin as a source.
+bool isStandardStream(const QString& name);
+// Why "-" cannot name a cookbook, for the usage message.
+QString noStreamForCookbook();
+
+// A command's closing line (a count) on stdout, or on stderr when target,
+// the file the command wrote, is stdout itself.
+void tell(const QString& target, const QByteArray& line);
+
+// For a target "-" of a writer that needs a file (a PDF, an export): make
+// writes the file into a temporary folder, which the messages call "standard
+// output", and the file is then copied to stdout. False when make fails, the
+// copy cannot be read (after a report) or stdout cannot take it.
+bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QString& fileName,
+                           const std::function<bool(const QString& path)>& make);
 
 // Opens path as the open cookbook the way File > Open does; false after a report.
 bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path);

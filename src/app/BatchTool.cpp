@@ -8,10 +8,12 @@
 #include "app/BatchCommands.h"
 #include "app/BatchName.h"
 #include "app/BatchPrompts.h"
+#include "app/BatchSteps.h"
 #include "frame/ErrorReport.h"
 #include "frame/ProgramFolder.h"
 #include "frame/ProgramVersion.h"
 #include "frame/Settings.h"
+#include "frame/StandardOutput.h"
 #include "store/AppContext.h"
 
 #include <cstdio>
@@ -59,10 +61,9 @@ QString paragraph(const QString& text)
     return paragraphs.join(u'\n');
 }
 
-void write(const QString& text, FILE* stream)
+void write(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    StandardOutput::write(text.toUtf8());
 }
 
 // The command's usage after its name, wrapped after first.
@@ -182,12 +183,13 @@ BatchTool::BatchTool()
                           "writes it to stdout.")},
           {{QStringLiteral("cookbook")},
            QStringLiteral("OUT.qcb"),
-           QStringLiteral("Appends the recipes to another cookbook, created when missing.")},
+           QStringLiteral("Appends the recipes to another cookbook, created when missing (a "
+                          "file, not -).")},
           {{QStringLiteral("mealmaster")},
            QStringLiteral("OUT.mmf"),
            QStringLiteral("Writes a Meal-Master file that other recipe programs import, and "
                           "prints the number of recipes written and of characters written as "
-                          "\"?\".")},
+                          "\"?\"; - writes the file to stdout and the numbers to stderr.")},
           {{QStringLiteral("encoding")},
            QStringLiteral("ENCODING"),
            QStringLiteral("The character set of --mealmaster: windows-1252 (the default), "
@@ -217,7 +219,8 @@ BatchTool::BatchTool()
          {ScopeOption,
           {{QStringLiteral("pdf")},
            QStringLiteral("OUT.pdf"),
-           QStringLiteral("The PDF file to write.")},
+           QStringLiteral("The PDF file to write; - writes it to stdout and the number of "
+                          "pages to stderr.")},
           {{QStringLiteral("cards")},
            QStringLiteral("CARD"),
            QStringLiteral("Prints index cards of that size (3x5, 4x6 or 5x8), both faces one "
@@ -318,11 +321,11 @@ int BatchTool::run(const QStringList& arguments)
 {
     const QString first = arguments.value(0);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        write(helpText(), stdout);
+        write(helpText());
         return Success;
     }
     if (first == QLatin1String("--version")) {
-        write(versionText(), stdout);
+        write(versionText());
         return Success;
     }
     const Command* found = command(first);
@@ -336,10 +339,15 @@ int BatchTool::run(const QStringList& arguments)
     }
     BatchArguments parsed(found->name, found->options, found->arguments);
     switch (parsed.parse(arguments.mid(1))) {
-    case BatchArguments::HelpAsked: write(helpText(*found), stdout); return Success;
+    case BatchArguments::HelpAsked: write(helpText(*found)); return Success;
     case BatchArguments::Wrong: return WrongUsage;
     case BatchArguments::Parsed: break;
     }
+    // A cookbook is a database file, which no stream can be.
+    for (qsizetype i = 0; i < found->arguments.size(); ++i)
+        if (found->arguments.at(i) == QLatin1String("BOOK") &&
+            BatchSteps::isStandardStream(parsed.at(i)))
+            return parsed.wrongUsage(BatchSteps::noStreamForCookbook());
     Settings settings;
     BatchPrompts prompts;
     AppContext context(settings, prompts, ProgramFolder::userData());

@@ -2,6 +2,7 @@
 #include "app/StartArguments.h"
 
 #include "frame/ProgramVersion.h"
+#include "frame/StandardOutput.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -73,19 +74,28 @@ int StartArguments::read(int argc, char** argv)
         return 2;
     }
     if (parser_.isSet(version_)) {
-        std::printf("%s\n", qPrintable(productVersion()));
+        StandardOutput::write((productVersion() + u'\n').toUtf8());
         return 0;
     }
     if (parser_.isSet(help_)) {
         // The help text names the program as it was started; it needs an
         // application object, and a core one needs no display.
         QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(parser_.helpText()), stdout);
+        StandardOutput::write(parser_.helpText().toUtf8());
         return 0;
     }
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1) {
         std::fprintf(stderr, "quelbo: one file at a time, not %lld\n", qlonglong(files.size()));
+        return 2;
+    }
+    if (!files.isEmpty() && files.constFirst() == QLatin1String("-")) {
+        std::fprintf(stderr, "quelbo: %s\n",
+                     QCoreApplication::translate("StartArguments",
+                                                 "standard input (-) cannot be opened; write ./- "
+                                                 "for a file named -")
+                         .toUtf8()
+                         .constData());
         return 2;
     }
     if (!files.isEmpty())

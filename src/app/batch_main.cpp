@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchTool.h"
 #include "frame/FileNames.h"
+#include "frame/StandardOutput.h"
 #include "store/foreign/JetCopy.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& me
 
 int main(int argc, char** argv)
 {
+    StandardOutput::start();
     // An argument that is not valid UTF-8 would reach the program with its
     // bad bytes replaced: another file name, or none. It is refused instead.
     for (int i = 1; i < argc; ++i)
@@ -48,5 +50,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
-    return BatchTool().run(QCoreApplication::arguments().mid(1));
+    return StandardOutput::finish("quelbo-batch",
+                                  BatchTool().run(QCoreApplication::arguments().mid(1)));
 }

@@ -4,6 +4,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
+#include "frame/StandardOutput.h"
 #include "store/AppContext.h"
 #include "store/foreign/JetCopy.h"
 #include "window/CBTitlePage.h"
@@ -14,9 +15,10 @@
 
 int main(int argc, char** argv)
 {
+    StandardOutput::start();
     StartArguments arguments;
     if (const int done = arguments.read(argc, argv); done >= 0)
-        return done;
+        return StandardOutput::finish("quelbo", done);
 
     QApplication app(argc, argv);
     CBTitlePage::nameProgram();
