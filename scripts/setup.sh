@@ -58,19 +58,15 @@ flags=()
 if $package; then
     # Debian's hardening (fortify, stack protector, relro, bindnow; the programs
     # are PIE, see CMakeLists.txt) as dpkg-buildflags gives it. -g goes: the
-    # package is stripped and has no debug package. Stack clash and, on amd64,
-    # control-flow protection, which hardening-check asks for, are added where
-    # this dpkg does not give them yet (it does from Debian 13 on).
+    # package is stripped and has no debug package. Stack clash protection,
+    # which hardening-check asks for, is added where this dpkg does not give it
+    # yet (it does from Debian 13 on). Control-flow protection is not: Debian
+    # 12's C library start files lack its mark, so no program here could have it.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
-    append=-fstack-clash-protection
-    [ "$(dpkg-architecture -qDEB_HOST_ARCH)" != amd64 ] || append="$append -fcf-protection"
-    for flag in $append; do
-        case " $(dpkg-buildflags --get CXXFLAGS) " in
-            *" $flag "*) ;;
-            *) DEB_CXXFLAGS_MAINT_APPEND="${DEB_CXXFLAGS_MAINT_APPEND:-} $flag" ;;
-        esac
-    done
-    export DEB_CXXFLAGS_MAINT_APPEND
+    case " $(dpkg-buildflags --get CXXFLAGS) " in
+        *" -fstack-clash-protection "*) ;;
+        *) export DEB_CXXFLAGS_MAINT_APPEND=-fstack-clash-protection ;;
+    esac
     flags=(-DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)")
 fi
