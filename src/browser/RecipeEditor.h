@@ -31,12 +31,12 @@ public:
     void FillRecipeFields();
     // Stores the boxes: a new row for a new recipe, else the shown row.
     // False when the row could not be stored (the failure was reported).
-    bool SaveRecipe();
+    [[nodiscard]] bool SaveRecipe();
     // What every command that leaves the shown recipe does first: store it if
     // it changed, and refill the recipe list when refillList is set. False
     // when the changed recipe could not be stored (reported): the command
     // then does not leave it, so the typed text stays to be put right.
-    bool saveIfChanged(bool refillList);
+    [[nodiscard]] bool saveIfChanged(bool refillList);
 
     void RecipesMenuNew_Click();
     void RecipesMenuSave_Click();

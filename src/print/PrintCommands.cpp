@@ -132,7 +132,9 @@ void PrintCommands::FileMenuPrintSR_Click()
 void PrintCommands::print(const char* location, bool cards, const std::function<QString()>& query)
 {
     Guard guard(context_.errorReport, QLatin1String(location), Guard::ReportAndContinue);
-    guard.run([&] { editor_.saveIfChanged(true); });
+    // A refused save does not stop the print: the refusal was reported, the
+    // typed text stays in the boxes, and the pages show the stored recipe.
+    guard.run([&] { static_cast<void>(editor_.saveIfChanged(true)); });
     guard.run([&] { printSetupForm().setCardControlsEnabled(cards); });
     // An empty selection is reported here and once more by the layout.
     guard.run([&] { Selections::openMainRecordset(context_, query()); });
