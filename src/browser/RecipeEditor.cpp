@@ -218,21 +218,23 @@ bool RecipeEditor::SaveRecipe()
         }
     };
     bool stored = false;
+    const auto addRow = [&] {
+        requireRecordset(state_.EditRecordset);
+        Recordset& row = *state_.EditRecordset;
+        row.addNew();
+        setTexts(row);
+        row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
+        row.setField(QStringLiteral("DateModified"), QDate::currentDate());
+        store(row);
+        stored = true;
+        row.moveToBookmark(row.lastModified());
+        context_.CurrentRecipeID = row.field(QStringLiteral("RecipeID")).toInt();
+        state_.IsNewRecipe = false;
+    };
     if (state_.IsNewRecipe) {
-        guard.run([&] {
-            requireRecordset(state_.EditRecordset);
-            Recordset& row = *state_.EditRecordset;
-            row.addNew();
-            setTexts(row);
-            row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
-            row.setField(QStringLiteral("DateModified"), QDate::currentDate());
-            store(row);
-            stored = true;
-            row.moveToBookmark(row.lastModified());
-            context_.CurrentRecipeID = row.field(QStringLiteral("RecipeID")).toInt();
-            state_.IsNewRecipe = false;
-        });
+        guard.run(addRow);
     } else {
+        bool gone = false; // another program deleted or moved the row meanwhile
         guard.run([&] {
             requireRecordset(state_.EditRecordset);
             Recordset& row = *state_.EditRecordset;
@@ -242,9 +244,25 @@ bool RecipeEditor::SaveRecipe()
             if (!state_.InSearchResultsView)
                 row.setField(QStringLiteral("ChapterID"), context_.CurrentChapterID);
             row.setField(QStringLiteral("DateModified"), QDate::currentDate());
-            store(row);
+            try {
+                store(row);
+            } catch (const QuelboError& failure) {
+                if (failure.number() != ErrorNumbers::RecordDeleted)
+                    throw;
+                gone = true;
+                return;
+            }
             stored = true;
         });
+        if (gone)
+            guard.run([&] {
+                if (!keepAsNewRecipe(texts.name))
+                    return;
+                state_.EditRecordset.reset();
+                state_.EditRecordset = context_.cookbook().openRecordset(QStringLiteral("Recipes"),
+                                                                         Recordset::Dynaset);
+                addRow();
+            });
     }
     // The recipe stays changed until it is stored: a refused row keeps the
     // typed text for the next save, and no command leaves it meanwhile.
@@ -259,6 +277,19 @@ bool RecipeEditor::SaveRecipe()
     }
     state_.SavingRecipe = false;
     return stored;
+}
+
+bool RecipeEditor::keepAsNewRecipe(const QString& name)
+{
+    // Said No to, nothing is stored and the text stays in the boxes.
+    return context_.prompts.messageBox(
+               QCoreApplication::translate("RecipeEditor",
+                                           "The recipe \"%1\" is no longer in the cookbook: "
+                                           "another program deleted or moved it after it was "
+                                           "shown, so your changes could not be stored in it. "
+                                           "Do you want to store it as a new recipe?")
+                   .arg(name),
+               Prompts::YesNo + Prompts::Exclamation, Prompts::applicationTitle()) == Prompts::Yes;
 }
 
 bool RecipeEditor::saveIfChanged(bool refillList)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class AppContext;
@@ -46,6 +47,9 @@ public:
 private:
     void boxChanged();
     void clearBoxes();
+    // Asks whether a recipe whose row another program took away is stored
+    // as a new recipe.
+    bool keepAsNewRecipe(const QString& name);
 
     AppContext& context_;
     BrowserState& state_;

@@ -427,6 +427,10 @@ void Recordset::update()
                 change.bind(int(i) + 1, pending_[size_t(columns[i])]);
             change.bind(int(columns.size()) + 1, key);
             change.run();
+            // Another program deleted the row, or gave it another key, after
+            // it was read: nothing was stored, and the caller must know.
+            if (state_->connection->changes() == 0)
+                throw QuelboError::of(ErrorNumbers::RecordDeleted);
         }
         lastModified_ = key;
     }

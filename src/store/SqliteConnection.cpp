@@ -228,6 +228,11 @@ qint64 SqliteConnection::lastInsertRowId() const
     return sqlite3_last_insert_rowid(db_);
 }
 
+qint64 SqliteConnection::changes() const
+{
+    return qint64(sqlite3_changes64(db_));
+}
+
 bool SqliteConnection::inTransaction() const
 {
     return db_ && !sqlite3_get_autocommit(db_);

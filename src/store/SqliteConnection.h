@@ -27,6 +27,8 @@ public:
     // Runs SQL of our own (never text from a file or the user).
     void exec(const QString& sql) const;
     qint64 lastInsertRowId() const;
+    // Rows the last INSERT, UPDATE or DELETE of this connection touched.
+    qint64 changes() const;
     // Changes, so that a reader can tell whether the file may have changed
     // since it last looked: rows changed through this connection, and
     // PRAGMA data_version, which moves when another connection commits.

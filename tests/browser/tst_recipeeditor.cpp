@@ -379,6 +379,51 @@ private Q_SLOTS:
         QVERIFY(!f.window.editor().RecipeChanged());
     }
 
+    // A recipe that another program deleted or moved while it was shown is
+    // not dropped at its save: the user is told, and may store it anew.
+    void aRecipeGoneMeanwhileIsOfferedAsANewRecipe_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        const QString deleted = QStringLiteral("DELETE FROM Recipes WHERE RecipeID = %1");
+        QTest::newRow("deleted, stored anew") << deleted << int(Prompts::Yes);
+        QTest::newRow("deleted, kept in the boxes") << deleted << int(Prompts::No);
+        QTest::newRow("moved, stored anew")
+            << QStringLiteral("UPDATE Recipes SET RecipeID = 900 WHERE RecipeID = %1")
+            << int(Prompts::Yes);
+    }
+    void aRecipeGoneMeanwhileIsOfferedAsANewRecipe()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        BrowserFixture f;
+        f.open(soupsBook(f));
+        const qint32 shown = f.env.context->CurrentRecipeID;
+        const QString name = f.window.controls.nameBox->text();
+        QVERIFY(shown > 0 && !name.isEmpty());
+        f.window.controls.notesBox->setPlainText(QStringLiteral("Typed notes"));
+        SqliteConnection(f.env.context->CookbookPath, SqliteConnection::ReadWrite)
+            .exec(change.arg(shown));
+        f.env.prompts.answerMessage(answer);
+        f.window.controls.saveButton->click();
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QStringLiteral("The recipe \"%1\" is no longer in the cookbook: "
+                                            "another program deleted or moved it after it was "
+                                            "shown, so your changes could not be stored in it. "
+                                            "Do you want to store it as a new recipe?")
+                                 .arg(name)});
+        qsizetype typed = 0;
+        for (const Row& row : rows(f))
+            typed += row.notes == QStringLiteral("Typed notes") && row.name == name;
+        QCOMPARE(typed, answer == Prompts::Yes ? 1 : 0);
+        QCOMPARE(f.window.controls.notesBox->toPlainText(), QStringLiteral("Typed notes"));
+        QCOMPARE(f.window.editor().RecipeChanged(), answer != Prompts::Yes);
+        if (answer == Prompts::Yes) {
+            QVERIFY(f.env.context->CurrentRecipeID != shown);
+            QCOMPARE(f.selectedRecipe(), name);
+        }
+    }
+
     // A text longer than its field, typed or pasted, stays whole in its box:
     // the save is refused with a report naming the field, nothing is stored,
     // and the text stays to be put right; shortened, it is stored.
