@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BatchRun.h"
 #include "ExportFixture.h"
+#include "ShortBusyTimeout.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -41,6 +42,14 @@ class TestExportBatch : public QObject {
     Settings toolSettings() const
     {
         return Settings(configHome() + QStringLiteral("/QuelboRcpFl/QuelboRcpFl.ini"));
+    }
+
+    // quelbo-batch with the tool's settings and its trash (in XDG_DATA_HOME) under env.
+    BatchRun::Result withTrash(TestEnvironment& env, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
+        environment.insert("XDG_DATA_HOME", env.path("data"));
+        return BatchRun::run(arguments, 60000, environment);
     }
 
     Run tool(const QStringList& arguments)
@@ -246,11 +255,7 @@ private Q_SLOTS:
                   breakfast() + QList<RecipeRow>{{"Soups", "Pea", {}, {}, "x", {}}});
         const QString book = env.path("book.qcb");
         const QStringList before = StoreFixture::sql(book, EveryField);
-        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
-        environment.insert("XDG_DATA_HOME", env.path("data"));
-        const auto batch = [&](const QStringList& arguments) {
-            return BatchRun::run(arguments, 60000, environment);
-        };
+        const auto batch = [&](const QStringList& arguments) { return withTrash(env, arguments); };
         BatchRun::Result run =
             batch({"export", book, "--scope", "chapter:1", "--cookbook", env.path("target.qcb"),
                    "--delete-after", "--confirm", "yes"});
@@ -315,11 +320,7 @@ private Q_SLOTS:
                   breakfast() +
                       QList<RecipeRow>{{"Soups", "Pea", {}, {}, QString(20000, 'x'), {}}});
         const QString book = env.path("small/book.qcb");
-        QProcessEnvironment environment = BatchRun::withConfigHome(configHome());
-        environment.insert("XDG_DATA_HOME", env.path("data"));
-        const auto batch = [&](const QStringList& arguments) {
-            return BatchRun::run(arguments, 60000, environment);
-        };
+        const auto batch = [&](const QStringList& arguments) { return withTrash(env, arguments); };
         BatchRun::Result run =
             batch({"export", book, "--scope", "file", "--cookbook", env.path("target.qcb"),
                    "--delete-after", "--confirm", "yes"});
@@ -332,6 +333,7 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 3);
         const QByteArray before = StoreFixture::fileBytes(book);
 
+        const ShortBusyTimeout shortWait;
         SqliteConnection other(book, SqliteConnection::ReadWrite);
         if (how == "locked") {
             other.exec("BEGIN IMMEDIATE");
