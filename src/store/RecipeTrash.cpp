@@ -19,15 +19,27 @@
 
 namespace {
 
+// The name under which a restore attaches the trash to the cookbook's connection.
+const QString TrashSchema = QStringLiteral("trash");
+
 // The stored fields of one recipe and its chapter's name, in the order the
-// INSERT below takes them.
-const QString ReadRecipe = QStringLiteral(
-    "SELECT r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, r.DateModified, c.Chapter "
-    "FROM Recipes r LEFT JOIN Chapters c ON c.ChapterID = r.ChapterID WHERE r.RecipeID = ?");
+// INSERT below takes them, from the tables of schema ("main", or the trash).
+QString readRecipe(const QString& schema)
+{
+    return QStringLiteral("SELECT r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, "
+                          "r.DateModified, c.Chapter FROM %1.Recipes r LEFT JOIN %1.Chapters c "
+                          "ON c.ChapterID = r.ChapterID WHERE r.RecipeID = ?")
+        .arg(schema);
+}
 constexpr int ChapterColumn = 6;
 const QString InsertRecipe =
-    QStringLiteral("INSERT INTO Recipes (RecipeName, Source, Servings, Recipe, Notes, "
+    QStringLiteral("INSERT INTO main.Recipes (RecipeName, Source, Servings, Recipe, Notes, "
                    "DateModified, ChapterID, RecipeID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+// Whether the recipe under a key holds the stored fields of a row read by
+// readRecipe (bound in that order, the key last); no row when the key is free.
+const QString SameRecipe = QStringLiteral(
+    "SELECT RecipeName IS ?1 AND Source IS ?2 AND Servings IS ?3 AND Recipe IS ?4 AND "
+    "Notes IS ?5 AND DateModified IS ?6 FROM main.Recipes WHERE RecipeID = ?7");
 
 const QString DeletedRecipesTable =
     QStringLiteral("CREATE TABLE IF NOT EXISTS DeletedRecipes ("
@@ -35,7 +47,7 @@ const QString DeletedRecipesTable =
                    "DeletedOn TEXT NOT NULL, DeletedFrom TEXT, FormerRecipeID INTEGER); "
                    "CREATE INDEX IF NOT EXISTS DeletedRecipesByTime ON DeletedRecipes (DeletedOn)");
 
-// Copies one row read by ReadRecipe into a prepared InsertRecipe; a
+// Copies one row read by readRecipe() into a prepared InsertRecipe; a
 // chapter or key of -1 is left to the table (Null, the next counter value).
 void copyRecipe(const SqliteStatement& from, SqliteStatement& into, qint64 chapter, qint64 key = -1)
 {
@@ -61,6 +73,31 @@ template <class Body> void inWriteTransaction(Database& database, Body&& body)
         throw;
     }
 }
+
+// The trash file attached to a connection under TrashSchema while it lives.
+class AttachedTrash {
+public:
+    AttachedTrash(const SqliteConnection& connection, const QString& path) : connection_(connection)
+    {
+        SqliteStatement attach =
+            connection.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + TrashSchema);
+        attach.bind(1, path);
+        attach.run();
+    }
+    ~AttachedTrash()
+    {
+        try {
+            connection_.exec(QStringLiteral("DETACH DATABASE ") + TrashSchema);
+        } catch (const QuelboError&) {
+            // The connection is closing anyway.
+        }
+    }
+    AttachedTrash(const AttachedTrash&) = delete;
+    AttachedTrash& operator=(const AttachedTrash&) = delete;
+
+private:
+    const SqliteConnection& connection_;
+};
 
 } // namespace
 
@@ -170,7 +207,7 @@ void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedO
             chapters.insert(listed.text(1), listed.int64(0));
         SqliteStatement addChapter =
             trash.prepare(QStringLiteral("INSERT INTO Chapters (Chapter) VALUES (?)"));
-        SqliteStatement read = cookbook_.connection().prepare(ReadRecipe);
+        SqliteStatement read = cookbook_.connection().prepare(readRecipe(QStringLiteral("main")));
         SqliteStatement insert = trash.prepare(InsertRecipe);
         SqliteStatement note = trash.prepare(
             QStringLiteral("INSERT INTO DeletedRecipes (RecipeID, DeletedOn, DeletedFrom, "
@@ -204,25 +241,29 @@ void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedO
             note.run();
         }
         read.reset();
-        prune(QDateTime::currentDateTimeUtc());
+        prune(trash, QStringLiteral("main"), QDateTime::currentDateTimeUtc());
     });
 }
 
-void RecipeTrash::prune(const QDateTime& now)
+void RecipeTrash::prune(const SqliteConnection& connection, const QString& schema,
+                        const QDateTime& now)
 {
-    const SqliteConnection& trash = trash_->connection();
-    SqliteStatement old =
-        trash.prepare(QStringLiteral("DELETE FROM Recipes WHERE RecipeID IN "
-                                     "(SELECT RecipeID FROM DeletedRecipes WHERE DeletedOn < ?)"));
+    SqliteStatement old = connection.prepare(
+        QStringLiteral("DELETE FROM %1.Recipes WHERE RecipeID IN "
+                       "(SELECT RecipeID FROM %1.DeletedRecipes WHERE DeletedOn < ?)")
+            .arg(schema));
     old.bind(1, stamp(now.addDays(-KeptDays)));
     old.run();
-    SqliteStatement beyond = trash.prepare(
-        QStringLiteral("DELETE FROM Recipes WHERE RecipeID IN (SELECT RecipeID FROM "
-                       "DeletedRecipes ORDER BY DeletedOn DESC, RecipeID DESC LIMIT -1 OFFSET ?)"));
+    SqliteStatement beyond = connection.prepare(
+        QStringLiteral(
+            "DELETE FROM %1.Recipes WHERE RecipeID IN (SELECT RecipeID FROM "
+            "%1.DeletedRecipes ORDER BY DeletedOn DESC, RecipeID DESC LIMIT -1 OFFSET ?)")
+            .arg(schema));
     beyond.bindInt64(1, MostRecipes);
     beyond.run();
-    trash.exec(QStringLiteral("DELETE FROM Chapters WHERE ChapterID NOT IN "
-                              "(SELECT ChapterID FROM Recipes WHERE ChapterID IS NOT NULL)"));
+    connection.exec(QStringLiteral("DELETE FROM %1.Chapters WHERE ChapterID NOT IN "
+                                   "(SELECT ChapterID FROM %1.Recipes WHERE ChapterID IS NOT NULL)")
+                        .arg(schema));
 }
 
 QList<RecipeTrash::Entry> RecipeTrash::entries()
@@ -250,56 +291,62 @@ qint64 RecipeTrash::restore(const QList<qint64>& entryIds)
     if (entryIds.isEmpty() || !open(false))
         return 0;
     requireWritable();
-    QList<qint64> restored;
-    SqliteStatement read = trash_->connection().prepare(ReadRecipe);
-    SqliteStatement former = trash_->connection().prepare(
-        QStringLiteral("SELECT FormerRecipeID FROM DeletedRecipes WHERE RecipeID = ?"));
-    {
-        ChapterLookup chapters(cookbook_);
-        inWriteTransaction(cookbook_, [&] {
-            SqliteStatement insert = cookbook_.connection().prepare(InsertRecipe);
-            SqliteStatement taken = cookbook_.connection().prepare(
-                QStringLiteral("SELECT 1 FROM Recipes WHERE RecipeID = ?"));
-            ReadTransaction reading(trash_->connection());
-            for (qint64 id : entryIds) {
-                former.reset();
-                former.bindInt64(1, id);
-                read.reset();
-                read.bindInt64(1, id);
-                if (!former.step() || !read.step())
-                    continue;
-                // The recipe takes its old key back while no other recipe holds it,
-                // so that what pointed at it (a search, a script) finds it again.
-                qint64 key = former.isNull(0) ? -1 : former.int64(0);
-                if (key >= 0) {
-                    taken.reset();
-                    taken.bindInt64(1, key);
-                    if (taken.step())
-                        key = -1;
-                    taken.reset();
+    // The trash joins the cookbook's connection, so that the recipes enter
+    // the cookbook and leave the trash in one transaction: a kill or a
+    // failure leaves each in one of the two files, never in both.
+    const SqliteConnection& both = cookbook_.connection();
+    const AttachedTrash attached(both, path_);
+    qint64 restored = 0;
+    ChapterLookup chapters(cookbook_);
+    inWriteTransaction(cookbook_, [&] {
+        SqliteStatement read = both.prepare(readRecipe(TrashSchema));
+        SqliteStatement former = both.prepare(
+            QStringLiteral("SELECT FormerRecipeID FROM %1.DeletedRecipes WHERE RecipeID = ?")
+                .arg(TrashSchema));
+        SqliteStatement insert = both.prepare(InsertRecipe);
+        SqliteStatement same = both.prepare(SameRecipe);
+        SqliteStatement remove = both.prepare(
+            QStringLiteral("DELETE FROM %1.Recipes WHERE RecipeID = ?").arg(TrashSchema));
+        for (qint64 id : entryIds) {
+            former.reset();
+            former.bindInt64(1, id);
+            read.reset();
+            read.bindInt64(1, id);
+            if (!former.step() || !read.step())
+                continue;
+            // The recipe takes its old key back while no other recipe holds it,
+            // so that what pointed at it (a search, a script) finds it again.
+            qint64 key = former.isNull(0) ? -1 : former.int64(0);
+            bool back = false;
+            if (key >= 0) {
+                same.reset();
+                for (int column = 0; column < ChapterColumn; ++column)
+                    same.bindColumn(column + 1, read, column);
+                same.bindInt64(ChapterColumn + 1, key);
+                if (same.step()) {
+                    // Under its key as it was kept: put back by a restore
+                    // whose removal from the trash was lost (a cookbook in
+                    // WAL mode commits its file apart from the trash's).
+                    back = same.int64(0) != 0;
+                    key = -1;
                 }
+                same.reset();
+            }
+            if (!back) {
                 const qint64 chapter =
                     read.isNull(ChapterColumn) ? -1 : chapters.findOrAdd(read.text(ChapterColumn));
                 copyRecipe(read, insert, chapter, key);
-                restored.append(id);
             }
-            read.reset();
-            former.reset();
-        });
-    }
-    // Only now that the cookbook holds them do they leave the trash: a
-    // failure in between leaves them in both.
-    inWriteTransaction(*trash_, [&] {
-        SqliteStatement remove =
-            trash_->connection().prepare(QStringLiteral("DELETE FROM Recipes WHERE RecipeID = ?"));
-        for (qint64 id : restored) {
             remove.reset();
             remove.bindInt64(1, id);
             remove.run();
+            ++restored;
         }
-        prune(QDateTime::currentDateTimeUtc());
+        read.reset();
+        former.reset();
+        prune(both, TrashSchema, QDateTime::currentDateTimeUtc());
     });
-    return restored.size();
+    return restored;
 }
 
 void RecipeTrash::empty()

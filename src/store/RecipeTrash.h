@@ -11,6 +11,7 @@
 
 class AppContext;
 class Database;
+class SqliteConnection;
 
 // What was deleted from a cookbook, kept for a while in a cookbook file of
 // its own in the user's data folder, so that it can be brought back.
@@ -61,8 +62,10 @@ public:
     QList<Entry> entries();
     // Puts the entries back into the cookbook, each under the cookbook's
     // chapter of its chapter's name (found or added as an import files a
-    // recipe), commits, and only then takes them out of the trash. Returns
-    // how many were restored.
+    // recipe), and takes them out of the trash in the same transaction (the
+    // trash attached to the cookbook's connection). A recipe found back
+    // under its key with every stored field as kept is not stored again.
+    // Returns how many were restored.
     qint64 restore(const QList<qint64>& entryIds);
     // Removes every entry.
     void empty();
@@ -83,7 +86,11 @@ private:
     bool open(bool create);
     void make();
     void requireWritable() const;
-    void prune(const QDateTime& now);
+    // Drops the entries past the keeping rules from the trash tables of
+    // schema on connection (the trash's own, or the cookbook's with the
+    // trash attached).
+    static void prune(const SqliteConnection& connection, const QString& schema,
+                      const QDateTime& now);
     static QString stamp(const QDateTime& time);
 
     Database& cookbook_;

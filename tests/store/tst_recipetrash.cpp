@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trash of deleted recipes: what it keeps, how long, and what comes back.
+#include "ShortBusyTimeout.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "frame/ErrorNumbers.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace StoreFixture;
@@ -71,6 +74,17 @@ class TestRecipeTrash : public QObject {
             insertRecipe(*db, grandmas, QStringLiteral("Stays"), {});
         }
         RecipeTrash trash() { return RecipeTrash(*db, env.context->trashFolder); }
+        // Deletes the odd and ordinary recipes, kept in the trash; their entries.
+        QList<qint64> deleteThroughTrash()
+        {
+            trash().keep(ids);
+            for (qint64 id : ids)
+                run(*db, QStringLiteral("DELETE FROM Recipes WHERE RecipeID = %1").arg(id));
+            QList<qint64> entries;
+            for (const RecipeTrash::Entry& entry : trash().entries())
+                entries << entry.id;
+            return entries;
+        }
     };
 
 private Q_SLOTS:
@@ -96,6 +110,105 @@ private Q_SLOTS:
         QCOMPARE(sql(book.db->name(), QStringLiteral("SELECT Chapter FROM Chapters ORDER BY 1")),
                  QStringList({QStringLiteral("Grandma's"), QStringLiteral("Soups")}));
         QVERIFY(trash.entries().isEmpty());
+    }
+
+    // A restore killed in the middle of its commit (here while it waits for
+    // another program that reads the trash to let go) leaves each recipe in
+    // one of the two files, so the next restore stores each once.
+    void aKilledRestoreLeavesEachRecipeOnce()
+    {
+        Book book;
+        const QStringList before = sql(book.db->name(), EveryField);
+        const QList<qint64> entries = book.deleteThroughTrash();
+        const QString cookbook = book.db->name();
+        const QString trashFile = book.trash().path();
+        const QString trashFolder = book.env.context->trashFolder;
+        book.db->close(); // no connection of this process crosses the fork
+
+        int go[2];
+        QVERIFY(::pipe(go) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            char byte = 0;
+            if (::read(go[0], &byte, 1) != 1)
+                ::_exit(2);
+            try {
+                std::unique_ptr<Database> db = Workspace().openDatabase(cookbook);
+                RecipeTrash(*db, trashFolder).restore(entries);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(go[0]);
+        // This side's looks at the cookbook must not wait out the restore's lock.
+        const ShortBusyTimeout shortWait;
+        int status = 0;
+        bool ended = false;
+        {
+            SqliteConnection reader(trashFile, SqliteConnection::ReadOnly);
+            reader.exec(QStringLiteral("BEGIN"));
+            SqliteStatement count = reader.prepare(QStringLiteral("SELECT count(*) FROM Recipes"));
+            QVERIFY(count.step());
+            count.reset();
+            QVERIFY(::write(go[1], "g", 1) == 1);
+            ::close(go[1]);
+            // Under way: the recipes are in the cookbook, or the restore has
+            // written both files and waits to commit them.
+            const auto underWay = [&] {
+                if (QFile::exists(cookbook + QStringLiteral("-journal")) &&
+                    QFile::exists(trashFile + QStringLiteral("-journal")))
+                    return true;
+                try {
+                    return sql(cookbook, QStringLiteral("SELECT count(*) FROM Recipes")) !=
+                           QStringList{QStringLiteral("1")};
+                } catch (const QuelboError&) {
+                    return false; // locked by the restore
+                }
+            };
+            const auto childEnded = [&] {
+                ended = ended || ::waitpid(child, &status, WNOHANG) == child;
+                return ended;
+            };
+            QVERIFY(QTest::qWaitFor([&] { return underWay() || childEnded(); }, 60000));
+            ::kill(child, SIGKILL);
+            if (!ended)
+                QCOMPARE(::waitpid(child, &status, 0), child);
+            reader.exec(QStringLiteral("ROLLBACK"));
+        }
+        QVERIFY2(WIFSIGNALED(status), "the restore ended before it was killed");
+
+        book.db = Workspace().openDatabase(cookbook);
+        RecipeTrash trash = book.trash();
+        QList<qint64> left;
+        for (const RecipeTrash::Entry& entry : trash.entries())
+            left << entry.id;
+        trash.restore(left);
+        QCOMPARE(sql(cookbook, EveryField), before);
+        QVERIFY(trash.entries().isEmpty());
+    }
+
+    // A recipe that is back under its key with every stored field as kept
+    // was restored by a restore whose removal from the trash was lost (a
+    // trash put back from a copy, a cookbook in WAL mode, where SQLite
+    // commits the two files one after the other): it is not stored twice.
+    void aRecipeBackUnderItsKeyIsNotRestoredTwice()
+    {
+        Book book;
+        const QStringList before = sql(book.db->name(), EveryField);
+        const QList<qint64> entries = book.deleteThroughTrash();
+        const QString trashFile = book.trash().path();
+        const QByteArray kept = fileBytes(trashFile);
+        QCOMPARE(book.trash().restore(entries), 3);
+        QFile copy(trashFile);
+        QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(kept);
+        copy.close();
+        QCOMPARE(book.trash().entries().size(), 3);
+        QCOMPARE(book.trash().restore(entries), 3);
+        QCOMPARE(sql(book.db->name(), EveryField), before);
+        QVERIFY(book.trash().entries().isEmpty());
     }
 
     void restoreFilesUnderTheChapterOfTheSameName()
