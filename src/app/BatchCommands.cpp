@@ -333,7 +333,7 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
     } else {
         ExportProgress progress;
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");
-        prompts.yesWhereNoIsDefault = args.isSet(QStringLiteral("without-trash"));
+        prompts.yesWithoutCopy = args.isSet(QStringLiteral("without-trash"));
         const CookbookExporter::Result result =
             CookbookExporter(context, progress)
                 .CreateQCBFile(target, selection, {deleteAfter, true});

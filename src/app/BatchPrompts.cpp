@@ -22,9 +22,8 @@ int BatchPrompts::messageBox(const QString& text, int style, const QString& titl
     Q_UNUSED(title);
     const int buttons = style & 7;
     printLine(shown(text));
-    // Deleting without a copy in the trash asks with No as default: answerYes alone
-    // does not answer it.
-    const bool yes = buttons == YesNo && (style & DefaultButton2) ? yesWhereNoIsDefault : answerYes;
+    // Deleting without a copy in the trash has a flag of its own.
+    const bool yes = (style & WithoutCopy) ? yesWithoutCopy : answerYes;
     if (buttons == YesNo)
         return yes ? Yes : No;
     if (buttons == OkCancel)

@@ -9,9 +9,9 @@
 class BatchPrompts : public Prompts {
 public:
     bool answerYes = false;
-    // A question whose default is No (deleting without a copy in the trash)
-    // is answered Yes: answerYes alone does not.
-    bool yesWhereNoIsDefault = false;
+    // Deleting without a copy in the trash is answered Yes: answerYes alone
+    // does not answer it.
+    bool yesWithoutCopy = false;
     // Error reports are answered Yes (go on) instead of No.
     bool continueAfterFailure = false;
 

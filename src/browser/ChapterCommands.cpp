@@ -12,6 +12,8 @@
 #include "store/Database.h"
 #include "store/RecipeTrash.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString ChapterPrompt = QStringLiteral("Enter a name for the chapter.");
 
@@ -83,6 +85,24 @@ void ChapterCommands::ChaptersMenuNew_Click()
     guard.run([&] { lists_.FillRecipeList(); });
 }
 
+QString ChapterCommands::deleteQuestion(const QString& chapter, qint64 recipes)
+{
+    if (recipes == 0)
+        return QCoreApplication::translate("ChapterCommands",
+                                           "Delete the chapter '%1'? It holds no recipes.")
+            .arg(chapter);
+    if (recipes == 1)
+        return QCoreApplication::translate(
+                   "ChapterCommands",
+                   "Delete the chapter '%1' and its one recipe? It goes to the trash.")
+            .arg(chapter);
+    return QCoreApplication::translate(
+               "ChapterCommands",
+               "Delete the chapter '%1' and its %Ln recipes? They go to the trash.", nullptr,
+               int(recipes))
+        .arg(chapter);
+}
+
 void ChapterCommands::ChaptersMenuDel_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChaptersMenuDel_Click"),
@@ -103,14 +123,15 @@ void ChapterCommands::ChaptersMenuDel_Click()
         if (!found)
             return;
         Recordset& chapters = chaptersOf(state_);
-        const QString question = QStringLiteral("Delete chapter - ") +
-                                 chapters.field(QStringLiteral("Chapter")).toString();
-        if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) !=
-            Prompts::Yes)
-            return;
         const qint64 chapter = chapters.field(QStringLiteral("ChapterID")).toLongLong();
-        if (!RecipeTrash::keepOrAsk(context_,
-                                    RecipeTrash::recipesOfChapter(context_.cookbook(), chapter)))
+        const QList<qint64> recipes = RecipeTrash::recipesOfChapter(context_.cookbook(), chapter);
+        if (context_.prompts.messageBox(
+                deleteQuestion(chapters.field(QStringLiteral("Chapter")).toString(),
+                               recipes.size()),
+                Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
+                Prompts::applicationTitle()) != Prompts::Yes)
+            return;
+        if (!RecipeTrash::keepOrAsk(context_, recipes))
             return;
         chapters.deleteRow(); // its recipes go with it
         deleted = true;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 class AppContext;
 class ChapterListForm;
 class QWidget;
@@ -24,6 +27,9 @@ public:
     void RecipesMenuCC_Click();
 
     ChapterListForm& chapterListForm();
+
+    // Chapters > Delete's question, which says how many recipes go with the chapter.
+    static QString deleteQuestion(const QString& chapter, qint64 recipes);
 
 private:
     AppContext& context_;

@@ -84,7 +84,23 @@ QString DeletedRecipesForm::emptyQuestion(qsizetype count)
         .arg(count);
 }
 
-void DeletedRecipesForm::FillTrashList()
+QString DeletedRecipesForm::restoredText(qint64 restored, QStringList chapters)
+{
+    chapters.removeDuplicates();
+    for (QString& chapter : chapters)
+        chapter = u'\'' + chapter + u'\'';
+    const QString into = QLocale().createSeparatedList(chapters);
+    if (restored == 1)
+        return tr("One recipe went back into the cookbook, into the chapter %1.").arg(into);
+    return (chapters.size() == 1
+                ? tr("%Ln recipes went back into the cookbook, into the chapter %1.", nullptr,
+                     int(restored))
+                : tr("%Ln recipes went back into the cookbook, into the chapters %1.", nullptr,
+                     int(restored)))
+        .arg(into);
+}
+
+void DeletedRecipesForm::FillTrashList(const QString& done)
 {
     Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.FillTrashList"),
                 Guard::ReportAndContinue);
@@ -110,13 +126,18 @@ void DeletedRecipesForm::FillTrashList()
             2, std::max(TrashList->header()->sectionSize(2),
                         TrashList->fontMetrics().horizontalAdvance(items.first()->text(2)) +
                             TrashList->fontMetrics().averageCharWidth() * 3));
-    TrashLabel->setText(
+    const QString kept =
         entries.isEmpty()
-            ? QStringLiteral("No recipes were deleted from this cookbook in the last %1 days.")
-                  .arg(RecipeTrash::KeptDays)
-            : QStringLiteral("Recipes deleted from this cookbook in the last %1 days, newest "
-                             "first. Select one or more and choose Restore to put them back.")
-                  .arg(RecipeTrash::KeptDays));
+            ? (done.isEmpty()
+                   ? tr("No recipes were deleted from this cookbook in the last %1 days.")
+                         .arg(RecipeTrash::KeptDays)
+                   : QString())
+            : tr("Recipes deleted from this cookbook in the last %1 days, newest "
+                 "first. Select one or more and choose Restore to put them back.")
+                  .arg(RecipeTrash::KeptDays);
+    TrashLabel->setText(done.isEmpty()   ? kept
+                        : kept.isEmpty() ? done
+                                         : done + QStringLiteral("\n\n") + kept);
     enableCommands();
 }
 
@@ -135,6 +156,9 @@ void DeletedRecipesForm::RestoreCommand_Click()
         ids.append(item->data(0, IdRole).toLongLong());
     if (ids.isEmpty())
         return;
+    QStringList chapters;
+    for (const QTreeWidgetItem* item : TrashList->selectedItems())
+        chapters.append(item->text(1));
     qint64 restored = 0;
     {
         const MousePointer::BusyScope busy;
@@ -144,7 +168,7 @@ void DeletedRecipesForm::RestoreCommand_Click()
     }
     if (restored > 0 && restored_)
         guard.run([&] { restored_(); });
-    FillTrashList();
+    FillTrashList(restored > 0 ? restoredText(restored, chapters) : QString());
 }
 
 void DeletedRecipesForm::EmptyCommand_Click()
@@ -161,5 +185,5 @@ void DeletedRecipesForm::EmptyCommand_Click()
         const MousePointer::BusyScope busy;
         RecipeTrash(context_.cookbook(), context_.trashFolder).empty();
     });
-    FillTrashList();
+    FillTrashList(guard.failed() ? QString() : tr("The trash is empty."));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 class AppContext;
@@ -21,7 +22,8 @@ public:
     DeletedRecipesForm(AppContext& context, std::function<void()> restored,
                        QWidget* parent = nullptr);
 
-    void FillTrashList();
+    // done, when given, says first what the last command did.
+    void FillTrashList(const QString& done = QString());
     void RestoreCommand_Click();
     void EmptyCommand_Click();
 
@@ -34,6 +36,8 @@ public:
     int exec() override;
 
     static QString emptyQuestion(qsizetype count);
+    // What Restore says: how many recipes went back and into which chapters.
+    static QString restoredText(qint64 restored, QStringList chapters);
 
 private:
     void enableCommands();

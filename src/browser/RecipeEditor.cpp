@@ -365,10 +365,13 @@ void RecipeEditor::RecipesMenuDel_Click()
     guard.run([&] {
         if (!recipes || recipes->noMatch())
             return;
-        const QString question = QStringLiteral("Delete recipe - ") +
-                                 recipes->field(QStringLiteral("RecipeName")).toString();
-        if (context_.prompts.messageBox(question, Prompts::YesNo, Prompts::applicationTitle()) ==
-                Prompts::Yes &&
+        const QString question =
+            QCoreApplication::translate("RecipeEditor",
+                                        "Delete the recipe '%1'? It goes to the trash.")
+                .arg(recipes->field(QStringLiteral("RecipeName")).toString());
+        if (context_.prompts.messageBox(
+                question, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
+                Prompts::applicationTitle()) == Prompts::Yes &&
             RecipeTrash::keepOrAsk(context_, {context_.CurrentRecipeID})) {
             recipes->deleteRow();
             context_.CurrentRecipeID = -1;

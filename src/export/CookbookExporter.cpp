@@ -2,6 +2,7 @@
 #include "export/CookbookExporter.h"
 
 #include "export/CookbookCopy.h"
+#include "export/ExportEnding.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "frame/ErrorNumbers.h"
@@ -12,6 +13,7 @@
 #include "store/RecipeTrash.h"
 #include "store/Recordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 CookbookExporter::CookbookExporter(AppContext& context, ExportProgress& progress)
@@ -41,10 +43,28 @@ QString CookbookExporter::notDeletedMessage(qint64 exported, const QString& targ
     return text + (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason + u'.');
 }
 
-QString CookbookExporter::deleteQuestion(const QString& cookbookPath, const QString& targetPath)
+QString CookbookExporter::deleteQuestion(qint64 recipes, const QString& cookbookPath,
+                                         const QString& targetPath)
 {
-    return QStringLiteral("Delete records from ") + cookbookPath +
-           QStringLiteral(" which were just exported to ") + targetPath;
+    const QString target = QDir::toNativeSeparators(targetPath);
+    const QString cookbook = QDir::toNativeSeparators(cookbookPath);
+    if (recipes == 1)
+        return QCoreApplication::translate(
+                   "CookbookExporter",
+                   "Delete the recipe just exported to %1 from %2? It goes to the trash.")
+            .arg(target, cookbook);
+    return QCoreApplication::translate(
+               "CookbookExporter",
+               "Delete the %Ln recipes just exported to %1 from %2? They go to the trash.", nullptr,
+               int(recipes))
+        .arg(target, cookbook);
+}
+
+QString CookbookExporter::trashRefusedReason()
+{
+    return QCoreApplication::translate("CookbookExporter",
+                                       "the trash of deleted recipes could not keep a copy, so "
+                                       "every one of them is still in the cookbook");
 }
 
 CookbookExporter::Result CookbookExporter::finish(CookbookCopy& copy, Result::Outcome outcome,
@@ -108,13 +128,18 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         int answer = Prompts::Yes;
         if (options.confirm)
             guard.run([&] {
-                answer =
-                    context_.prompts.messageBox(deleteQuestion(context_.CookbookPath, targetPath),
-                                                Prompts::YesNo, Prompts::applicationTitle());
+                answer = context_.prompts.messageBox(
+                    deleteQuestion(copied, context_.CookbookPath, targetPath),
+                    Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
+                    Prompts::applicationTitle());
             });
-        // The trash gets its copy first; when it cannot, the user may keep the recipes.
-        if (answer == Prompts::Yes && !RecipeTrash::keepOrAsk(context_, copy.copiedRows()))
+        // The trash gets its copy first; when it cannot, the user may keep the
+        // recipes, and is told that they were kept.
+        if (answer == Prompts::Yes && !RecipeTrash::keepOrAsk(context_, copy.copiedRows())) {
             answer = Prompts::No;
+            notDeleted = notDeletedMessage(copied, targetPath, context_.CookbookPath, copied,
+                                           trashRefusedReason());
+        }
         if (answer == Prompts::Yes) {
             if (!copy.deleteCopied(selection, deleted))
                 return finish(copy, Result::Stopped);
@@ -128,7 +153,7 @@ CookbookExporter::Result CookbookExporter::CreateQCBFile(const QString& targetPa
         finish(copy, notDeleted.isEmpty() ? Result::Completed : Result::NotDeleted, deleted);
     guard.run([&] {
         if (notDeleted.isEmpty())
-            context_.prompts.messageBox(QStringLiteral("Export completed successfully."),
+            context_.prompts.messageBox(ExportEnding::text(result.exported, targetPath),
                                         Prompts::OkOnly, Prompts::applicationTitle());
         else
             context_.prompts.messageBox(notDeleted, Prompts::OkOnly + Prompts::Exclamation,

@@ -39,7 +39,11 @@ public:
     // row) to the cookbook targetPath.
     Result CreateQCBFile(const QString& targetPath, Recordset& selection, DeleteAfter options);
 
-    static QString deleteQuestion(const QString& cookbookPath, const QString& targetPath);
+    // The question before the exported recipes are deleted, with how many go.
+    static QString deleteQuestion(qint64 recipes, const QString& cookbookPath,
+                                  const QString& targetPath);
+    // Why nothing was deleted when the trash could not keep a copy.
+    static QString trashRefusedReason();
     // Said instead of "Export completed successfully." when the recipes
     // were exported but notDeleted of them could not be deleted afterwards,
     // for reason when one cause holds for all (else the reports said why).

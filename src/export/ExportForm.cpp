@@ -103,7 +103,10 @@ void ExportForm::OKCommand_Click()
     QString& lastTarget = mealMaster ? lastMealMasterTarget_
                           : textFile ? lastTextTarget_
                                      : lastCookbookTarget_;
-    const bool chosen = guard.run([&] {
+    // A text or Meal-Master export replaces the file; a cookbook export adds
+    // to it. No to replacing a file brings the file dialog back.
+    bool mayWrite = false;
+    const auto chooseTarget = [&] {
         int filterIndex = 1;
         // The last target of the kind is offered again; the first starts in
         // the cookbook's folder.
@@ -114,15 +117,22 @@ void ExportForm::OKCommand_Click()
                      : textFile ? FileNames::withExtension(name, QStringLiteral("txt"))
                                 : CookbookFiles::withCookbookExtension(name);
         lastTarget = TargetPath;
-    });
-    // A text or Meal-Master export replaces the file; a cookbook export adds to it.
-    bool mayWrite = false;
-    if (chosen && !TargetPath.isEmpty())
-        guard.run([&] {
-            mayWrite =
-                !(textFile || mealMaster) ||
-                ExportTarget::mayReplace(TargetPath, context_.CookbookPath, context_.prompts);
-        });
+    };
+    while (guard.run(chooseTarget) && !TargetPath.isEmpty()) {
+        if (!(textFile || mealMaster)) {
+            mayWrite = true;
+            break;
+        }
+        auto answer = ExportTarget::Refused;
+        if (!guard.run([&] {
+                answer =
+                    ExportTarget::replacing(TargetPath, context_.CookbookPath, context_.prompts);
+            }) ||
+            answer != ExportTarget::ChooseAgain) {
+            mayWrite = answer == ExportTarget::Replace;
+            break;
+        }
+    }
     if (mayWrite)
         guard.run([&] {
             if (mealMaster)

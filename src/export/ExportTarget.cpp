@@ -2,6 +2,7 @@
 #include "export/ExportTarget.h"
 
 #include "frame/FileNames.h"
+#include "frame/OverwriteQuestion.h"
 #include "frame/Prompts.h"
 #include "store/CookbookOverwrite.h"
 
@@ -27,16 +28,14 @@ bool refuseTextTarget(const QString& target, const QString& cookbookPath, Prompt
            !CookbookOverwrite::mayReplace(target, CookbookOverwrite::Output::Text, prompts);
 }
 
-bool mayReplace(const QString& target, const QString& cookbookPath, Prompts& prompts)
+Replacing replacing(const QString& target, const QString& cookbookPath, Prompts& prompts)
 {
     if (refuseOpenCookbook(target, cookbookPath, prompts))
-        return false;
+        return Refused;
     // Only a file is asked about: a folder or a pipe is refused by the export.
     if (!QFileInfo(target).isFile() || CookbookOverwrite::isCookbook(target))
-        return true;
-    return prompts.messageBox(QDir::toNativeSeparators(target) +
-                                  QStringLiteral(" already exists. Do you want to overwrite it?"),
-                              Prompts::YesNo, Prompts::applicationTitle()) == Prompts::Yes;
+        return Replace;
+    return OverwriteQuestion::ask(prompts, target) == Prompts::Yes ? Replace : ChooseAgain;
 }
 
 } // namespace ExportTarget

@@ -20,8 +20,9 @@ bool refuseTextTarget(const QString& target, const QString& cookbookPath, Prompt
 
 // Whether an export that replaces the whole file (a text file) may write
 // target: never the open cookbook (refused with a message), and a file that
-// exists only when the user says Yes to overwriting it. A cookbook is left
-// to the question of refuseTextTarget, which the export asks.
-bool mayReplace(const QString& target, const QString& cookbookPath, Prompts& prompts);
+// exists only when the user says Yes to overwriting it; No is to choose again.
+// A cookbook is left to the question of refuseTextTarget, which the export asks.
+enum Replacing { Replace, ChooseAgain, Refused };
+Replacing replacing(const QString& target, const QString& cookbookPath, Prompts& prompts);
 
 } // namespace ExportTarget

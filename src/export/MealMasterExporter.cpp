@@ -3,6 +3,7 @@
 
 #include "export/ChapterNames.h"
 #include "export/ExportEncoder.h"
+#include "export/ExportEnding.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
@@ -367,7 +368,7 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     result = end(Result::Completed);
     const QString replaced = replacedText(result.replaced, encoder.name());
     guard.run([&] {
-        context_.prompts.messageBox(QStringLiteral("Export completed successfully.") +
+        context_.prompts.messageBox(ExportEnding::text(result.exported, targetPath) +
                                         (replaced.isEmpty() ? QString() : u' ' + replaced),
                                     Prompts::OkOnly, Prompts::applicationTitle());
     });

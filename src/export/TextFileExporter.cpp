@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/TextFileExporter.h"
 
+#include "export/ExportEnding.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "export/TextFileWriter.h"
 #include "frame/Guard.h"
+#include "frame/Prompts.h"
 #include "store/AppContext.h"
 #include "store/Recordset.h"
 
@@ -38,5 +40,9 @@ bool TextFileExporter::CreateTextFile(const QString& targetPath, Recordset& sele
             !guard.run([&] { selection.moveNext(); }))
             return end();
     }
-    return end();
+    if (!end())
+        return false;
+    context_.prompts.messageBox(ExportEnding::text(count, targetPath), Prompts::OkOnly,
+                                Prompts::applicationTitle());
+    return true;
 }

@@ -20,7 +20,16 @@ class Prompts {
 public:
     // Message box styles and answers, as numbers the program passes and tests.
     // DefaultButton2 makes the second button (No, Cancel) the one Enter presses.
-    enum Style { OkOnly = 0, OkCancel = 1, YesNo = 4, Exclamation = 48, DefaultButton2 = 256 };
+    // WithoutCopy marks the question whose Yes deletes recipes of which no copy
+    // is kept: a tool that answers by rule answers it only when told to.
+    enum Style {
+        OkOnly = 0,
+        OkCancel = 1,
+        YesNo = 4,
+        Exclamation = 48,
+        DefaultButton2 = 256,
+        WithoutCopy = 512
+    };
     enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
     virtual ~Prompts() = default;

@@ -2,6 +2,7 @@
 #include "print/ProgramPrinter.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/OverwriteQuestion.h"
 #include "frame/Prompts.h"
 #include "frame/QtPrompts.h"
 #include "frame/QuelboError.h"
@@ -69,25 +70,33 @@ void ProgramPrinter::tellWherePagesWent(const PrintTarget& target)
 
 std::unique_ptr<PrintTarget> ProgramPrinter::openPdfTarget(const QString& title)
 {
-    int filterIndex = 1;
-    QString name = context_.prompts.saveFile(QStringLiteral("PDF Files (*.pdf)|*.pdf"), filterIndex,
-                                             QStringLiteral("Recipes.pdf"), title);
-    if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        name += QStringLiteral(".pdf");
-    return pdfTarget(name);
+    // No to replacing a file brings the file dialog back, on the file declined.
+    QString start = QStringLiteral("Recipes.pdf");
+    for (;;) {
+        int filterIndex = 1;
+        QString name = context_.prompts.saveFile(QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+                                                 filterIndex, start, title);
+        if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            name += QStringLiteral(".pdf");
+        if (mayWritePdf(name))
+            return std::make_unique<PdfTarget>(name);
+        start = name;
+    }
 }
 
-std::unique_ptr<PrintTarget> ProgramPrinter::pdfTarget(const QString& name)
+bool ProgramPrinter::mayWritePdf(const QString& name)
 {
     // The Save dialog asks nothing; a file already there is replaced only on
     // Yes, a cookbook only on Yes to the question about the cookbook.
     if (CookbookOverwrite::refusePdfTarget(name, context_.CookbookPath, context_.prompts))
-        throw QuelboError::of(ErrorNumbers::DialogCancelled);
-    if (QFileInfo::exists(name) && !CookbookOverwrite::isCookbook(name) &&
-        context_.prompts.messageBox(name + QStringLiteral(" already exists. Do you want to "
-                                                          "overwrite it?"),
-                                    Prompts::YesNo + Prompts::Exclamation,
-                                    Prompts::applicationTitle()) != Prompts::Yes)
+        return false;
+    return !QFileInfo::exists(name) || CookbookOverwrite::isCookbook(name) ||
+           OverwriteQuestion::ask(context_.prompts, name) == Prompts::Yes;
+}
+
+std::unique_ptr<PrintTarget> ProgramPrinter::pdfTarget(const QString& name)
+{
+    if (!mayWritePdf(name))
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
     return std::make_unique<PdfTarget>(name);
 }

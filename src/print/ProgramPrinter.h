@@ -25,6 +25,9 @@ public:
     void tellWherePagesWent(const PrintTarget& target);
 
 private:
+    // Whether the pages may go into the PDF file name: never the open
+    // cookbook, and a file there only when the user says so.
+    bool mayWritePdf(const QString& name);
     // A PDF file of that name, replaced only when the user says so.
     std::unique_ptr<PrintTarget> pdfTarget(const QString& name);
 

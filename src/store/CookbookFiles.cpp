@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/FileNames.h"
 #include "frame/Guard.h"
+#include "frame/OverwriteQuestion.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "store/AppContext.h"
@@ -31,9 +32,7 @@ void CookbookFiles::CreateDB(QString& name)
 
     guard.quietly(ErrorNumbers::DatabaseExists, [&] {
         report.ErrorLocation = QStringLiteral("QuelboCook.CreateDB");
-        report.ErrorAnswer = context_.prompts.messageBox(
-            name + QStringLiteral(" already exists. Do you want to overwrite it?"), Prompts::YesNo,
-            Prompts::applicationTitle());
+        report.ErrorAnswer = OverwriteQuestion::ask(context_.prompts, name);
         if (report.ErrorAnswer != Prompts::Yes) {
             name.clear();
             return Guard::Leave;

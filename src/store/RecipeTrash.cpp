@@ -389,7 +389,7 @@ bool RecipeTrash::keepOrAsk(AppContext& context, const QList<qint64>& recipeIds)
     } catch (const QuelboError& e) {
         return context.prompts.messageBox(withoutCopyQuestion(e.description()),
                                           Prompts::YesNo + Prompts::Exclamation +
-                                              Prompts::DefaultButton2,
+                                              Prompts::DefaultButton2 + Prompts::WithoutCopy,
                                           Prompts::applicationTitle()) == Prompts::Yes;
     }
 }

@@ -535,9 +535,11 @@ bool ViewCookbook::ExitCB()
         int answer = Prompts::Yes;
         ignoring([&] {
             answer = context_.prompts.messageBox(
-                QStringLiteral("The changes to this recipe could not be stored. "
-                               "Exit anyway and lose them?"),
-                Prompts::YesNo + Prompts::Exclamation, Prompts::applicationTitle());
+                tr("The changes to the recipe '%1' could not be stored. "
+                   "Exit anyway and lose them?")
+                    .arg(controls.nameBox->text()),
+                Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
+                Prompts::applicationTitle());
         });
         if (answer != Prompts::Yes) {
             exiting_ = false;

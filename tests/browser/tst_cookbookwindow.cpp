@@ -2,6 +2,7 @@
 #include "BrowserFixture.h"
 #include "ShortBusyTimeout.h"
 #include "browser/BrowserState.h"
+#include "frame/OverwriteQuestion.h"
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
 
@@ -142,12 +143,15 @@ private Q_SLOTS:
         const QString book = f.makeBook(QStringLiteral("old.qcb"),
                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
         const QByteArray before = StoreFixture::fileBytes(book);
+        const QString question = OverwriteQuestion::text(book);
         f.env.prompts.answerSave(book);
         f.env.prompts.answerMessage(answer);
         f.window.menus.fileNew->trigger();
-        QCOMPARE(f.env.prompts.messages().constFirst(),
-                 book + QStringLiteral(" already exists. Do you want to overwrite it?"));
-        QCOMPARE(f.env.prompts.shown().at(1).style, 4);
+        QCOMPARE(f.env.prompts.messages().constFirst(), question);
+        QVERIFY(question.startsWith(book + " already exists. Do you want to overwrite it? "));
+        // Enter keeps the file.
+        QCOMPARE(f.env.prompts.shown().at(1).style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         if (answer == 6) {
             QCOMPARE(f.env.context->CookbookPath, book);
             QCOMPARE(f.window.controls.chapterCombo->count(), 0);

@@ -73,8 +73,9 @@ private Q_SLOTS:
         deleteRecipe(f, QStringLiteral("Onion"));
         deleteRecipe(f, QStringLiteral("Leek"));
         QVERIFY(f.listTexts().isEmpty());
-        QCOMPARE(f.env.prompts.messages(), QStringList({QStringLiteral("Delete recipe - Onion"),
-                                                        QStringLiteral("Delete recipe - Leek")}));
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList({QStringLiteral("Delete the recipe 'Onion'? It goes to the trash."),
+                              QStringLiteral("Delete the recipe 'Leek'? It goes to the trash.")}));
 
         BrowserFixture::onModal<DeletedRecipesForm>(
             f.window.menus.deletedRecipes, [](DeletedRecipesForm& dialog) {
@@ -93,10 +94,16 @@ private Q_SLOTS:
                 QVERIFY(dialog.RestoreCommand->isEnabled());
                 dialog.RestoreCommand->click();
                 QCOMPARE(column(list, 0), QStringList{QStringLiteral("Leek")});
+                QVERIFY(dialog.TrashLabel->text().startsWith(QStringLiteral(
+                    "One recipe went back into the cookbook, into the chapter 'Soups'.\n\n"
+                    "Recipes deleted from this cookbook")));
                 QVERIFY(!dialog.RestoreCommand->isEnabled());
                 list->selectAll();
                 dialog.RestoreCommand->click();
                 QCOMPARE(list->topLevelItemCount(), 0);
+                QCOMPARE(dialog.TrashLabel->text(),
+                         QStringLiteral("One recipe went back into the cookbook, into the "
+                                        "chapter 'Soups'."));
                 QVERIFY(!dialog.RestoreCommand->isEnabled());
                 QVERIFY(!dialog.EmptyCommand->isEnabled());
                 dialog.CloseCommand->click();
@@ -117,13 +124,18 @@ private Q_SLOTS:
         f.env.prompts.answerMessage(Prompts::Yes);
         f.window.menus.deleteChapter->trigger();
         QCOMPARE(f.comboTexts(), QStringList{QStringLiteral("Breads")});
-        QCOMPARE(f.env.prompts.messages(), QStringList{QStringLiteral("Delete chapter - Soups")});
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QStringLiteral(
+                     "Delete the chapter 'Soups' and its 2 recipes? They go to the trash.")});
 
         BrowserFixture::onModal<DeletedRecipesForm>(
             f.window.menus.deletedRecipes, [](DeletedRecipesForm& dialog) {
                 QCOMPARE(column(dialog.TrashList, 0).size(), 2);
                 dialog.TrashList->selectAll();
                 dialog.RestoreCommand->click();
+                QCOMPARE(dialog.TrashLabel->text(),
+                         QStringLiteral("2 recipes went back into the cookbook, into the chapter "
+                                        "'Soups'."));
                 dialog.CloseCommand->click();
             });
         QCOMPARE(f.comboTexts(), QStringList({QStringLiteral("Breads"), QStringLiteral("Soups")}));
@@ -179,6 +191,10 @@ private Q_SLOTS:
                 dialog.EmptyCommand->click();
                 QCOMPARE(dialog.TrashList->topLevelItemCount(), left);
                 QCOMPARE(dialog.EmptyCommand->isEnabled(), left > 0);
+                if (left == 0)
+                    QCOMPARE(dialog.TrashLabel->text(), QStringLiteral("The trash is empty."));
+                else
+                    QVERIFY(dialog.TrashLabel->text().startsWith("Recipes deleted from"));
                 dialog.CloseCommand->click();
             });
         const auto& asked = f.env.prompts.shown().back();
@@ -222,8 +238,9 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 2);
         QVERIFY2(asked.at(1).endsWith(QStringLiteral("Delete them without keeping a copy?")),
                  qPrintable(asked.at(1)));
-        QCOMPARE(f.env.prompts.shown().back().style,
-                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(f.env.prompts.shown().back().style, Prompts::YesNo + Prompts::Exclamation +
+                                                         Prompts::DefaultButton2 +
+                                                         Prompts::WithoutCopy);
         QCOMPARE(StoreFixture::sql(book, QStringLiteral("SELECT count(*) FROM Recipes")),
                  QStringList{QString::number(recipesLeft)});
     }

@@ -301,8 +301,11 @@ private Q_SLOTS:
         f.pickRecipe(QStringLiteral("Pea"));
         f.env.prompts.answerMessage(answer);
         f.window.controls.deleteButton->click();
-        QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
-        QCOMPARE(f.env.prompts.shown().back().style, 4);
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList({"Delete the recipe 'Pea'? It goes to the trash."}));
+        // Enter keeps the recipe.
+        QCOMPARE(f.env.prompts.shown().back().style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         QCOMPARE(rows(f).size(), left);
         QCOMPARE(f.window.controls.nameBox->text(),
                  answer == 6 ? QStringLiteral("Leek") : QStringLiteral("Pea"));
@@ -317,7 +320,8 @@ private Q_SLOTS:
         f.window.controls.newButton->click();
         f.env.prompts.answerMessage(7);
         f.window.menus.deleteRecipe->trigger();
-        QCOMPARE(f.env.prompts.messages(), QStringList({"Delete recipe - Pea"}));
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList({"Delete the recipe 'Pea'? It goes to the trash."}));
     }
 
     // The first recipe of a new cookbook that the cookbook refuses (a text
@@ -552,8 +556,9 @@ private Q_SLOTS:
         QCOMPARE(list->text(row), f.window.controls.nameBox->text());
         f.env.prompts.answerMessage(Prompts::No);
         f.window.controls.deleteButton->click();
-        QCOMPARE(f.env.prompts.messages().back(),
-                 QStringLiteral("Delete recipe - ") + f.window.controls.nameBox->text());
+        QCOMPARE(f.env.prompts.messages().back(), QStringLiteral("Delete the recipe '") +
+                                                      f.window.controls.nameBox->text() +
+                                                      QStringLiteral("'? It goes to the trash."));
     }
 
     // A save the cookbook refuses (the file locked by another program) is
@@ -730,6 +735,40 @@ private Q_SLOTS:
         QCOMPARE(f.env.context->CurrentRecipeID, -1);
     }
 
+    // The question says how many recipes go with the chapter; Enter keeps them.
+    void chaptersDeleteSaysHowManyRecipesGo_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("two")
+            << "Soups"
+            << "Delete the chapter 'Soups' and its 2 recipes? They go to the trash.";
+        QTest::newRow("one") << "Breads"
+                             << "Delete the chapter 'Breads' and its one recipe? It goes to the "
+                                "trash.";
+        QTest::newRow("none") << "Cakes"
+                              << "Delete the chapter 'Cakes'? It holds no recipes.";
+    }
+    void chaptersDeleteSaysHowManyRecipesGo()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, question);
+        BrowserFixture f;
+        f.open(
+            f.makeBook(QStringLiteral("b.qcb"),
+                       {{QStringLiteral("Soups"), {QStringLiteral("Pea"), QStringLiteral("Leek")}},
+                        {QStringLiteral("Breads"), {QStringLiteral("Rye")}},
+                        {QStringLiteral("Cakes"), {}}}));
+        f.pickChapter(chapter);
+        f.env.prompts.answerMessage(Prompts::No);
+        f.window.menus.deleteChapter->trigger();
+        QCOMPARE(f.env.prompts.messages(), QStringList{question});
+        QCOMPARE(f.env.prompts.shown().back().style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(chapterNames(f).size(), 3);
+        QCOMPARE(rows(f).size(), 3);
+    }
+
     void chaptersDeleteTakesItsRecipesAlong()
     {
         BrowserFixture f;
@@ -737,7 +776,9 @@ private Q_SLOTS:
         f.pickChapter(QStringLiteral("Soups"));
         f.env.prompts.answerMessage(6);
         f.window.menus.deleteChapter->trigger();
-        QCOMPARE(f.env.prompts.messages(), QStringList({"Delete chapter - Soups"}));
+        QCOMPARE(
+            f.env.prompts.messages(),
+            QStringList({"Delete the chapter 'Soups' and its 2 recipes? They go to the trash."}));
         QCOMPARE(chapterNames(f), QStringList({"Breads"}));
         QCOMPARE(rows(f).size(), 1);
         QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Breads"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "export/CookbookExporter.h"
+#include "export/ExportEnding.h"
 #include "store/RecipeTrash.h"
 #include "store/SqliteConnection.h"
 
@@ -52,7 +53,9 @@ private Q_SLOTS:
         const auto result = run(env, target, soups, {}, &progress);
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
         QCOMPARE(result.exported, 2);
-        QCOMPARE(env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{"Export completed successfully. 2 recipes were written to " + target +
+                             '.'});
         QCOMPARE(env.prompts.shown().at(0).style, 0);
         QCOMPARE(progress.texts,
                  QStringList({"Processing recipe 1 of 2", "Processing recipe 2 of 2"}));
@@ -127,11 +130,13 @@ private Q_SLOTS:
         const auto result =
             run(env, target, select(env, Selections::chapter(1)), {deleteCheck, confirmCheck});
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
-        QStringList expectedMessages{"Export completed successfully."};
+        QStringList expectedMessages{ExportEnding::text(2, target)};
         if (answer) {
-            expectedMessages.prepend("Delete records from " + book +
-                                     " which were just exported to " + target);
-            QCOMPARE(env.prompts.shown().at(0).style, 4);
+            expectedMessages.prepend("Delete the 2 recipes just exported to " + target + " from " +
+                                     book + "? They go to the trash.");
+            // Enter keeps them.
+            QCOMPARE(env.prompts.shown().at(0).style,
+                     Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         }
         QCOMPARE(env.prompts.messages(), expectedMessages);
         env.context->mainRecordset.reset();
@@ -170,13 +175,23 @@ private Q_SLOTS:
         env.context->trashFolder = env.path(QStringLiteral("blocker/Trash"));
         env.prompts.answerMessage(answer);
         env.prompts.answerMessage(Prompts::Ok);
-        const auto result = run(env, env.path(QStringLiteral("new.qcb")),
-                                select(env, Selections::chapter(1)), {true, false});
-        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        const QString target = env.path(QStringLiteral("new.qcb"));
+        const auto result = run(env, target, select(env, Selections::chapter(1)), {true, false});
         QCOMPARE(result.deleted, answer == Prompts::Yes ? 2 : 0);
         QCOMPARE(env.prompts.messages().size(), 2);
         QVERIFY(env.prompts.messages().at(0).endsWith("Delete them without keeping a copy?"));
-        QCOMPARE(env.prompts.messages().at(1), QStringLiteral("Export completed successfully."));
+        if (answer == Prompts::Yes) {
+            QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+            QCOMPARE(env.prompts.messages().at(1), ExportEnding::text(2, target));
+        } else {
+            // The one message says that they are still there, and is no success.
+            QCOMPARE(result.outcome, CookbookExporter::Result::NotDeleted);
+            QCOMPARE(env.prompts.messages().at(1),
+                     "2 recipes were exported to " + target + "; they could not be deleted from " +
+                         book +
+                         ": the trash of deleted recipes could not keep a copy, so every one "
+                         "of them is still in the cookbook.");
+        }
         env.context->mainRecordset.reset();
         env.context->database->close();
         QCOMPARE(column(book, "Recipes", "RecipeName"), remaining);
@@ -324,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
         QCOMPARE(result.exported, 3);
         QCOMPARE(result.deleted, 3);
-        QCOMPARE(env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(env.prompts.messages(), QStringList{ExportEnding::text(3, target)});
         QCOMPARE(column(target, "Chapters", "Chapter"), QStringList{"Soups"});
         QCOMPARE(StoreFixture::sql(target, "SELECT RecipeName || ':' || coalesce(ChapterID, '-') "
                                            "FROM Recipes ORDER BY RecipeID"),

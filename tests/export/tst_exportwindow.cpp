@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 #include "export/ClipboardCopy.h"
 #include "export/ExportCommands.h"
+#include "export/ExportEnding.h"
 #include "export/ExportForm.h"
 #include "export/PreferencesForm.h"
 
@@ -159,17 +160,21 @@ private Q_SLOTS:
             Window w;
             prepare(w, scope, headings);
             const QString target = w.env.path(textFile ? "out.txt" : "out.qcb");
-            w.exportTo(w.item("FileMenuExport" + scope), textFile, target,
-                       textFile ? std::initializer_list<int>{}
-                                : std::initializer_list<int>{Prompts::Ok});
+            w.exportTo(w.item("FileMenuExport" + scope), textFile, target, {Prompts::Ok});
             QCOMPARE(w.env.prompts.lastOpenFilter, ExportForm::filter(textFile));
+            // Both end the same way: where the recipes went and how many.
+            const qsizetype recipes = expected.size() - expected.filter("Chapter: ").size();
+            QCOMPARE(w.env.prompts.messages(), QStringList{ExportEnding::text(recipes, target)});
+            QVERIFY(w.env.prompts.messages().front().startsWith(
+                "Export completed successfully. " +
+                (recipes == 1 ? QStringLiteral("One recipe was")
+                              : QString::number(recipes) + " recipes were") +
+                " written to " + target + '.'));
             if (textFile) {
-                QVERIFY(w.env.prompts.messages().isEmpty());
                 QCOMPARE(
                     namesAndHeadings(QString::fromUtf8(StoreFixture::fileBytes(target)), Separator),
                     expected);
             } else {
-                QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
                 QStringList names;
                 for (const QString& entry : expected)
                     if (!entry.startsWith(QLatin1String("Chapter: ")))
@@ -194,7 +199,8 @@ private Q_SLOTS:
         QCOMPARE(w.env.prompts.lastStartName, w.env.folder());
         QVERIFY(!QFile::exists(w.env.path("family")));
         QCOMPARE(column(w.env.path("family.qcb"), "Recipes", "RecipeName").size(), 3);
-        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(w.env.prompts.messages(),
+                 QStringList{ExportEnding::text(3, w.env.path("family.qcb"))});
         // The next export offers the last target again.
         w.exportTo(w.item("FileMenuExportRF"), false, QString());
         QCOMPARE(w.env.prompts.lastStartName, w.env.path("family.qcb"));
@@ -219,16 +225,36 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("My notes\r\n");
         }
-        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("notes"), {answer});
+        const QString question = notes + " already exists. Do you want to overwrite it? All "
+                                         "that it holds now (10 bytes) is replaced.";
+        // No brings the file dialog back, here cancelled.
+        w.env.prompts.answerSave(w.env.path("notes"));
+        w.env.prompts.answerMessage(answer);
+        if (answer == Prompts::Yes)
+            w.env.prompts.answerMessage(Prompts::Ok);
+        else
+            w.env.prompts.cancelSave();
+        w.onModal<ExportForm>(w.item("FileMenuExportRF"), [&](ExportForm& form) {
+            form.TextFileOption->setChecked(true);
+            form.OKCommand->click();
+        });
+        QCOMPARE(w.env.prompts.pendingAnswers(), 0);
         QCOMPARE(w.env.prompts.shown().front().kind, QStringLiteral("save"));
-        QCOMPARE(w.env.prompts.messages(),
-                 QStringList{notes + " already exists. Do you want to overwrite it?"});
+        QCOMPARE(w.env.prompts.shown().at(1).text, question);
+        QCOMPARE(w.env.prompts.shown().at(1).style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         QVERIFY(!QFile::exists(w.env.path("notes")));
         const QByteArray stored = StoreFixture::fileBytes(notes);
-        if (answer == Prompts::Yes)
+        if (answer == Prompts::Yes) {
             QVERIFY(stored.contains("Pancakes") && !stored.contains("My notes"));
-        else
+            QCOMPARE(w.env.prompts.messages(),
+                     QStringList({question, ExportEnding::text(3, notes)}));
+        } else {
             QCOMPARE(stored, QByteArray("My notes\r\n"));
+            QCOMPARE(w.env.prompts.messages(), QStringList{question});
+            QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("save"));
+            QCOMPARE(w.env.prompts.lastStartName, notes);
+        }
         // A folder is no file to replace: the export refuses it without the question.
         QVERIFY(QDir(w.env.folder()).mkdir("folder.txt"));
         w.env.prompts.clear();
@@ -238,8 +264,9 @@ private Q_SLOTS:
                  qPrintable(w.env.prompts.messages().constFirst()));
         // A new name is written without a question.
         w.env.prompts.clear();
-        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("new.txt"));
-        QVERIFY(w.env.prompts.messages().isEmpty());
+        w.exportTo(w.item("FileMenuExportRF"), true, w.env.path("new.txt"), {Prompts::Ok});
+        QCOMPARE(w.env.prompts.messages(),
+                 QStringList{ExportEnding::text(3, w.env.path("new.txt"))});
         QVERIFY(StoreFixture::fileBytes(w.env.path("new.txt")).contains("Pancakes"));
         // Each kind offers its own last target.
         w.exportTo(w.item("FileMenuExportRF"), false, QString());
@@ -312,7 +339,9 @@ private Q_SLOTS:
         });
         QCOMPARE(w.env.prompts.shown().front().kind, QStringLiteral("save"));
         QCOMPARE(w.env.prompts.lastOpenFilter, ExportForm::mealMasterFilter());
-        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QStringList recipes = expected;
+        recipes.removeIf([](const QString& entry) { return entry.startsWith("Chapter: "); });
+        QCOMPARE(w.env.prompts.messages(), QStringList{ExportEnding::text(recipes.size(), target)});
         QStringList titles;
         for (const QString& line : QString::fromUtf8(StoreFixture::fileBytes(target)).split("\r\n"))
             if (line.startsWith(QLatin1String("      Title: ")))
@@ -347,23 +376,27 @@ private Q_SLOTS:
         w.env.prompts.answerMessage(answer);
         if (answer == Prompts::Yes)
             w.env.prompts.answerMessage(Prompts::Ok);
+        else
+            w.env.prompts.cancelSave(); // No brings the file dialog back
         w.onModal<ExportForm>(w.item("FileMenuExportRF"), [&](ExportForm& form) {
             form.MealMasterOption->setChecked(true);
             form.OKCommand->click();
         });
+        QCOMPARE(w.env.prompts.pendingAnswers(), 0);
         const auto asked = w.env.prompts.shown().at(1);
         QCOMPARE(asked.text, QDir::toNativeSeparators(target) +
-                                 QStringLiteral(" already exists. Do you want to overwrite it?"));
-        QCOMPARE(asked.style, int(Prompts::YesNo));
+                                 QStringLiteral(" already exists. Do you want to overwrite it? "
+                                                "All that it holds now (12 bytes) is replaced."));
+        QCOMPARE(asked.style, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         QVERIFY(!QFile::exists(w.env.path("family")));
         if (answer == Prompts::Yes) {
             QVERIFY(
                 StoreFixture::fileBytes(target).startsWith("MMMMM----- Recipe via Meal-Master"));
-            QCOMPARE(w.env.prompts.messages().last(),
-                     QStringLiteral("Export completed successfully."));
+            QCOMPARE(w.env.prompts.messages().last(), ExportEnding::text(3, target));
         } else {
             QCOMPARE(StoreFixture::fileBytes(target), QByteArray("older file\r\n"));
             QCOMPARE(w.env.prompts.messages().size(), 1);
+            QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("save"));
         }
         QVERIFY(w.commands().exportForm().isHidden());
     }
@@ -381,7 +414,8 @@ private Q_SLOTS:
             form.OKCommand->click();
         });
         QCOMPARE(column(w.book, "Recipes", "RecipeName").size(), 3);
-        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(w.env.prompts.messages(),
+                 QStringList{ExportEnding::text(3, w.env.path("all.mmf"))});
     }
 
     void workedExampleThroughTheWindow_data()
@@ -402,7 +436,8 @@ private Q_SLOTS:
         const QStringList recipe{"",     "Source: Grandma", "Servings: 4", "", "2 eggs",
                                  "Mix.", "Notes: Good"};
         if (textFile) {
-            w.exportTo(w.window.menus.exportChapter, true, w.env.path("breakfast.txt"));
+            w.exportTo(w.window.menus.exportChapter, true, w.env.path("breakfast.txt"),
+                       {Prompts::Ok});
             QCOMPARE(StoreFixture::fileBytes(w.env.path("breakfast.txt")),
                      lines(QStringList{Separator, "Pancakes"} + recipe +
                            QStringList{"", Separator, "Toast", "", "", "", "Bread", ""})
@@ -494,7 +529,8 @@ private Q_SLOTS:
         w.exportTo(w.window.menus.exportFile, false, w.env.path("first.qcb"), {Prompts::Ok});
         w.exportTo(w.window.menus.exportFile, false, QString());
         QCOMPARE(column(w.env.path("first.qcb"), "Recipes", "RecipeName").size(), 3);
-        QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
+        QCOMPARE(w.env.prompts.messages(),
+                 QStringList{ExportEnding::text(3, w.env.path("first.qcb"))});
         QVERIFY(w.commands().exportForm().isHidden());
     }
 
@@ -516,8 +552,12 @@ private Q_SLOTS:
         w.pickChapter(QStringLiteral("Breakfast"));
         const QString target = w.env.path("moved.qcb");
         w.exportTo(w.window.menus.exportChapter, false, target, {answer, Prompts::Ok});
-        QCOMPARE(w.env.prompts.messages().constFirst(),
-                 "Delete records from " + w.book + " which were just exported to " + target);
+        QCOMPARE(w.env.prompts.messages().constFirst(), "Delete the 2 recipes just exported to " +
+                                                            target + " from " + w.book +
+                                                            "? They go to the trash.");
+        // Enter keeps them.
+        QCOMPARE(w.env.prompts.shown().at(1).style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         QCOMPARE(w.listTexts(), listed);
         QCOMPARE(w.comboTexts().size(), 3); // chapters stay
         QCOMPARE(column(target, "Recipes", "RecipeName"), QStringList({"Pancakes", "Toast"}));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "ImportTestSinks.h"
+#include "export/ExportEnding.h"
 #include "export/MealMasterExporter.h"
 #include "import/MasterCookReader.h"
 #include "import/MealMasterReader.h"
@@ -139,7 +140,9 @@ private Q_SLOTS:
             exportAll(env, env.path("out.mmf"), SourceEncoding::Windows1252);
         QCOMPARE(result.outcome, MealMasterExporter::Result::Completed);
         QCOMPARE(result.exported, 3);
-        QCOMPARE(env.prompts.messages(), QStringList{Done});
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{Done + QStringLiteral(" 3 recipes were written to ") +
+                             env.path("out.mmf") + u'.'});
         const QStringList header{"MMMMM----- Recipe via Meal-Master (tm) v8.05", ""};
         QCOMPARE(
             StoreFixture::fileBytes(env.path("out.mmf")),
@@ -326,11 +329,13 @@ private Q_SLOTS:
         QVERIFY2(file.contains("\r\n" + bytes), file.constData());
         if (expected > 0)
             QCOMPARE(env.prompts.messages(),
-                     QStringList{Done + u' ' +
+                     QStringList{ExportEnding::text(1, env.path("out.mmf")) + u' ' +
                                  MealMasterExporter::replacedText(
                                      expected, SourceEncodings::name(SourceEncoding(encoding)))});
         else
-            QCOMPARE(env.prompts.messages(), QStringList{Done});
+            QCOMPARE(env.prompts.messages(),
+                     QStringList{Done + QStringLiteral(" One recipe was written to ") +
+                                 env.path("out.mmf") + u'.'});
         // What the code page holds comes back through the import in that code page.
         const QList<Recipe> back = readBack(env.path("out.mmf"), SourceEncoding(encoding));
         QCOMPARE(back.size(), 1);

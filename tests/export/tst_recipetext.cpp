@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportFixture.h"
 #include "export/ClipboardCopy.h"
+#include "export/ExportEnding.h"
 #include "export/ExportPreferences.h"
 #include "export/RecipeText.h"
 #include "export/TextFileExporter.h"
@@ -38,8 +39,17 @@ class TestRecipeText : public QObject {
     {
         RecordingProgress progress;
         const QString out = env.path(QStringLiteral("out.txt"));
+        env.prompts.answerMessage(Prompts::Ok); // the export's ending
         TextFileExporter(*env.context, p, progress).CreateTextFile(out, rows);
         return StoreFixture::fileBytes(out);
+    }
+
+    // Nothing was said but the text export's ending, if there was one.
+    static bool saidOnlyTheEnding(TestEnvironment& env)
+    {
+        const QStringList said = env.prompts.messages();
+        return said.isEmpty() ||
+               (said.size() == 1 && said.front().startsWith("Export completed successfully."));
     }
 
 private Q_SLOTS:
@@ -121,7 +131,9 @@ private Q_SLOTS:
         // The text file builds the same body from the stored bytes.
         QCOMPARE(fileText(env, p, rows),
                  (p.SepText + "\r\nR\r\n" + expected + "\r\n\r\n").toUtf8());
-        QVERIFY(env.prompts.shown().empty());
+        // Nothing but the ending is said.
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{ExportEnding::text(1, env.path(QStringLiteral("out.txt")))});
     }
 
     // The text file copies well-formed UTF-8 as it is stored; every other
@@ -174,7 +186,7 @@ private Q_SLOTS:
                  RecipeText::GetTextString(rows, p, env.context->errorReport) + "\r\n\r\n")
                     .toUtf8();
         QCOMPARE(fileText(env, p, rows), expected);
-        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(saidOnlyTheEnding(env));
     }
 
     void nullRecipeKeepsItsLineBreaks()
@@ -286,7 +298,7 @@ private Q_SLOTS:
             QCOMPARE(fileText(env, p, rows), expected.toUtf8());
         else
             QCOMPARE(copyText(env, p, rows), expected);
-        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(saidOnlyTheEnding(env));
     }
 
     void nameLineLeftOutWhenTitleIsOff()
@@ -366,7 +378,7 @@ private Q_SLOTS:
                 QStringList{"a1", "n1", "n2"}.contains(line))
                 headingsAndNames << line;
         QCOMPARE(headingsAndNames, QStringList({"Chapter: ", "n1", "n2", "Chapter: A", "a1"}));
-        QVERIFY(env.prompts.shown().empty());
+        QVERIFY(saidOnlyTheEnding(env));
     }
 
     void clipboardParts_data()
@@ -466,6 +478,7 @@ private Q_SLOTS:
         openBook(env, rows);
         RecordingProgress progress;
         const QString out = env.path(QStringLiteral("big.txt"));
+        env.prompts.answerMessage(Prompts::Ok);
         QVERIFY(TextFileExporter(*env.context, ExportPreferences(), progress)
                     .CreateTextFile(out, select(env)));
         QCOMPARE(progress.texts.size(), 33000);
@@ -473,6 +486,10 @@ private Q_SLOTS:
         QCOMPARE(progress.texts.constLast(), QStringLiteral("Processing recipe 33000 of 33000"));
         QVERIFY(!progress.shown);
         QCOMPARE(StoreFixture::fileBytes(out).count("\r\nR\r\n"), 33000);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("Export completed successfully. 33,000 recipes were "
+                                            "written to ") +
+                             out + u'.'});
     }
 
     void textFileThatCannotBeCreated_data()

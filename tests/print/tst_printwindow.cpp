@@ -688,13 +688,29 @@ private Q_SLOTS:
         preview.SavePdfCommand->click();
         QCOMPARE(w.env.prompts.messages(), QStringList());
 
-        // A file of that name is replaced only when the user says so.
+        // A file of that name is replaced only when the user says so; No
+        // brings the file dialog back on that file.
         QFile::resize(pdf, 10);
         w.env.prompts.answerSave(pdf);
         w.env.prompts.answerMessage(Prompts::No);
+        w.env.prompts.cancelSave();
         preview.SavePdfCommand->click();
         QCOMPARE(QFileInfo(pdf).size(), 10);
-        QVERIFY(w.env.prompts.messages().constLast().contains(QStringLiteral("already exists")));
+        QCOMPARE(w.env.prompts.messages().constLast(),
+                 pdf + QStringLiteral(" already exists. Do you want to overwrite it? All that it "
+                                      "holds now (10 bytes) is replaced."));
+        // Enter keeps the file.
+        QCOMPARE(w.env.prompts.shown().at(w.env.prompts.shown().size() - 2).style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(w.env.prompts.shown().back().kind, QStringLiteral("save"));
+        QCOMPARE(w.env.prompts.lastStartName, pdf);
+        w.env.prompts.answerSave(pdf);
+        w.env.prompts.answerMessage(Prompts::No);
+        const QString other = w.env.path(QStringLiteral("other.pdf"));
+        w.env.prompts.answerSave(other);
+        preview.SavePdfCommand->click();
+        QCOMPARE(QFileInfo(pdf).size(), 10);
+        QCOMPARE(pdfInfo(other, "Pages"), QStringLiteral("3"));
         w.env.prompts.answerSave(pdf);
         w.env.prompts.answerMessage(Prompts::Yes);
         preview.SavePdfCommand->click();
@@ -751,7 +767,11 @@ private Q_SLOTS:
             PreviewForm& preview = w.showPreview();
             w.env.prompts.answerSave(pdf);
             w.env.prompts.answerMessage(reply);
+            // A refusal or No brings the file dialog back, here cancelled.
+            if (answer != Prompts::Yes)
+                w.env.prompts.cancelSave();
             preview.SavePdfCommand->click();
+            QCOMPARE(w.env.prompts.pendingAnswers(), 0);
         }
         const auto asked = std::find_if(w.env.prompts.shown().begin(), w.env.prompts.shown().end(),
                                         [](const auto& shown) { return shown.kind == "message"; });

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "frame/OverwriteQuestion.h"
 #include "frame/ProgramVersion.h"
 
 #include <QProcess>
@@ -45,11 +46,11 @@ private Q_SLOTS:
                                 "(3204)\n")
                      .arg(book));
         QCOMPARE(fileBytes(book), before);
+        const QString question = OverwriteQuestion::text(book);
         const Run overwritten = batch({"new", book, "--overwrite"});
         QCOMPARE(overwritten.exitCode, 0);
         // The question the option answered is said, as every question is.
-        QCOMPARE(overwritten.err,
-                 book + QStringLiteral(" already exists. Do you want to overwrite it?\n"));
+        QCOMPARE(overwritten.err, question + u'\n');
         QCOMPARE(batch({"dump", book}).out, QByteArray("{\"chapters\":[],\"recipes\":[]}\n"));
     }
 

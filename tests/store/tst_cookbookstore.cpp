@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/OverwriteQuestion.h"
 #include "store/BatchedTransaction.h"
 #include "store/ChapterLookup.h"
 #include "store/CookbookFiles.h"
@@ -525,13 +526,18 @@ private Q_SLOTS:
             addChapter(*db, QStringLiteral("Kept?"));
         }
         const QByteArray before = fileBytes(path);
+        const QString question = OverwriteQuestion::text(path);
+        QVERIFY2(
+            question.startsWith(path + QStringLiteral(" already exists. Do you want to "
+                                                      "overwrite it? All that it holds now (")),
+            qPrintable(question));
         env.prompts.answerMessage(answer);
         QString name = path;
         CookbookFiles(*env.context).CreateDB(name);
-        QCOMPARE(
-            env.prompts.messages(),
-            QStringList{path + QStringLiteral(" already exists. Do you want to overwrite it?")});
-        QCOMPARE(env.prompts.shown().front().style, 4);
+        QCOMPARE(env.prompts.messages(), QStringList{question});
+        // Enter keeps the file.
+        QCOMPARE(env.prompts.shown().front().style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
         QCOMPARE(env.prompts.shown().front().title, QStringLiteral("Quelbo Recipe File"));
         QCOMPARE(env.context->errorReport.ErrorAnswer, answer);
         if (answer == Prompts::Yes) {

@@ -377,7 +377,8 @@ private Q_SLOTS:
         QVERIFY2(asked.text.contains(QStringLiteral("Delete them without keeping a copy?")),
                  qPrintable(asked.text));
         QVERIFY(asked.text.contains(QStringLiteral("blocker")));
-        QCOMPARE(asked.style, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
+        QCOMPARE(asked.style, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2 +
+                                  Prompts::WithoutCopy);
     }
 
     void aReadOnlyTrashFolderFailsWithNothingKept()

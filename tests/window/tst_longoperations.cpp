@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "export/ExportCommands.h"
+#include "export/ExportEnding.h"
 #include "export/ExportForm.h"
 #include "frame/MousePointer.h"
 #include "import/ImportForm.h"
@@ -145,8 +146,7 @@ private Q_SLOTS:
         const bool logOn = w.window.menus.logErrors->isChecked();
         const QString target = w.env.path(textFile ? "out.txt" : "out.qcb");
         w.env.prompts.answerSave(target);
-        if (!textFile)
-            w.env.prompts.answerMessage(Prompts::Ok); // "Export completed successfully."
+        w.env.prompts.answerMessage(Prompts::Ok); // "Export completed successfully. …"
         Intruder intruder(w.window);
         BrowserFixture::onModal<ExportForm>(w.window.menus.exportFile, [&](ExportForm& form) {
             intruder.dialog = &form;
@@ -164,8 +164,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(w.reopen(target)->openRecordset(QStringLiteral("Recipes"))->recordCount(),
                      qint64(Recipes));
-            QCOMPARE(w.env.prompts.messages(), QStringList{"Export completed successfully."});
         }
+        QCOMPARE(w.env.prompts.messages(), QStringList{ExportEnding::text(Recipes, target)});
     }
 
     void importTakesNoOtherCommand()

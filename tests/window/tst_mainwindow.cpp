@@ -433,7 +433,12 @@ private Q_SLOTS:
         main->controls.nameBox->setText(QStringLiteral("Orphan"));
         QVERIFY(main->ExitCB());
         QVERIFY(ended);
-        QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("Exit anyway")));
+        QCOMPARE(env.prompts.messages().constLast(),
+                 QStringLiteral("The changes to the recipe 'Orphan' could not be stored. Exit "
+                                "anyway and lose them?"));
+        // Enter keeps the program and the typed text.
+        QCOMPARE(env.prompts.shown().back().style,
+                 Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
     }
 
     void fileFiltersOfferBothLetterCases()

@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 #include "NameTable.h"
 #include "PrintFixture.h"
+#include "export/ExportEnding.h"
 #include "export/ExportForm.h"
 #include "export/PreferencesForm.h"
 #include "print/PrintCommands.h"
@@ -193,13 +194,15 @@ private Q_SLOTS:
         searchByName(f);
         const QString text = f.env.path(QStringLiteral("results.txt"));
         f.env.prompts.answerSave(text);
+        f.env.prompts.answerMessage(Prompts::Ok);
         BrowserFixture::onModal<ExportForm>(
             control<QAction>(f.window, "FileMenuExportSR"), [&](ExportForm& form) {
                 control<QRadioButton>(form, "TextFileOption")->setChecked(true);
                 control<QPushButton>(form, "OKCommand")->click();
             });
         QCOMPARE(exportedNames(QString::fromUtf8(StoreFixture::fileBytes(text))), recipesInOrder());
-        QCOMPARE(f.env.prompts.messages(), QStringList());
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{ExportEnding::text(recipesInOrder().size(), text)});
     }
 
     // File > Print > Search Results into a PDF, one column of titles and
