@@ -326,10 +326,12 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         done = isStandardStream(target)
                    ? throughStandardOutput(context, prompts, QStringLiteral("export.mmf"), write)
                    : write(target);
-        tell(target, QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
-                         .arg(written.exported)
-                         .arg(written.replaced)
-                         .toUtf8());
+        // A file that was not completed holds no recipes to count.
+        if (done)
+            tell(target, QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
+                             .arg(written.exported)
+                             .arg(written.replaced)
+                             .toUtf8());
     } else {
         ExportProgress progress;
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");

@@ -6,6 +6,7 @@
 #include "frame/QuelboError.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,10 @@ int BatchPrompts::messageBox(const QString& text, int style, const QString& titl
 {
     Q_UNUSED(title);
     const int buttons = style & 7;
+    if (holding_ && style == OkOnly) {
+        held_.append(shown(text));
+        return Ok;
+    }
     printLine(shown(text));
     // Deleting without a copy in the trash has a flag of its own.
     const bool yes = (style & WithoutCopy) ? yesWithoutCopy : answerYes;
@@ -38,6 +43,24 @@ int BatchPrompts::errorBox(const QString& report, int number, const QString& des
     sayError(QStringLiteral("%1 (%2)").arg(shown(description).simplified()).arg(number));
     failureReported_ = true;
     return continueAfterFailure ? Yes : No;
+}
+
+void BatchPrompts::holdMessages()
+{
+    holding_ = true;
+}
+
+void BatchPrompts::releaseHeld()
+{
+    holding_ = false;
+    for (const QString& text : std::exchange(held_, {}))
+        printLine(text);
+}
+
+void BatchPrompts::dropHeld()
+{
+    holding_ = false;
+    held_.clear();
 }
 
 void BatchPrompts::showFileAs(const QString& path, const QString& shownName)

@@ -3,6 +3,8 @@
 
 #include "frame/Prompts.h"
 
+#include <QStringList>
+
 // The batch tool's prompts: every text goes to stderr; questions get the
 // safe answer (No, Cancel) unless the run said to answer Yes. An error report
 // is one line, "quelbo-batch: <description> (<number>)"; the log keeps it whole.
@@ -30,6 +32,13 @@ public:
     // Messages name the file at path as shownName (the copy of stdin as "standard input").
     void showFileAs(const QString& path, const QString& shownName);
 
+    // Plain messages (OK only, no icon) said from now on wait, so that output made first
+    // and copied out afterwards is said to be complete only when it is:
+    // releaseHeld() says them, dropHeld() forgets them.
+    void holdMessages();
+    void releaseHeld();
+    void dropHeld();
+
     // "quelbo-batch: line" on stderr.
     static void sayError(const QString& line);
 
@@ -40,6 +49,8 @@ private:
     QString shown(const QString& text) const;
 
     bool failureReported_ = false;
+    bool holding_ = false;
+    QStringList held_;
     QString shownPath_;
     QString shownName_;
 };

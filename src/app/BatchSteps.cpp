@@ -50,8 +50,12 @@ bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QSt
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX"));
     const QString made = scratch.filePath(fileName);
     prompts.showFileAs(made, QStringLiteral("standard output"));
-    if (!make(made))
+    // The export's ending waits until the output is out.
+    prompts.holdMessages();
+    if (!make(made)) {
+        prompts.dropHeld();
         return false;
+    }
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Output"), Guard::ReportAndAsk);
     const bool copied = guard.run([&] {
         QFile file(made);
@@ -63,7 +67,12 @@ bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QSt
             if (!StandardOutput::write(block))
                 return;
     });
-    return copied && !StandardOutput::failed();
+    if (!copied || StandardOutput::failed()) {
+        prompts.dropHeld();
+        return false;
+    }
+    prompts.releaseHeld();
+    return true;
 }
 
 bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& path)

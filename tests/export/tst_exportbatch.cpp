@@ -4,6 +4,7 @@
 #include "ShortBusyTimeout.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -354,6 +355,41 @@ private Q_SLOTS:
         QCOMPARE(StoreFixture::fileBytes(book), before);
         run = batch({"trash", book});
         QCOMPARE(run.out.count('\n'), 3);
+    }
+
+    // A text or Meal-Master export onto a full disk says the one cause, naming
+    // the file, and neither that it completed nor how many recipes it wrote.
+    void anExportOntoAFullDiskSaysOnlyThat_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("text") << "--text";
+        QTest::newRow("Meal-Master") << "--mealmaster";
+    }
+    void anExportOntoAFullDiskSaysOnlyThat()
+    {
+        QFETCH(QString, option);
+        TestEnvironment env;
+        const QString folder = env.path("small");
+        QVERIFY(QDir().mkdir(folder));
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount =
+            qScopeGuard([folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        QList<RecipeRow> rows;
+        for (int i = 0; i < 40; ++i)
+            rows.append(
+                {"Soups", QStringLiteral("Soup %1").arg(i), {}, {}, QString(4000, 'x'), {}});
+        writeBook(env, "book.qcb", rows);
+        const QString target = folder + "/out";
+        const BatchRun::Result run =
+            BatchRun::run({"export", env.path("book.qcb"), "--scope", "file", option, target},
+                          60000, BatchRun::withConfigHome(configHome()));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
+        QVERIFY2(run.err.contains("full") && run.err.contains(target), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("completed"), qPrintable(run.err));
+        QVERIFY2(!run.out.contains("recipes written"), run.out.constData());
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     void deleteAfterWithoutAWritableTrash_data()

@@ -126,10 +126,10 @@ private Q_SLOTS:
         QTest::newRow("export --clipboard-text -")
             << tool << QStringList{"export", "BOOK", "--scope", "file", "--clipboard-text", "-"}
             << QString();
+        // Nothing is said to be complete, nor counted, before the failure.
         QTest::newRow("export --mealmaster -")
             << tool << QStringList{"export", "BOOK", "--scope", "file", "--mealmaster", "-"}
-            << QStringLiteral("Export completed successfully.\n2 recipes written, 0 characters "
-                              "written as \"?\".\n");
+            << QString();
         QTest::newRow("print --pdf -")
             << tool << QStringList{"print", "BOOK", "--scope", shortScope(), "--pdf", "-"}
             << QString();
@@ -228,8 +228,10 @@ private Q_SLOTS:
         QCOMPARE(toFile.out, count.toUtf8());
         const Run toStdout =
             run(batchTool(), {"export", book_, "--scope", "file", option, "-"}, scratch.path());
-        // The messages said on the way are the same; only the count moves to stderr.
-        QCOMPARE(toStdout.err, toFile.err + count);
+        // The messages said on the way are the same, naming standard output; only
+        // the count moves to stderr.
+        QCOMPARE(toStdout.err,
+                 QString(toFile.err).replace(file, QStringLiteral("standard output")) + count);
         QCOMPARE(toStdout.exitCode, 0);
         QCOMPARE(toStdout.out, fileBytes(file));
         QVERIFY(!QFileInfo::exists(scratch.filePath(QStringLiteral("-"))));
