@@ -15,12 +15,16 @@ public:
 
     // "Version 1.5.0 for Linux 64-bit": the build's version, system and pointer size.
     static QString versionText();
+    // The copyright, the licence's notices (no warranty, where the licence is).
     static QString copyrightText();
+    // Where to report problems and the home page (QUELBO_CONTACT, QUELBO_HOMEPAGE).
+    static QString reportText();
 
     QLabel* Image1 = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* VersionLabel = nullptr;
     QLabel* CopyrightLabel = nullptr;
+    QLabel* ReportLabel = nullptr;
     QPushButton* OKCommand = nullptr;
 
 private:

@@ -326,7 +326,7 @@ private Q_SLOTS:
         f.window.menus.about->trigger();
         QVERIFY(shown);
         QVERIFY(!shown->isVisible());
-        QCOMPARE(shown->size(), QSize(Twips::toPixels(4065), Twips::toPixels(3045)));
+        QCOMPARE(shown->size(), QSize(Twips::toPixels(5400), Twips::toPixels(4860)));
         QCOMPARE(shown->minimumSize(), shown->maximumSize());
         QVERIFY(!shown->Image1->pixmap().isNull());
         QCOMPARE(shown->ProductName->text(), QStringLiteral("Quelbo Recipe File"));
@@ -340,8 +340,19 @@ private Q_SLOTS:
         QVERIFY(shown->CopyrightLabel->text().contains(QStringLiteral("Copyright")));
         QVERIFY(shown->CopyrightLabel->text().contains(
             QStringLiteral("GNU General Public License, version 3 or later")));
+        // The licence's notices: no warranty, and where the licence is.
+        QVERIFY(shown->CopyrightLabel->text().contains(QStringLiteral("ABSOLUTELY NO WARRANTY")));
+        QVERIFY(shown->CopyrightLabel->text().contains(
+            QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
         QVERIFY(shown->CopyrightLabel->heightForWidth(shown->CopyrightLabel->width()) <=
                 shown->CopyrightLabel->height());
+        // Where to report problems: the contact address and home page of the build's settings.
+        QVERIFY(shown->ReportLabel->text().contains(
+            QStringLiteral("mailto:" QUELBO_TEST_CONTACT "\">" QUELBO_TEST_CONTACT "</a>")));
+        QVERIFY(shown->ReportLabel->text().contains(QStringLiteral(QUELBO_TEST_HOMEPAGE)));
+        QVERIFY(shown->ReportLabel->openExternalLinks());
+        QVERIFY(shown->ReportLabel->heightForWidth(shown->ReportLabel->width()) <=
+                shown->ReportLabel->height());
         // The About box is kept for the run.
         QCOMPARE(&f.window.helpCommands().aboutForm(), shown);
     }

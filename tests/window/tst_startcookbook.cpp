@@ -152,6 +152,24 @@ private Q_SLOTS:
         QVERIFY(env.prompts.shown().empty());
     }
 
+    // Qt gives the window the application name as its class (WM_CLASS on
+    // X11); the launcher names that class, so the desktop ties the two.
+    void theLauncherNamesTheWindowsClass()
+    {
+        QFile launcher(
+            QStringLiteral(QUELBO_OWN_TESTDATA "/../../desktop/org.quelbo.RecipeFile.desktop"));
+        QVERIFY(launcher.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList classes;
+        for (const QString& line : QString::fromUtf8(launcher.readAll()).split(u'\n'))
+            if (line.startsWith(QLatin1String("StartupWMClass=")))
+                classes.append(line.section(u'=', 1));
+        const QString before = QCoreApplication::applicationName();
+        CBTitlePage::nameProgram();
+        const QString named = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(before);
+        QCOMPARE(classes, QStringList{named});
+    }
+
     void theProgramsPromptsAnswerTheNextOpenDialogOnceWithTheNamedFile()
     {
         QtPrompts prompts;
