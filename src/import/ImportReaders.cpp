@@ -23,11 +23,16 @@ const char* const Endings[] = {"QCB", "MXP", "MMF", "OTM"};
 
 std::optional<Type> forFileName(const QString& fileName)
 {
+    if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+        fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
+        return WebPageFile;
     return fromName(fileName.right(3));
 }
 
 std::optional<Type> fromName(const QString& name)
 {
+    if (name.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
+        return WebPageFile;
     for (int i = 0; i < 4; ++i) {
         if (name.compare(QLatin1String(Endings[i]), Qt::CaseInsensitive) == 0)
             return Type(i);
@@ -81,9 +86,20 @@ ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink&
     case CookbookFile: return CookbookFileReader(context, sink, progress).run(sourcePath);
     case MasterCookFile: return MasterCookReader(context, sink, progress, options).run(sourcePath);
     case MealMasterFile: return MealMasterReader(context, sink, progress, options).run(sourcePath);
+    case WebPageFile: return WebPageReader(context, sink, progress).run(sourcePath);
     case CookworksFile: break;
     }
     return OtmReader(context, sink, progress).run(sourcePath);
+}
+
+ImportResult runPages(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                      const QList<WebPageSource>& pages)
+{
+    for (const WebPageSource& page : pages) {
+        if (refuseOpenCookbook(context, page.path))
+            return ImportResult{ImportResult::WrongFormat, 0, false};
+    }
+    return WebPageReader(context, sink, progress).run(pages);
 }
 
 } // namespace ImportReaders

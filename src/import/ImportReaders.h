@@ -3,6 +3,7 @@
 
 #include "import/ImportResult.h"
 #include "import/TextRecipeReader.h"
+#include "import/WebPageReader.h"
 
 #include <QString>
 #include <optional>
@@ -15,12 +16,19 @@ class ProgressSink;
 namespace ImportReaders {
 
 // In the order of the Import dialog's type list.
-enum Type { CookbookFile = 0, MasterCookFile = 1, MealMasterFile = 2, CookworksFile = 3 };
+enum Type {
+    CookbookFile = 0,
+    MasterCookFile = 1,
+    MealMasterFile = 2,
+    CookworksFile = 3,
+    WebPageFile = 4
+};
 
 // The type the last three letters of a file name select, in any letter case
-// ("QCB", "MXP", "MMF", "OTM"); nothing for any other ending.
+// ("QCB", "MXP", "MMF", "OTM"), or a web page for ".htm" and ".html";
+// nothing for any other ending.
 std::optional<Type> forFileName(const QString& fileName);
-// The batch tool's names "qcb", "mxp", "mmf", "otm".
+// The batch tool's names "qcb", "mxp", "mmf", "otm", "html".
 std::optional<Type> fromName(const QString& name);
 
 // MealMasterFile or MasterCookFile when the file is a recipe text of that
@@ -37,5 +45,9 @@ bool refuseOpenCookbook(const AppContext& context, const QString& sourcePath);
 // matter to the text readers only. Never throws.
 ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink& progress,
                  const ImportOptions& options, const QString& sourcePath);
+// Runs the web page reader on several pages at once (one closing summary),
+// after refuseOpenCookbook for each.
+ImportResult runPages(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                      const QList<WebPageSource>& pages);
 
 } // namespace ImportReaders
