@@ -61,6 +61,14 @@ void SearchCommands::enableResultsItems(Guard& guard)
         guard.run([&] { item->setEnabled(true); });
 }
 
+void SearchCommands::endSearch()
+{
+    context_.SearchSQL.clear();
+    for (QAction* item :
+         {resultsItems_.view, resultsItems_.copy, resultsItems_.exportTo, resultsItems_.print})
+        item->setEnabled(false);
+}
+
 void SearchCommands::showView(Guard& guard, bool searchResults)
 {
     guard.run([&] {

@@ -31,6 +31,11 @@ public:
                    QWidget* dialogParent);
     ~SearchCommands();
 
+    // The search belongs to the cookbook it ran on: another cookbook made
+    // current ends it (SearchSQL empty, the four results items off until
+    // the next search).
+    void endSearch();
+
     void SearchMenuESC_Click();
     void SearchMenuVSR_Click();
     void ViewCommand_Click();

@@ -366,8 +366,18 @@ void ViewCookbook::connectCommands()
         on(pushButton, &QPushButton::clicked, commands, handler);
     };
 
-    item(menus.fileNew, cookbookCommands_.get(), &CookbookCommands::FileMenuNew_Click);
-    item(menus.fileOpen, cookbookCommands_.get(), &CookbookCommands::FileMenuOpen_Click);
+    // A search ends with its cookbook. The cookbook open before stays open
+    // until the next one has opened, so another one is another object.
+    const auto changingCookbook = [this](QAction* action, void (CookbookCommands::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] {
+            const Database* before = context_.database.get();
+            (cookbookCommands_.get()->*handler)();
+            if (context_.database.get() != before)
+                search_->endSearch();
+        });
+    };
+    changingCookbook(menus.fileNew, &CookbookCommands::FileMenuNew_Click);
+    changingCookbook(menus.fileOpen, &CookbookCommands::FileMenuOpen_Click);
     item(menus.fileImport, importCommands_.get(), &ImportCommands::ImportMenuClick);
     ExportCommands* exports = exportCommands_.get();
     item(menus.exportFile, exports, &ExportCommands::FileMenuExportRF_Click);

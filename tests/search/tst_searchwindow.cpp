@@ -446,6 +446,47 @@ private Q_SLOTS:
         QVERIFY(f.window.menus.printResults->isEnabled());
     }
 
+    // A search belongs to the cookbook it ran on: opening another cookbook,
+    // or making a new one, ends it. View Search Results and the three Search
+    // Results items are off until the next search, which turns them on again.
+    void anotherCookbookEndsTheSearch_data()
+    {
+        QTest::addColumn<bool>("newBook");
+        QTest::newRow("File > Open") << false;
+        QTest::newRow("File > New") << true;
+    }
+    void anotherCookbookEndsTheSearch()
+    {
+        QFETCH(bool, newBook);
+        BrowserFixture f;
+        f.open(kitchenBook(f));
+        const MainMenus& menus = f.window.menus;
+        const QList<QAction*> resultItems{menus.viewResults, menus.exportResults,
+                                          menus.printResults, menus.copyResults};
+        search(f, [](SelectRecipeForm& d) { selectChapters(d, {QStringLiteral("Soups")}); });
+        for (QAction* item : resultItems)
+            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+        if (newBook) {
+            f.env.prompts.answerSave(f.env.path(QStringLiteral("new.qcb")));
+            f.window.menus.fileNew->trigger();
+        } else {
+            f.open(f.makeBook(QStringLiteral("other.qcb"),
+                              {{QStringLiteral("Breads"), {QStringLiteral("Rye")}}}));
+        }
+        QVERIFY(f.env.context->CookbookPath.endsWith(newBook ? "new.qcb" : "other.qcb"));
+        QVERIFY(f.env.context->SearchSQL.isEmpty());
+        for (QAction* item : resultItems)
+            QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+        // A cancelled File > New refills the same cookbook and keeps a search.
+        search(f, [](SelectRecipeForm&) {});
+        for (QAction* item : resultItems)
+            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+        f.env.prompts.cancelSave();
+        f.window.menus.fileNew->trigger();
+        QVERIFY(!f.env.context->SearchSQL.isEmpty());
+        QVERIFY(menus.exportResults->isEnabled());
+    }
+
     void aKeptChapterListFollowsTheOpenCookbook_data()
     {
         QTest::addColumn<QStringList>("chapters");
