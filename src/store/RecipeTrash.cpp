@@ -12,10 +12,14 @@
 #include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,10 +142,34 @@ QString RecipeTrash::stamp(const QDateTime& time)
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
+void RecipeTrash::requireOwnFile() const
+{
+    if (QFileInfo(path_).isSymLink())
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QCoreApplication::translate("RecipeTrash",
+                                        "The trash file '%1' is a symbolic link. Deleted recipes "
+                                        "are kept only in a file of the trash's own, so the link "
+                                        "is not followed; remove it and try again.")
+                .arg(QDir::toNativeSeparators(path_)));
+}
+
+void RecipeTrash::makeFolderPrivate() const
+{
+    // Only the others' rights go: a folder its owner made read-only stays so.
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(folder_);
+    if (::stat(name.constData(), &info) == 0 && (info.st_mode & 077) != 0)
+        ::chmod(name.constData(), info.st_mode & 0700);
+}
+
 bool RecipeTrash::open(bool create)
 {
     if (trash_)
         return true;
+    requireOwnFile();
+    if (QFileInfo(folder_).isDir())
+        makeFolderPrivate(); // also one made by an earlier version
     if (!QFileInfo::exists(path_)) {
         if (!create)
             return false;
@@ -158,6 +186,7 @@ void RecipeTrash::make()
         throw QuelboError(ErrorNumbers::PathFileAccess,
                           QStringLiteral("The trash folder %1 cannot be made")
                               .arg(QDir::toNativeSeparators(folder_)));
+    makeFolderPrivate();
     std::unique_ptr<Database> made = workspace_.createDatabase(path_);
     try {
         inWriteTransaction(*made, [&] {
@@ -295,6 +324,7 @@ qint64 RecipeTrash::restore(const QList<qint64>& entryIds)
     // the cookbook and leave the trash in one transaction: a kill or a
     // failure leaves each in one of the two files, never in both.
     const SqliteConnection& both = cookbook_.connection();
+    requireOwnFile(); // the attach opens the file by its name again
     const AttachedTrash attached(both, path_);
     qint64 restored = 0;
     ChapterLookup chapters(cookbook_);

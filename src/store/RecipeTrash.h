@@ -84,6 +84,14 @@ private:
     // Opens the trash file; makes it first when create is set. False when
     // there is none and create is not set.
     bool open(bool create);
+    // The trash is a file of its own: a symbolic link in its place (to
+    // another cookbook, say) fails with 75 and is never followed, so a
+    // delete never writes into another file. The check is the link itself
+    // (lstat): SQLite's no-follow flag would also refuse a data folder
+    // reached through a link. The folder is its owner's alone (0700), so no
+    // one else can put a link there between the check and the open.
+    void requireOwnFile() const;
+    void makeFolderPrivate() const;
     void make();
     void requireWritable() const;
     // Drops the entries past the keeping rules from the trash tables of

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -379,6 +380,66 @@ private Q_SLOTS:
         QVERIFY(asked.text.contains(QStringLiteral("blocker")));
         QCOMPARE(asked.style, Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2 +
                                   Prompts::WithoutCopy);
+    }
+
+    // The trash is a file of its own: a symbolic link in its place (here to
+    // another cookbook's trash) is refused and never followed, so no delete
+    // writes into another file and no other cookbook's recipes come back.
+    void aLinkInPlaceOfTheTrashIsRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char* operation : {"keep", "list", "restore", "empty"})
+            QTest::newRow(operation) << QString::fromLatin1(operation);
+    }
+    void aLinkInPlaceOfTheTrashIsRefused()
+    {
+        QFETCH(QString, operation);
+        Book book;
+        std::unique_ptr<Database> other = newCookbook(book.env, QStringLiteral("other.qcb"));
+        const qint64 theirs = insertRecipe(*other, addChapter(*other, QStringLiteral("Theirs")),
+                                           QStringLiteral("Their recipe"), {});
+        RecipeTrash otherTrash(*other, book.env.context->trashFolder);
+        otherTrash.keep({theirs});
+        const qint64 theirEntry = otherTrash.entries().first().id;
+        const QByteArray otherBytes = fileBytes(otherTrash.path());
+        const QString ours = book.trash().path();
+        QVERIFY(QFile::link(otherTrash.path(), ours));
+        const QStringList before = sql(book.db->name(), EveryField);
+
+        const int failure = failureOf([&] {
+            RecipeTrash trash = book.trash();
+            if (operation == QLatin1String("keep"))
+                trash.keep(book.ids);
+            else if (operation == QLatin1String("list"))
+                trash.entries();
+            else if (operation == QLatin1String("restore"))
+                trash.restore({theirEntry});
+            else
+                trash.empty();
+        });
+        QCOMPARE(failure, ErrorNumbers::PathFileAccess);
+        QCOMPARE(fileBytes(otherTrash.path()), otherBytes);
+        QCOMPARE(sql(book.db->name(), EveryField), before);
+        QVERIFY(QFileInfo(ours).isSymLink());
+    }
+
+    // The trash keeps the texts of deleted recipes: its folder is its
+    // owner's alone, also one that an earlier version made open to others.
+    void theTrashFolderIsItsOwnersAlone()
+    {
+        Book book;
+        book.trash().keep({book.ids.at(0)});
+        const QString folder = book.env.context->trashFolder;
+        const auto mode = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(folder).constData(), &info) == 0
+                       ? int(info.st_mode & 07777)
+                       : -1;
+        };
+        QCOMPARE(mode(), 0700);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QCOMPARE(book.trash().entries().size(), 1);
+        QCOMPARE(mode(), 0700);
     }
 
     void aReadOnlyTrashFolderFailsWithNothingKept()
