@@ -40,6 +40,6 @@ int main(int argc, char** argv)
     if (!arguments.file().isEmpty())
         titlePage.openAtStart(arguments.file(),
                               [&prompts](const QString& path) { prompts.answerNextOpen(path); });
-    titlePage.show();
+    titlePage.start();
     return QApplication::exec();
 }

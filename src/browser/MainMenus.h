@@ -10,6 +10,7 @@ struct MainMenus {
     QMenu* fileMenu = nullptr;         // FileMenu
     QAction* fileNew = nullptr;        // FileMenuNew
     QAction* fileOpen = nullptr;       // FileMenuOpen
+    QMenu* recentMenu = nullptr;       // FileMenuRecent: FileMenuRecent1..5, FileMenuRecentClear
     QAction* fileImport = nullptr;     // ImportMenu
     QMenu* exportMenu = nullptr;       // FileMenuExport
     QAction* exportFile = nullptr;     // FileMenuExportRF

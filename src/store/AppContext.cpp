@@ -31,6 +31,11 @@ QString AppContext::dialogFolder() const
 {
     if (!CookbookPath.isEmpty())
         return QFileInfo(CookbookPath).absolutePath();
+    return documentsFolder();
+}
+
+QString AppContext::documentsFolder()
+{
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

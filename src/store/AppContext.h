@@ -60,4 +60,6 @@ public:
     // Where the file dialogs for cookbooks start: the open cookbook's folder,
     // else the user's documents folder (never the folder of the last import).
     QString dialogFolder() const;
+    // The user's documents folder, else the home folder when there is none.
+    static QString documentsFolder();
 };

@@ -105,6 +105,19 @@ void CookbookFiles::OpenDB()
     });
 }
 
+bool CookbookFiles::opensCleanly(const QString& path)
+{
+    try {
+        Workspace workspace;
+        const std::unique_ptr<Database> database = workspace.openDatabase(path);
+        CookbookSchema::requireCookbook(*database);
+        database->close();
+        return true;
+    } catch (const QuelboError&) {
+        return false;
+    }
+}
+
 QString CookbookFiles::withCookbookExtension(const QString& name)
 {
     return FileNames::withExtension(name, QStringLiteral("qcb"));

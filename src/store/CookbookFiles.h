@@ -23,6 +23,10 @@ public:
     // file left exactly as it was.
     void OpenDB();
 
+    // Whether path is a cookbook that opens, found without a word to the
+    // user and without changing the file.
+    static bool opensCleanly(const QString& path);
+
     // A name typed without extension gets ".qcb": Open lists only such files.
     static QString withCookbookExtension(const QString& name);
 

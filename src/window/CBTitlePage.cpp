@@ -5,12 +5,16 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/ProgramVersion.h"
+#include "frame/QuelboError.h"
+#include "frame/RecentCookbooks.h"
 #include "frame/Twips.h"
 #include "store/AppContext.h"
+#include "store/CookbookFiles.h"
 #include "window/ViewCookbook.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -33,12 +37,18 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
     title.setStyleHint(QFont::Decorative);
     Label1->setFont(title);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     QPalette ink = Label1->palette();
     ink.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
     Label1->setPalette(ink);
+    // The title on one line: a font wider than the design's widens the page.
+    const int room = Label1->sizeHint().width() + 2 * Twips::toPixels(240);
+    if (room > width())
+        setFixedSize(room, height());
     Label1->setGeometry(rect());
+    // Centred on the screen the program starts on.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -75,6 +85,54 @@ void CBTitlePage::Form_Activate()
     guard.run([&] { context_.errorReport.readLogOn(); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] { Timer1->start(); });
+}
+
+void CBTitlePage::start()
+{
+    if (!startAction_)
+        reopenLastCookbook();
+    if (!startAction_) {
+        show();
+        return;
+    }
+    Form_Activate();
+    showMainWindowNow();
+}
+
+void CBTitlePage::reopenLastCookbook()
+{
+    QString last;
+    try {
+        last = RecentCookbooks(context_.settings).lastOpen();
+    } catch (const QuelboError&) {
+        return;
+    }
+    // A cookbook that is gone or no longer opens leaves the empty window, without a word.
+    if (last.isEmpty() || !QFileInfo(last).isFile() || !CookbookFiles::opensCleanly(last))
+        return;
+    startAction_ = [last](ViewCookbook& window) { window.openCookbookFile(last); };
+}
+
+void CBTitlePage::showMainWindowNow()
+{
+    if (main_ && main_->isVisible())
+        return;
+    if (!activated_)
+        Form_Activate();
+    stage_ = Showing;
+    Timer1_Timer();
+}
+
+void CBTitlePage::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    showMainWindowNow();
+}
+
+void CBTitlePage::keyPressEvent(QKeyEvent* event)
+{
+    QWidget::keyPressEvent(event);
+    showMainWindowNow();
 }
 
 void CBTitlePage::Timer1_Timer()

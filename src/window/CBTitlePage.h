@@ -13,7 +13,8 @@ class ViewCookbook;
 
 // The title page shown while the program starts. When it becomes active it
 // removes the last run's error log, reads the logging setting and, about four
-// seconds later, hides itself and shows the main window.
+// seconds later (at once on a click or a key), hides itself and shows the
+// main window. A start with a cookbook to open shows no title page.
 class CBTitlePage : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,11 @@ public:
     // The application's name and version, set once before any window is
     // made. No display name: Qt would append it to every window's caption.
     static void nameProgram();
+
+    // Shows the title page, or, with a file to open (named on the command
+    // line, else the cookbook open when the program last ended, when it still
+    // opens), the main window at once.
+    void start();
 
     void Form_Load();
     void Form_Activate();
@@ -44,9 +50,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The last cookbook, when it still opens, becomes the start's file.
+    void reopenLastCookbook();
+    // The start-up stages end now: the main window comes up.
+    void showMainWindowNow();
+
     AppContext& context_;
     Stage stage_ = Waiting;
     int ticks_ = 0;

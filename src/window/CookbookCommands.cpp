@@ -22,6 +22,7 @@
 #include "store/foreign/JetCopy.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,7 +78,7 @@ CookbookCommands::NewFile CookbookCommands::CreateCB()
     if (!guard.run([&] {
             int filterIndex = 1;
             chosen = CookbookFiles::withCookbookExtension(
-                context_.prompts.saveFile(fileFilter(), filterIndex, context_.dialogFolder()));
+                context_.prompts.saveFile(fileFilter(), filterIndex, newCookbookSuggestion()));
         }))
         return result;
     if (chosen.isEmpty())
@@ -103,6 +104,50 @@ CookbookCommands::NewFile CookbookCommands::CreateCB()
     if (!guard.failed() && QFileInfo::exists(chosen))
         result.path = chosen;
     return result;
+}
+
+QString CookbookCommands::firstCookbookName()
+{
+    return QStringLiteral("Recipes.qcb");
+}
+
+QString CookbookCommands::newCookbookSuggestion() const
+{
+    const QString folder = context_.dialogFolder();
+    const QString suggested = QDir(folder).filePath(firstCookbookName());
+    return QFileInfo::exists(suggested) ? folder : suggested;
+}
+
+void CookbookCommands::importIntoNewCookbook()
+{
+    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ImportRecipesCommand_Click"),
+                Guard::ReportAndContinue);
+    const QString path = QDir(AppContext::documentsFolder()).filePath(firstCookbookName());
+    const bool there = QFileInfo::exists(path);
+    const QString question =
+        there ? QCoreApplication::translate(
+                    "CookbookCommands",
+                    "Recipes are kept in a cookbook file. %1 is there already: open it and "
+                    "import recipes into it?")
+              : QCoreApplication::translate(
+                    "CookbookCommands",
+                    "Recipes are kept in a cookbook file. Make the new cookbook %1 and import "
+                    "recipes into it?");
+    int answer = Prompts::No;
+    guard.run([&] {
+        answer = context_.prompts.messageBox(question.arg(QDir::toNativeSeparators(path)),
+                                             Prompts::YesNo, Prompts::applicationTitle());
+    });
+    if (answer != Prompts::Yes)
+        return;
+    if (!there) {
+        QString created = path;
+        if (!guard.run([&] { CookbookFiles(context_).CreateDB(created); }) || created.isEmpty())
+            return;
+    }
+    openNamed(path);
+    if (FileNames::isSameFile(context_.CookbookPath, path))
+        guard.run([&] { imports_.ImportMenuClick(); });
 }
 
 bool CookbookCommands::openDatabase(const QString& path)
@@ -139,13 +184,23 @@ bool CookbookCommands::openDatabase(const QString& path)
 
 void CookbookCommands::FileMenuOpen_Click()
 {
+    openFile(QString());
+}
+
+void CookbookCommands::openNamed(const QString& path)
+{
+    openFile(path);
+}
+
+void CookbookCommands::openFile(const QString& given)
+{
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuOpen_Click"),
                 Guard::ReportAndContinue);
     bool saved = true;
     guard.run([&] { saved = editor_.saveIfChanged(false); });
     if (!saved)
         return;
-    guard.run([&] { OpenCB(); });
+    guard.run([&] { OpenCB(given); });
     guard.run([&] { MousePointer::set(MousePointer::Hourglass); });
     guard.run([&] {
         if (!context_.CookbookPath.isEmpty())
@@ -154,7 +209,7 @@ void CookbookCommands::FileMenuOpen_Click()
     guard.run([&] { MousePointer::set(MousePointer::Default); });
 }
 
-void CookbookCommands::OpenCB()
+void CookbookCommands::OpenCB(const QString& given)
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.OpenCB"),
                 Guard::ReportAndContinue);
@@ -174,7 +229,9 @@ void CookbookCommands::OpenCB()
     });
     if (!guard.run([&] {
             int filterIndex = 1;
-            chosen = context_.prompts.openFile(fileFilter(), filterIndex, context_.dialogFolder());
+            chosen = !given.isEmpty() ? given
+                                      : context_.prompts.openFile(fileFilter(), filterIndex,
+                                                                  context_.dialogFolder());
         }))
         return;
     if (chosen.isEmpty())

@@ -24,6 +24,17 @@ public:
 
     void FileMenuNew_Click();
     void FileMenuOpen_Click();
+    // The empty window's "Import Recipes…": after asking, makes the cookbook
+    // Recipes.qcb in the documents folder (or opens it when it is there),
+    // then shows the Import dialog for it.
+    void importIntoNewCookbook();
+    // The file File > New offers: Recipes.qcb in the dialogs' folder, unless
+    // a file of that name is there; else the folder.
+    QString newCookbookSuggestion() const;
+    static QString firstCookbookName();
+    // File > Open of a file already chosen (File > Open Recent, the cookbook
+    // reopened at start): the same steps without the Open dialog.
+    void openNamed(const QString& path);
     // What File > New's dialog and CreateDB came to.
     struct NewFile {
         QString path;           // the file created, empty when none was
@@ -33,13 +44,15 @@ public:
     // (by device and inode, through any link) is refused with a message:
     // replacing it would delete the recipes shown.
     NewFile CreateCB();
-    void OpenCB();
+    // Asks for the file to open unless given is set.
+    void OpenCB(const QString& given = QString());
     // Opens ChapterRecordset and fills the window from the open cookbook.
     void OpenCookbook();
 
     static QString fileFilter();
 
 private:
+    void openFile(const QString& given);
     // OpenDB on path. Once it has opened, the cookbook open before is closed
     // with every recordset on it; a file that does not open leaves that one
     // open as it was (CookbookPath too). False when path did not open.

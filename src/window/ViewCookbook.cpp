@@ -32,8 +32,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -41,6 +44,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 // Design size and place of the window, in twips.
@@ -72,7 +76,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context), endProgram_([] { QCoreApplication::exit(0); })
+    : QMainWindow(parent), context_(context), recent_(context.settings),
+      endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
     setWindowTitle(QStringLiteral("Quelbo Recipe File"));
@@ -81,6 +86,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     createControls();
     // Captions wider than their buttons on this screen's font widen the window.
     const int roomForCaptions = DesignedControls::makeRoomForCaptions(centralWidget());
+    createStartButtons();
     createMenus();
     lists_ = std::make_unique<RecipeLists>(
         context_, state, controls.chapterCombo, controls.recipeList,
@@ -221,6 +227,27 @@ void ViewCookbook::createControls()
     rule_->setGeometry(Twips::toPixels(-120), 0, Twips::toPixels(DesignWidth + 120), 1);
 }
 
+void ViewCookbook::createStartButtons()
+{
+    QWidget* client = centralWidget();
+    startButtons_ = new QWidget(client);
+    startButtons_->setObjectName(QStringLiteral("StartButtons"));
+    auto* column = new QVBoxLayout(startButtons_);
+    for (const auto& [name, caption] :
+         {std::pair<const char*, QString>{"NewCookbookCommand", tr("New Cookbook\u2026")},
+          {"OpenCookbookCommand", tr("Open Cookbook\u2026")},
+          {"ImportRecipesCommand", tr("Import Recipes\u2026")}}) {
+        QPushButton* button = makeButton(startButtons_, name, caption);
+        button->setMinimumWidth(Twips::toPixels(2535));
+        button->show();
+        column->addWidget(button);
+    }
+    // Only the buttons are in a layout: the cookbook's controls keep their
+    // places in twips.
+    auto* centre = new QGridLayout(client);
+    centre->addWidget(startButtons_, 0, 0, Qt::AlignCenter);
+}
+
 QMenu* ViewCookbook::addMenu(QMenu* parent, const char* name, const QString& caption)
 {
     QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
@@ -248,6 +275,8 @@ void ViewCookbook::createMenus()
     menus.fileMenu = addMenu(nullptr, "FileMenu", QStringLiteral("&File"));
     menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", QStringLiteral("&New"));
     menus.fileOpen = addItem(menus.fileMenu, "FileMenuOpen", QStringLiteral("&Open"));
+    menus.recentMenu = addMenu(menus.fileMenu, "FileMenuRecent", tr("Open &Recent"));
+    fillRecentMenu();
     menus.fileMenu->addSeparator();
     menus.fileImport = addItem(menus.fileMenu, "ImportMenu", QStringLiteral("&Import"));
     menus.exportMenu = addMenu(menus.fileMenu, "FileMenuExport", QStringLiteral("&Export"));
@@ -366,18 +395,22 @@ void ViewCookbook::connectCommands()
         on(pushButton, &QPushButton::clicked, commands, handler);
     };
 
-    // A search ends with its cookbook. The cookbook open before stays open
-    // until the next one has opened, so another one is another object.
-    const auto changingCookbook = [this](QAction* action, void (CookbookCommands::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] {
-            const Database* before = context_.database.get();
-            (cookbookCommands_.get()->*handler)();
-            if (context_.database.get() != before)
-                search_->endSearch();
+    // A search ends with its cookbook.
+    const auto changingCookbook = [this](auto* sender, auto signal,
+                                         void (CookbookCommands::*handler)()) {
+        connect(sender, signal, this, [this, handler] {
+            changeCookbook([&] { (cookbookCommands_.get()->*handler)(); });
         });
     };
-    changingCookbook(menus.fileNew, &CookbookCommands::FileMenuNew_Click);
-    changingCookbook(menus.fileOpen, &CookbookCommands::FileMenuOpen_Click);
+    changingCookbook(menus.fileNew, &QAction::triggered, &CookbookCommands::FileMenuNew_Click);
+    changingCookbook(menus.fileOpen, &QAction::triggered, &CookbookCommands::FileMenuOpen_Click);
+    const auto startButton = [&](const char* name, void (CookbookCommands::*handler)()) {
+        changingCookbook(startButtons_->findChild<QPushButton*>(QLatin1String(name)),
+                         &QPushButton::clicked, handler);
+    };
+    startButton("NewCookbookCommand", &CookbookCommands::FileMenuNew_Click);
+    startButton("OpenCookbookCommand", &CookbookCommands::FileMenuOpen_Click);
+    startButton("ImportRecipesCommand", &CookbookCommands::importIntoNewCookbook);
     item(menus.fileImport, importCommands_.get(), &ImportCommands::ImportMenuClick);
     ExportCommands* exports = exportCommands_.get();
     item(menus.exportFile, exports, &ExportCommands::FileMenuExportRF_Click);
@@ -498,12 +531,86 @@ void ViewCookbook::ShowFields()
              controls.newButton, controls.saveButton, controls.undoButton, controls.deleteButton})
         guard.run([&] { control->show(); });
     guard.run([&] { controls.cookbookViewButton->hide(); });
+    guard.run([&] { startButtons_->hide(); });
     state.InSearchResultsView = false;
     for (QAction* menu : {menus.fileImport, menus.exportMenu->menuAction(), menus.deletedRecipes,
                           menus.copyMenu->menuAction(), menus.printMenu->menuAction(),
                           menus.editMenu->menuAction(), menus.chaptersMenu->menuAction(),
                           menus.recipesMenu->menuAction(), menus.searchMenu->menuAction()})
         guard.run([&] { menu->setEnabled(true); });
+    guard.run([&] { showCookbookName(); });
+}
+
+void ViewCookbook::showCookbookName()
+{
+    if (context_.CookbookPath.isEmpty())
+        return;
+    setWindowTitle(
+        tr("%1 \u2014 Quelbo Recipe File").arg(QFileInfo(context_.CookbookPath).fileName()));
+    recent_.add(context_.CookbookPath);
+    fillRecentMenu();
+}
+
+void ViewCookbook::fillRecentMenu()
+{
+    QMenu* menu = menus.recentMenu;
+    // The item being triggered may be among them: they go once it has returned.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        old->setObjectName(QString());
+        old->deleteLater();
+    }
+    const QStringList files = recent_.files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("FileMenuRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    menu->addSeparator();
+    QAction* clear = menu->addAction(tr("&Clear"));
+    clear->setObjectName(QStringLiteral("FileMenuRecentClear"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuRecentClear_Click"),
+                    Guard::ReportAndContinue);
+        guard.run([&] { recent_.clear(); });
+        fillRecentMenu();
+    });
+}
+
+void ViewCookbook::openRecent(const QString& path)
+{
+    if (busy())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FileMenuRecent_Click"),
+                    Guard::ReportAndContinue);
+        guard.run([&] {
+            context_.prompts.messageBox(tr("Couldn't find %1").arg(QDir::toNativeSeparators(path)),
+                                        Prompts::OkOnly, Prompts::applicationTitle());
+        });
+        guard.run([&] { recent_.remove(path); });
+        fillRecentMenu();
+        return;
+    }
+    openCookbookFile(path);
+}
+
+void ViewCookbook::openCookbookFile(const QString& path)
+{
+    changeCookbook([&] { cookbookCommands_->openNamed(path); });
+}
+
+void ViewCookbook::changeCookbook(const std::function<void()>& command)
+{
+    // The cookbook open before stays open until the next one has opened, so
+    // another one is another object.
+    const Database* before = context_.database.get();
+    command();
+    if (context_.database.get() != before)
+        search_->endSearch();
 }
 
 void ViewCookbook::closeCookbook()
@@ -556,6 +663,8 @@ bool ViewCookbook::ExitCB()
             return false;
         }
     }
+    // The next start reopens the cookbook open now.
+    ignoring([&] { recent_.setLastOpen(context_.CookbookPath); });
     ignoring([&] { closeCookbook(); });
     ignoring([&] { context_.workspace.reset(); });
     // Files are closed by their owners; nothing the program opens outlives its procedure.

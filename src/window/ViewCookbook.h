@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/MainMenus.h"
 #include "browser/RecipeControls.h"
+#include "frame/RecentCookbooks.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -62,6 +63,11 @@ public:
     void ShowFields();
     // Closes the open cookbook and every recordset on it.
     void closeCookbook();
+    // Opens path as File > Open opens a chosen file (File > Open Recent, the
+    // cookbook reopened at start).
+    void openCookbookFile(const QString& path);
+    // The cookbooks of File > Open Recent.
+    RecentCookbooks& recentCookbooks() { return recent_; }
 
     // The subsystem procedures that work on this window.
     RecipeLists& lists() { return *lists_; }
@@ -93,6 +99,15 @@ private:
     // Every menu item and button runs the command of its subsystem.
     void connectCommands();
     void placeAtDesign(QWidget* control, const QRect& twips);
+    // The first steps offered while no cookbook is open.
+    void createStartButtons();
+    // File > Open Recent's items, from the list in the settings.
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    // Runs a command that may open another cookbook; a search ends with its cookbook.
+    void changeCookbook(const std::function<void()>& command);
+    // The caption names the open cookbook, which heads File > Open Recent.
+    void showCookbookName();
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
@@ -111,6 +126,8 @@ private:
     QLabel* servingsLabel_ = nullptr; // Label5
     QLabel* recipeLabel_ = nullptr;   // Label6
     QFrame* rule_ = nullptr;          // Line1
+    QWidget* startButtons_ = nullptr; // StartButtons: the empty window's first steps
+    RecentCookbooks recent_;
     std::function<void()> endProgram_;
     bool exiting_ = false;
     OptionsForm* optionsForm_ = nullptr;

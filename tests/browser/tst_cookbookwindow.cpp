@@ -90,8 +90,10 @@ private Q_SLOTS:
         f.env.prompts.answerSave(f.env.path(typed));
         f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.shown().back().kind, QStringLiteral("save"));
+        // With no cookbook open, New suggests the first cookbook's name there.
         QCOMPARE(f.env.prompts.lastStartName,
-                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
+                 QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+                     .filePath(QStringLiteral("Recipes.qcb")));
         QCOMPARE(f.env.context->CookbookPath, f.env.path(created));
         QVERIFY(QFile::exists(f.env.path(created)));
         QVERIFY(!QFile::exists(f.env.path(typed)) || typed == created);
@@ -104,7 +106,7 @@ private Q_SLOTS:
         f.window.menus.fileNew->trigger();
         f.env.prompts.cancelSave();
         f.window.menus.fileNew->trigger();
-        QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));
+        QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books/Recipes.qcb")));
         f.env.prompts.cancelOpen();
         f.window.menus.fileOpen->trigger();
         QCOMPARE(f.env.prompts.lastStartName, f.env.path(QStringLiteral("books")));

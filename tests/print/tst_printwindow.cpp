@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
 #include "ExportFixture.h"
+#include "ModalDialog.h"
 #include "PrintFixture.h"
 #include "print/FormatForm.h"
 #include "print/PreviewArea.h"
@@ -64,20 +65,8 @@ class TestPrintWindow : public QObject {
     template <class Dialog>
     static void onModal(QAbstractButton* button, const std::function<void(Dialog&)>& what)
     {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                what(*dialog);
-                ran = true;
-            }
-        });
-        poll.start();
-        button->click();
-        poll.stop();
-        QVERIFY2(ran, "the dialog did not come up");
+        QVERIFY2(ModalDialog::run<Dialog>([button] { button->click(); }, what),
+                 "the dialog did not come up");
     }
 
 private Q_SLOTS:

@@ -204,8 +204,8 @@ private Q_SLOTS:
         QStringList file;
         for (QAction* a : main->menus.fileMenu->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "-", "ImportMenu",
-                                    "FileMenuExport", "FileMenuDeleted", "FileMenuCC",
+        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "FileMenuRecent", "-",
+                                    "ImportMenu", "FileMenuExport", "FileMenuDeleted", "FileMenuCC",
                                     "FileMenuPref", "-", "FileMenuPrintSet", "FileMenuPrint", "-",
                                     "FileMenuLogErr", "-", "FileMenuClose"}));
     }

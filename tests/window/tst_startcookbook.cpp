@@ -1,23 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModalDialog.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 #include "browser/EntryList.h"
 #include "frame/QtPrompts.h"
+#include "frame/RecentCookbooks.h"
+#include "import/ImportForm.h"
 #include "store/Database.h"
 #include "window/CBTitlePage.h"
 #include "window/ViewCookbook.h"
 
 #include "browser/EntryList.h"
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 // A cookbook named on the command line (quelbo BOOK.qcb, as the desktop's
 // file manager starts it) opens after the title page as File > Open opens it.
+// The first start: the title page, the empty window's first steps; later
+// starts reopen the last cookbook, and File > Open Recent lists the last five.
 class TestStartCookbook : public QObject {
     Q_OBJECT
 
@@ -46,6 +57,26 @@ private:
         QVERIFY(!window.menus.editMenu->menuAction()->isEnabled());
         QVERIFY(!window.menus.recipesMenu->menuAction()->isEnabled());
         QVERIFY(window.menus.fileOpen->isEnabled());
+    }
+
+    // A cookbook of one chapter and one recipe, closed again.
+    static QString makeBook(TestEnvironment& env, const QString& name)
+    {
+        auto book = StoreFixture::newCookbook(env, name);
+        const qint32 soups = StoreFixture::addChapter(*book, QStringLiteral("Soups"));
+        StoreFixture::addRecipe(*book, soups, name + QStringLiteral(" soup"),
+                                QStringLiteral("1 cup barley"));
+        book->close();
+        return QFileInfo(env.path(name)).absoluteFilePath();
+    }
+
+    static QStringList recentItems(ViewCookbook& window)
+    {
+        QStringList items;
+        for (QAction* item : window.menus.recentMenu->actions())
+            if (!item->isSeparator())
+                items << item->text();
+        return items;
     }
 
 private Q_SLOTS:
@@ -168,6 +199,206 @@ private Q_SLOTS:
         const QString named = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(before);
         QCOMPARE(classes, QStringList{named});
+    }
+
+    // The first start: the title page in the middle of the screen, its title
+    // on one line; a key ends it at once, and the empty window offers the
+    // three first steps.
+    void theFirstStartShowsTheTitlePageUntilAKey()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        page.start();
+        QVERIFY(page.isVisible());
+        QVERIFY(!page.mainWindow());
+        QVERIFY(page.Label1->sizeHint().width() <= page.Label1->width());
+        QVERIFY(!page.Label1->wordWrap());
+        const QPoint screenCentre = page.screen()->availableGeometry().center();
+        QVERIFY2((page.geometry().center() - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(page.x()).arg(page.y())));
+        QTest::keyClick(&page, Qt::Key_Space);
+        QVERIFY(page.mainWindow());
+        QVERIFY(!page.isVisible());
+        ViewCookbook& window = *page.mainWindow();
+        verifyStartState(window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quelbo Recipe File"));
+        for (const char* name :
+             {"NewCookbookCommand", "OpenCookbookCommand", "ImportRecipesCommand"}) {
+            auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+        }
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("NewCookbookCommand"))->text(),
+                 QStringLiteral("New Cookbook\u2026"));
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void aClickEndsTheTitlePage()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        page.start();
+        QTest::mouseClick(&page, Qt::LeftButton);
+        QVERIFY(page.mainWindow() && page.mainWindow()->isVisible());
+        QVERIFY(!page.isVisible());
+    }
+
+    // The second start opens the cookbook the first one ended with, at once,
+    // and the window's title names it.
+    void theNextStartReopensTheLastCookbook()
+    {
+        TestEnvironment env;
+        const QString family = makeBook(env, QStringLiteral("Family.qcb"));
+        {
+            CBTitlePage first(*env.context);
+            first.start();
+            QTest::keyClick(&first, Qt::Key_Escape);
+            ViewCookbook& window = *first.mainWindow();
+            window.setEndProgram([] {});
+            window.openCookbookFile(family);
+            QCOMPARE(window.windowTitle(), QStringLiteral("Family.qcb \u2014 Quelbo Recipe File"));
+            QVERIFY(window.ExitCB());
+        }
+        env.context->CookbookPath.clear();
+        CBTitlePage second(*env.context);
+        second.start();
+        QVERIFY(!second.isVisible());
+        QVERIFY(second.mainWindow() && second.mainWindow()->isVisible());
+        QCOMPARE(env.context->CookbookPath, family);
+        QCOMPARE(second.mainWindow()->controls.nameBox->text(), QStringLiteral("Family.qcb soup"));
+        QCOMPARE(second.mainWindow()->windowTitle(),
+                 QStringLiteral("Family.qcb \u2014 Quelbo Recipe File"));
+        QVERIFY(!second.mainWindow()
+                     ->findChild<QPushButton*>(QStringLiteral("NewCookbookCommand"))
+                     ->isVisible());
+        QVERIFY(env.prompts.shown().empty());
+    }
+
+    void aLastCookbookThatDoesNotOpenLeavesTheEmptyWindowWithoutAWord_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("gone") << QByteArray();
+        QTest::newRow("no longer a cookbook") << QByteArray("Shopping list\r\n");
+    }
+    void aLastCookbookThatDoesNotOpenLeavesTheEmptyWindowWithoutAWord()
+    {
+        QFETCH(QByteArray, content);
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("Family.qcb"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        RecentCookbooks(*env.settings).setLastOpen(path);
+        CBTitlePage page(*env.context);
+        page.start();
+        QVERIFY(page.isVisible());
+        QTest::keyClick(&page, Qt::Key_Return);
+        QVERIFY(page.mainWindow());
+        verifyStartState(*page.mainWindow());
+        QVERIFY(env.context->CookbookPath.isEmpty());
+        QVERIFY(env.prompts.shown().empty());
+        if (!content.isEmpty())
+            QCOMPARE(StoreFixture::fileBytes(path), content);
+    }
+
+    // A cookbook named on the command line wins over the last one, and no
+    // title page comes first.
+    void aCookbookNamedAtStartWinsOverTheLastOne()
+    {
+        TestEnvironment env;
+        const QString family = makeBook(env, QStringLiteral("Family.qcb"));
+        const QString party = makeBook(env, QStringLiteral("Party.qcb"));
+        RecentCookbooks(*env.settings).setLastOpen(family);
+        CBTitlePage page(*env.context);
+        page.openAtStart(party, [&env](const QString& chosen) { env.prompts.answerOpen(chosen); });
+        page.start();
+        QVERIFY(!page.isVisible());
+        QVERIFY(page.mainWindow() && page.mainWindow()->isVisible());
+        QCOMPARE(env.context->CookbookPath, party);
+    }
+
+    // File > Open Recent: the last five, newest first; an item opens its
+    // cookbook, a missing one says so and goes; Clear empties the list.
+    void openRecentListsTheLastFive()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        page.start();
+        QTest::keyClick(&page, Qt::Key_Space);
+        ViewCookbook& window = *page.mainWindow();
+        QCOMPARE(recentItems(window), QStringList{"&Clear"});
+        QVERIFY(!window.findChild<QAction*>(QStringLiteral("FileMenuRecentClear"))->isEnabled());
+        QStringList books;
+        for (int i = 1; i <= 6; ++i) {
+            books << makeBook(env, QStringLiteral("Book%1.qcb").arg(i));
+            window.openCookbookFile(books.last());
+        }
+        QStringList expected;
+        for (int i = 6; i >= 2; --i)
+            expected << QStringLiteral("&%1 %2").arg(7 - i).arg(books.at(i - 1));
+        expected << QStringLiteral("&Clear");
+        QCOMPARE(recentItems(window), expected);
+
+        // The third item opens Book4, which moves to the front.
+        window.findChild<QAction*>(QStringLiteral("FileMenuRecent3"))->trigger();
+        QCOMPARE(env.context->CookbookPath, books.at(3));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Book4.qcb \u2014 Quelbo Recipe File"));
+        QCOMPARE(RecentCookbooks(*env.settings).files().first(), books.at(3));
+        QCOMPARE(RecentCookbooks(*env.settings).files().size(), 5);
+
+        // A cookbook deleted since: one message, and it leaves the list.
+        QVERIFY(QFile::remove(books.at(1)));
+        env.prompts.answerMessage(Prompts::Ok);
+        window.findChild<QAction*>(QStringLiteral("FileMenuRecent5"))->trigger();
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("Couldn't find ") + books.at(1)});
+        QCOMPARE(env.context->CookbookPath, books.at(3));
+        QVERIFY(!RecentCookbooks(*env.settings).files().contains(books.at(1)));
+        QCOMPARE(recentItems(window).size(), 5);
+
+        window.findChild<QAction*>(QStringLiteral("FileMenuRecentClear"))->trigger();
+        QCOMPARE(recentItems(window), QStringList{"&Clear"});
+        QVERIFY(RecentCookbooks(*env.settings).files().isEmpty());
+        QCoreApplication::processEvents();
+    }
+
+    // "Import Recipes…" in the empty window: after a Yes, the cookbook
+    // Recipes.qcb in the documents folder, and the Import dialog for it.
+    void importRecipesMakesTheFirstCookbookAndOpensTheImport()
+    {
+        TestEnvironment env;
+        CBTitlePage page(*env.context);
+        page.start();
+        QTest::keyClick(&page, Qt::Key_Space);
+        ViewCookbook& window = *page.mainWindow();
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("ImportRecipesCommand"));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString expected = QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+                                     .filePath(QStringLiteral("Recipes.qcb"));
+        QFile::remove(expected);
+
+        env.prompts.answerMessage(Prompts::No);
+        button->click();
+        QVERIFY(!QFile::exists(expected));
+        QVERIFY(env.context->CookbookPath.isEmpty());
+
+        env.prompts.answerMessage(Prompts::Yes);
+        QString destination;
+        QVERIFY(ModalDialog::run<ImportForm>([&] { button->click(); },
+                                             [&](ImportForm& dialog) {
+                                                 destination = dialog.DestLabel->text();
+                                                 dialog.CancelCommand->click();
+                                             }));
+        QCOMPARE(env.context->CookbookPath, expected);
+        QVERIFY(destination.endsWith(expected));
+        QVERIFY(window.controls.chapterCombo->isVisible());
+        QVERIFY(!button->isVisible());
+        QCOMPARE(env.prompts.messages().size(), 2);
+        QVERIFY2(env.prompts.messages().last().contains(QDir::toNativeSeparators(expected)),
+                 qPrintable(env.prompts.messages().last()));
+        QVERIFY(QFile::remove(expected));
     }
 
     void theProgramsPromptsAnswerTheNextOpenDialogOnceWithTheNamedFile()
