@@ -32,6 +32,8 @@ bool write(QByteArrayView bytes)
 {
     if (failure != 0)
         return false;
+    if (bytes.isEmpty()) // an empty array may have no data at all, which fwrite must not get
+        return true;
     errno = 0;
     if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
         fail(errno);
