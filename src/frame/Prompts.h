@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A font as the font dialog returns it; sizes are in points.
 struct FontChoice {
@@ -56,6 +57,11 @@ public:
     // read and updated. lastName is a file to preselect or a folder to start
     // in. Throws QuelboError 32755 on Cancel.
     virtual QString openFile(const QString& filter, int& filterIndex, const QString& lastName) = 0;
+    // The same dialog taking one or more existing files (in the order chosen).
+    virtual QStringList openFiles(const QString& filter, int& filterIndex, const QString& lastName)
+    {
+        return {openFile(filter, filterIndex, lastName)};
+    }
 
     // A Save dialog, for a file to be made or written: the same filters and
     // start as openFile, under title when one is given. An existing name is

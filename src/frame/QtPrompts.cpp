@@ -133,25 +133,34 @@ QString QtPrompts::openFile(const QString& filter, int& filterIndex, const QStri
 {
     if (!nextOpenAnswer_.isEmpty())
         return std::exchange(nextOpenAnswer_, QString());
-    return chooseFile(false, filter, filterIndex, lastName);
+    return chooseFiles(FileChoice::Open, filter, filterIndex, lastName).constFirst();
+}
+
+QStringList QtPrompts::openFiles(const QString& filter, int& filterIndex, const QString& lastName)
+{
+    if (!nextOpenAnswer_.isEmpty())
+        return {std::exchange(nextOpenAnswer_, QString())};
+    return chooseFiles(FileChoice::OpenSeveral, filter, filterIndex, lastName);
 }
 
 QString QtPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName,
                             const QString& title)
 {
-    return chooseFile(true, filter, filterIndex, lastName, title);
+    return chooseFiles(FileChoice::Save, filter, filterIndex, lastName, title).constFirst();
 }
 
-QString QtPrompts::chooseFile(bool save, const QString& filter, int& filterIndex,
-                              const QString& lastName, const QString& title)
+QStringList QtPrompts::chooseFiles(FileChoice choice, const QString& filter, int& filterIndex,
+                                   const QString& lastName, const QString& title)
 {
+    const bool save = choice == FileChoice::Save;
     const OrdinaryPointer pointer;
     QFileDialog dialog(parentWindow(), title);
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist yet may be typed; an existing one to save
     // into is the program's own question.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(choice == FileChoice::OpenSeveral ? QFileDialog::ExistingFiles
+                                                         : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = nameFilters(filter);
     dialog.setNameFilters(filters);
@@ -164,7 +173,7 @@ QString QtPrompts::chooseFile(bool save, const QString& filter, int& filterIndex
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
     filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 FontChoice QtPrompts::chooseFont(const FontChoice& initial)

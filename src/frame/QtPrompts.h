@@ -21,6 +21,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    QStringList openFiles(const QString& filter, int& filterIndex,
+                          const QString& lastName) override;
     QString saveFile(const QString& filter, int& filterIndex, const QString& lastName,
                      const QString& title) override;
     FontChoice chooseFont(const FontChoice& initial) override;
@@ -47,8 +49,9 @@ public:
 
 private:
     static QWidget* parentWindow();
-    static QString chooseFile(bool save, const QString& filter, int& filterIndex,
-                              const QString& lastName, const QString& title = QString());
+    enum class FileChoice { Open, OpenSeveral, Save };
+    static QStringList chooseFiles(FileChoice choice, const QString& filter, int& filterIndex,
+                                   const QString& lastName, const QString& title = QString());
     std::unique_ptr<QPrinter> printer_;
     std::function<void(int, int)> helpViewer_;
     QString nextOpenAnswer_;

@@ -76,10 +76,10 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     TypeLabel = makeLabel(this, "TypeLabel", QStringLiteral("Type:"));
     TypeList = new QListWidget(this);
     TypeList->setObjectName(QStringLiteral("TypeList"));
-    TypeList->addItems({QStringLiteral("Quelbo Recipe File (.qcb)"),
-                        QStringLiteral("Mastercook Export File (.mxp)"),
-                        QStringLiteral("Mealmaster (.mmf)"),
-                        QStringLiteral("Cookworks or On the Menu (.otm)")});
+    TypeList->addItems(
+        {QStringLiteral("Quelbo Recipe File (.qcb)"),
+         QStringLiteral("Mastercook Export File (.mxp)"), QStringLiteral("Mealmaster (.mmf)"),
+         QStringLiteral("Cookworks or On the Menu (.otm)"), tr("Web page (*.html *.htm)")});
     TypeList->setCurrentRow(-1);
     TypeList->clearSelection();
     EncodingLabel = makeLabel(this, "EncodingLabel", QStringLiteral("Text encoding:"));
@@ -112,7 +112,8 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     layout->addLayout(types);
     layout->addWidget(DestLabel);
     layout->addLayout(buttons);
-    TypeList->setFixedHeight(TypeList->sizeHintForRow(0) * 4 + 2 * TypeList->frameWidth());
+    TypeList->setFixedHeight(TypeList->sizeHintForRow(0) * TypeList->count() +
+                             2 * TypeList->frameWidth());
 
     connect(SourceCommand, &QPushButton::clicked, this, &ImportForm::SourceCommand_Click);
     connect(OKCommand, &QPushButton::clicked, this, &ImportForm::OKCommand_Click);
@@ -121,13 +122,13 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
 
 QString ImportForm::fileFilter()
 {
-    return QStringLiteral("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF|"
+    return QStringLiteral("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|"
                           "Quelbo Recipe Files (*.qcb)|*.qcb|"
                           "Mastercook Export Files (*.mxp)|*.mxp|"
                           "MealMaster Files (*.mmf)|*.mmf|"
                           "Cookworks Files (*.otm)|*.otm|"
-                          "On the Menu Files (*.otm)|*.otm|"
-                          "All Files (*.*)|*.*");
+                          "On the Menu Files (*.otm)|*.otm|") +
+           tr("Web Pages (*.html *.htm)") + QStringLiteral("|*.html;*.htm|All Files (*.*)|*.*");
 }
 
 void ImportForm::showModally()
@@ -154,12 +155,12 @@ void ImportForm::SourceCommand_Click()
     // Cancel keeps the file name the dialog had before.
     guard.quietly(ErrorNumbers::DialogCancelled);
     guard.run([&] {
-        lastFileName_ = context_.prompts.openFile(fileFilter(), filterIndex_, lastFileName_);
+        const QStringList chosen =
+            context_.prompts.openFiles(fileFilter(), filterIndex_, lastFileName_);
+        sourcePaths_ = chosen;
+        lastFileName_ = chosen.value(0);
     });
-    guard.run([&] {
-        SourcePath = lastFileName_;
-        SourceLabel->setText(QStringLiteral("Source: ") + SourcePath);
-    });
+    guard.run([&] { showSources(); });
     guard.run([&] {
         // The extension only preselects; the user may change the type afterwards.
         if (const auto type = ImportReaders::forFileName(SourcePath))
@@ -169,10 +170,26 @@ void ImportForm::SourceCommand_Click()
 
 void ImportForm::chooseSource(const QString& sourcePath, int type)
 {
-    lastFileName_ = sourcePath;
-    SourcePath = sourcePath;
-    SourceLabel->setText(QStringLiteral("Source: ") + SourcePath);
+    chooseSources({sourcePath}, type);
+}
+
+void ImportForm::chooseSources(const QStringList& sourcePaths, int type)
+{
+    sourcePaths_ = sourcePaths;
+    lastFileName_ = sourcePaths.value(0);
+    showSources();
     TypeList->setCurrentRow(type);
+}
+
+void ImportForm::showSources()
+{
+    if (sourcePaths_.isEmpty())
+        sourcePaths_ = {lastFileName_};
+    SourcePath = sourcePaths_.constFirst();
+    QString shown = SourcePath;
+    if (sourcePaths_.size() > 1)
+        shown = tr("%1 and %n more", nullptr, int(sourcePaths_.size() - 1)).arg(SourcePath);
+    SourceLabel->setText(QStringLiteral("Source: ") + shown);
 }
 
 void ImportForm::OKCommand_Click()
@@ -191,6 +208,15 @@ void ImportForm::OKCommand_Click()
         return;
     }
     const int type = TypeList->row(selected.first());
+    if (sourcePaths_.size() > 1 && type != ImportReaders::WebPageFile) {
+        guard.run([&] {
+            context_.prompts.messageBox(
+                tr("Several files are imported together only as web pages. Choose one file "
+                   "of this type, or the type Web page."),
+                Prompts::OkOnly, Prompts::applicationTitle());
+        });
+        return;
+    }
     guard.run([&] { runReader(type); });
     guard.run([&] { hide(); });
 }
@@ -222,8 +248,15 @@ void ImportForm::runReader(int type)
     {
         const MousePointer::BusyScope busy;
         const ImportOptions options{removeCheck_ && removeCheck_(), chosenEncoding()};
-        ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options,
-                           SourcePath);
+        if (type == ImportReaders::WebPageFile) {
+            QList<WebPageSource> pages;
+            for (const QString& path : sourcePaths_)
+                pages.append({path, {}, {}, {}});
+            ImportReaders::runPages(context_, sink, progress, pages);
+        } else {
+            ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options,
+                               SourcePath);
+        }
     }
     setBusy(false);
     sink.finish();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class AppContext;
@@ -45,9 +46,13 @@ public:
     // Chooses sourcePath of the given type, as Select Source File does (a
     // file given to File > Open that is a recipe text).
     void chooseSource(const QString& sourcePath, int type);
+    // The same for several files (web pages dropped on the main window).
+    void chooseSources(const QStringList& sourcePaths, int type);
 
     // The full path the file dialog returned; empty until a file was chosen.
     const QString& sourcePath() const { return SourcePath; }
+    // Every file chosen; several only for web pages.
+    const QStringList& sourcePaths() const { return sourcePaths_; }
 
     QPushButton* SourceCommand = nullptr;
     QLabel* SourceLabel = nullptr;
@@ -73,11 +78,13 @@ private:
     void Form_Activate();
     void runReader(int type);
     SourceEncoding chosenEncoding() const;
+    void showSources();
     void setBusy(bool busy);
 
     AppContext& context_;
     std::function<bool()> removeCheck_;
     QString SourcePath;
+    QStringList sourcePaths_;
     QString lastFileName_; // the file dialog's file name
     int filterIndex_ = 1;
     bool running_ = false;

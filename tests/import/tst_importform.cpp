@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -72,7 +73,8 @@ private Q_SLOTS:
         for (int i = 0; i < list->count(); ++i)
             entries << list->item(i)->text();
         QCOMPARE(entries, (QStringList{"Quelbo Recipe File (.qcb)", "Mastercook Export File (.mxp)",
-                                       "Mealmaster (.mmf)", "Cookworks or On the Menu (.otm)"}));
+                                       "Mealmaster (.mmf)", "Cookworks or On the Menu (.otm)",
+                                       "Web page (*.html *.htm)"}));
         QVERIFY(list->selectedItems().isEmpty());
         auto* encodings = control<QComboBox>(form, "EncodingList");
         QCOMPARE(encodings->currentText(), QStringLiteral("Automatic"));
@@ -88,6 +90,8 @@ private Q_SLOTS:
         QTest::newRow("lower case qcb") << "book.qcb" << 0;
         QTest::newRow("upper case MMF") << "ALL.MMF" << 2;
         QTest::newRow("otm") << "menu.Otm" << 3;
+        QTest::newRow("html") << "soup.html" << 4;
+        QTest::newRow("upper case HTM") << "SOUP.HTM" << 4;
         QTest::newRow(".txt keeps the selection") << "recipes.txt" << 2;
     }
     void extensionSelectsType()
@@ -127,6 +131,66 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Select the import file type from the list.")});
         QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
         QCOMPARE(ended.count(), 1); // Cancel ends it too
+        QVERIFY(readBack(book).recipes.isEmpty());
+    }
+
+    void importsSeveralWebPages()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const auto page = [&](const char* name, const QByteArray& recipes) {
+            QFile file(env.path(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write");
+            file.write("<html><head><script type=\"application/ld+json\">[" + recipes +
+                       "]</script></head><body></body></html>");
+            return file.fileName();
+        };
+        const QByteArray soup = "{\"@type\":\"Recipe\",\"name\":\"Soup\",\"recipeCategory\":"
+                                "\"Soups\",\"recipeIngredient\":[\"leeks\"]}";
+        const QByteArray stew = "{\"@type\":\"Recipe\",\"name\":\"Stew\","
+                                "\"recipeIngredient\":[\"meat\"]}";
+        const QStringList pages{page("soup.html", soup), page("news.htm", ""),
+                                page("two.HTML", soup + ',' + stew)};
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpenFiles(pages);
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 4);
+            QCOMPARE(control<QLabel>(form, "SourceLabel")->text(),
+                     QStringLiteral("Source: ") + pages.first() + QStringLiteral(" and 2 more"));
+            click(form, "OKCommand");
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("3 recipes from 3 pages. 1 pages without a recipe: ") +
+                             pages.at(1) + u'.'});
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), (QStringList{"Soup", "Soup", "Stew"}));
+        QCOMPARE(stored.recipes.at(0).chapter, QStringLiteral("Soups"));
+        QCOMPARE(stored.recipes.at(2).chapter, QStringLiteral("Import"));
+        QCOMPARE(form.sourcePaths(), pages);
+    }
+
+    void severalFilesOnlyAsWebPages()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString a = env.path(QStringLiteral("a.mmf"));
+        writeMealMaster(a, {{"Leek soup", "Soups", "leeks"}});
+        ImportForm form(*env.context, [] { return false; });
+        env.prompts.answerOpenFiles({a, a});
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            click(form, "SourceCommand");
+            click(form, "OKCommand");
+            QVERIFY(form.isVisible());
+        });
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("Several files are imported together only as web "
+                                            "pages. Choose one file of this type, or the type "
+                                            "Web page.")});
         QVERIFY(readBack(book).recipes.isEmpty());
     }
 

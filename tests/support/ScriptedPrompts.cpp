@@ -99,6 +99,17 @@ QString ScriptedPrompts::openFile(const QString& filter, int& filterIndex, const
     return chooseFile(QStringLiteral("open"), filter, filterIndex, lastName);
 }
 
+QStringList ScriptedPrompts::openFiles(const QString& filter, int& filterIndex,
+                                       const QString& lastName)
+{
+    return openFile(filter, filterIndex, lastName).split(QLatin1Char('\n'));
+}
+
+void ScriptedPrompts::answerOpenFiles(const QStringList& fileNames)
+{
+    answerOpen(fileNames.join(QLatin1Char('\n')));
+}
+
 QString ScriptedPrompts::saveFile(const QString& filter, int& filterIndex, const QString& lastName,
                                   const QString& title)
 {

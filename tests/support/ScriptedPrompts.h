@@ -21,9 +21,10 @@ public:
     // Queue answers in the order the questions will come.
     void answerMessage(int answer);
     void answerInput(const QString& text);
-    void answerOpen(const QString& fileName); // a chosen file name
-    void cancelOpen();                        // Cancel in the file dialog
-    void answerSave(const QString& fileName); // the same for a Save dialog
+    void answerOpen(const QString& fileName);           // a chosen file name
+    void answerOpenFiles(const QStringList& fileNames); // several, for openFiles
+    void cancelOpen();                                  // Cancel in the file dialog
+    void answerSave(const QString& fileName);           // the same for a Save dialog
     void cancelSave();
     void answerFont(const FontChoice& font);
     void cancelFont();
@@ -33,6 +34,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString openFile(const QString& filter, int& filterIndex, const QString& lastName) override;
+    QStringList openFiles(const QString& filter, int& filterIndex,
+                          const QString& lastName) override;
     // Recorded as "save" with text = the filter and title = the dialog's title.
     QString saveFile(const QString& filter, int& filterIndex, const QString& lastName,
                      const QString& title) override;
