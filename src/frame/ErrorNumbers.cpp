@@ -71,6 +71,7 @@ QString description(int number)
         return QStringLiteral("The table has used up its record numbers; no row can be added.");
     case FileNameNotUtf8: return QStringLiteral("The file name is not valid UTF-8.");
     case RecipeTooLarge: return QStringLiteral("The recipe is too large to store.");
+    case CookbookHasTriggers: return QStringLiteral("The cookbook holds triggers.");
     case ObjectClosed: return QStringLiteral("Object invalid or no longer set.");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

@@ -63,6 +63,7 @@ inline constexpr int StoreFailure = 31002;        // the database engine failed;
 inline constexpr int NumbersExhausted = 31003;    // a counter field has reached its highest value
 inline constexpr int FileNameNotUtf8 = 31004;     // a file name that cannot be spelled as text
 inline constexpr int RecipeTooLarge = 31005;      // a recipe text too long to store
+inline constexpr int CookbookHasTriggers = 31008; // a cookbook holds triggers, refused
 
 QString description(int number);
 

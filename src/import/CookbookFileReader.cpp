@@ -34,6 +34,13 @@ bool CookbookFileReader::read()
         refuse(CookbookSchema::notACookbookText(sourcePath(), missing));
         return false;
     }
+    QString triggers;
+    if (!step([&] { triggers = CookbookSchema::triggersText(source().database(), sourcePath()); }))
+        return false;
+    if (!triggers.isEmpty()) {
+        refuse(triggers);
+        return false;
+    }
     if (!step([&] {
             Database& source = this->source().database();
             sourceChapters_ = source.openRecordset(QStringLiteral("Chapters"));

@@ -5,7 +5,9 @@
 #include "frame/QuelboError.h"
 #include "store/Database.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace CookbookSchema {
@@ -95,6 +97,33 @@ void requireCookbook(const Database& database, const QString& shownName)
                                          "a cookbook: it has no table '%2' with the fields "
                                          "of a cookbook.")
                               .arg(shownName.isEmpty() ? database.name() : shownName, missing));
+    requireNoTriggers(database, shownName);
+}
+
+void requireNoTriggers(const Database& database, const QString& shownName)
+{
+    const QString refused = triggersText(database, shownName);
+    if (!refused.isEmpty())
+        throw QuelboError(ErrorNumbers::CookbookHasTriggers, refused);
+}
+
+QString triggersText(const Database& database, const QString& shownName)
+{
+    SqliteStatement triggers = database.connection().prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"));
+    QStringList names;
+    while (triggers.step())
+        names << QStringLiteral("\"%1\"").arg(triggers.text(0));
+    if (names.isEmpty())
+        return QString();
+    return QCoreApplication::translate(
+               "CookbookSchema",
+               "%1 holds these triggers: %2. They are commands kept in the file that would run on "
+               "every change this program makes, and could add, change or delete recipes unasked. "
+               "This program never makes triggers and does not use a cookbook that holds them; "
+               "remove them with another tool (DROP TRIGGER) and try again.")
+        .arg(QDir::toNativeSeparators(shownName.isEmpty() ? database.name() : shownName),
+             names.join(QStringLiteral(", ")));
 }
 
 QString notACookbookText(const QString& shownName, const QString& missingTable)

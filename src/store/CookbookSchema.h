@@ -27,9 +27,18 @@ QString missingCookbookTable(const Database& database);
 // "<file> is not a cookbook: ...", the one message for such a file.
 QString notACookbookText(const QString& shownName, const QString& missingTable);
 
-// Throws 3343 unless the database holds Recipes and Chapters with their fields;
-// the message names the file as shownName (default: the database's name).
+// Throws 3343 unless the database holds Recipes and Chapters with their fields,
+// and 31008 when it holds triggers (requireNoTriggers); the message names the
+// file as shownName (default: the database's name).
 void requireCookbook(const Database& database, const QString& shownName = QString());
+
+// Throws 31008, naming every trigger, when the database holds any. The
+// program never makes triggers; one left in a file by another tool would
+// run on the program's own changes (an insert that deletes, a delete that
+// takes more rows, a loop that never ends).
+void requireNoTriggers(const Database& database, const QString& shownName = QString());
+// The message of requireNoTriggers; empty when the database holds no trigger.
+QString triggersText(const Database& database, const QString& shownName = QString());
 
 // The program's major version number, written into the Version row.
 int versionNumber();

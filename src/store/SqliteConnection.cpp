@@ -178,6 +178,11 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
         raise(nullptr, rc);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A file may come from anywhere: its schema gets no trust (no function
+    // with side effects runs from a view or trigger in it), and nothing
+    // run here may corrupt it by writing the schema or pages directly.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Another program working on the same file holds its lock for a moment
     // (a batch commit): wait for it rather than fail at once.
     sqlite3_busy_timeout(db_, busyTimeoutMs());

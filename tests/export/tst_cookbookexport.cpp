@@ -4,6 +4,7 @@
 #include "export/ExportEnding.h"
 #include "store/RecipeTrash.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,29 @@ class TestCookbookExport : public QObject {
         return {{"Soups", "Pea", "Mom's", "4", "Peas\r\nWater", "Hot"},
                 {"Soups", "Leek", {}, {}, "Leeks", {}},
                 {"Bread", "Rye", {}, "1 loaf", "Flour", {}}};
+    }
+
+    // Makes the empty cookbook at target refuse a recipe without servings,
+    // resolving the conflict by onConflict (ABORT: the row; ROLLBACK: the
+    // whole transaction, as a failing disk does). The file keeps the fields
+    // of a cookbook and holds no trigger, which the export would refuse.
+    static void refuseRecipesWithoutServings(const QString& target, const char* onConflict)
+    {
+        SqliteConnection raw(target, SqliteConnection::ReadWrite);
+        SqliteStatement schema = raw.prepare(QStringLiteral(
+            "SELECT sql FROM sqlite_master WHERE tbl_name = 'Recipes' AND sql IS NOT NULL "
+            "ORDER BY type = 'index'"));
+        QStringList statements;
+        while (schema.step())
+            statements << schema.text(0);
+        QVERIFY(!statements.isEmpty());
+        const QString servings = QStringLiteral("\"Servings\" VARCHAR(50)");
+        QVERIFY(statements.constFirst().contains(servings));
+        statements.first().replace(servings, servings + QStringLiteral(" NOT NULL ON CONFLICT ") +
+                                                 QLatin1String(onConflict));
+        raw.exec(QStringLiteral("DROP TABLE Recipes"));
+        for (const QString& statement : statements)
+            raw.exec(statement);
     }
 
     static CookbookExporter::Result run(TestEnvironment& env, const QString& target,
@@ -215,12 +239,8 @@ private Q_SLOTS:
         const QString book = openBook(env, soupsAndBread());
         const QString target = env.path(QStringLiteral("picky.qcb"));
         writeBook(env, QStringLiteral("picky.qcb"), {});
-        {
-            SqliteConnection raw(target, SqliteConnection::ReadWrite);
-            raw.exec("CREATE TRIGGER NoLeeks BEFORE INSERT ON Recipes WHEN NEW.RecipeName = 'Leek' "
-                     "BEGIN SELECT RAISE(ABORT, 'no leeks here'); END");
-        }
-        env.prompts.answerMessage(Prompts::Yes); // the report of the refused recipe: go on
+        refuseRecipesWithoutServings(target, "ABORT"); // Leek has none
+        env.prompts.answerMessage(Prompts::Yes);       // the report of the refused recipe: go on
         env.prompts.answerMessage(Prompts::Ok);
         const auto result = run(env, target, select(env), {true, false});
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
@@ -301,11 +321,7 @@ private Q_SLOTS:
         openBook(env, soupsAndBread());
         const QString target = env.path(QStringLiteral("undoing.qcb"));
         writeBook(env, QStringLiteral("undoing.qcb"), {});
-        {
-            SqliteConnection raw(target, SqliteConnection::ReadWrite);
-            raw.exec("CREATE TRIGGER UndoLeeks BEFORE INSERT ON Recipes WHEN NEW.RecipeName = "
-                     "'Leek' BEGIN SELECT RAISE(ROLLBACK, 'leeks undo everything'); END");
-        }
+        refuseRecipesWithoutServings(target, "ROLLBACK"); // Leek has none
         env.prompts.answerMessage(Prompts::Yes);
         const auto result = run(env, target, select(env), {true, false});
         QCOMPARE(result.outcome, CookbookExporter::Result::Stopped);

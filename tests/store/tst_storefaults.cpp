@@ -787,6 +787,90 @@ private Q_SLOTS:
         db->close();
         QCOMPARE(recipeCount(path), 1);
     }
+
+    // A cookbook holding triggers is refused wherever it comes in (opened,
+    // imported from, exported into, or as the trash), with one message that
+    // names them; nothing is written to it or through it.
+    void aCookbookWithTriggersIsRefused_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("opened") << "open";
+        QTest::newRow("import source") << "source";
+        QTest::newRow("export target") << "target";
+        QTest::newRow("trash") << "trash";
+    }
+    void aCookbookWithTriggersIsRefused()
+    {
+        QFETCH(QString, role);
+        TestEnvironment env;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), env.path(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.path(QStringLiteral("config")));
+        const auto tool = [&](const QStringList& arguments) {
+            return BatchRun::run(arguments, 60000, environment);
+        };
+        const auto makeBook = [&](const QString& name) {
+            auto db = newCookbook(env, name);
+            const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+            addRecipe(*db, soups, QStringLiteral("Pea"), QStringLiteral("Peas"));
+            addRecipe(*db, soups, QStringLiteral("Leek"), QStringLiteral("Leeks"));
+            db->close();
+            return env.path(name);
+        };
+        const QString book = makeBook(QStringLiteral("book.qcb"));
+        QString trapped = role == "open" ? book : makeBook(QStringLiteral("trapped.qcb"));
+        if (role == "trash") {
+            const BatchRun::Result kept =
+                tool({"export", book, "--scope", "recipe:1", "--cookbook",
+                      env.path(QStringLiteral("out.qcb")), "--delete-after", "--confirm", "yes"});
+            QVERIFY2(kept.exitCode == 0, qPrintable(kept.err));
+            const QDir trashFolder(env.path(QStringLiteral("data/QuelboRcpFl/Trash")));
+            const QStringList files = trashFolder.entryList(QDir::Files);
+            QCOMPARE(files.size(), 1);
+            trapped = trashFolder.filePath(files.constFirst());
+        }
+        sqlite(trapped, "CREATE TRIGGER wipe AFTER INSERT ON Recipes BEGIN DELETE FROM Recipes; "
+                        "END");
+        sqlite(trapped, "CREATE TRIGGER more AFTER DELETE ON Recipes BEGIN DELETE FROM Chapters; "
+                        "END");
+        const QStringList bookBefore =
+            sql(book, "SELECT RecipeID, RecipeName FROM Recipes ORDER BY 1");
+        const QByteArray trappedBefore = fileBytes(trapped);
+        BatchRun::Result run;
+        if (role == "open")
+            run = tool({"dump", book});
+        else if (role == "source")
+            run = tool({"import", book, trapped, "--type", "qcb"});
+        else if (role == "target")
+            run = tool({"export", book, "--scope", "file", "--cookbook", trapped});
+        else
+            run = tool({"export", book, "--scope", "file", "--cookbook",
+                        env.path(QStringLiteral("out.qcb")), "--delete-after", "--confirm", "yes"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QDir::toNativeSeparators(trapped) +
+                                  QStringLiteral(" holds these triggers: \"more\", \"wipe\".")),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral(" holds these triggers")), 1);
+        QCOMPARE(sql(book, "SELECT RecipeID, RecipeName FROM Recipes ORDER BY 1"), bookBefore);
+        QCOMPARE(fileBytes(trapped), trappedBefore);
+    }
+
+    // Every connection runs in SQLite's defensive mode: the schema cannot be
+    // written as a table, so no statement can corrupt the file that way.
+    void theSchemaCannotBeWrittenDirectly()
+    {
+        TestEnvironment env;
+        newCookbook(env, QStringLiteral("b.qcb"))->close();
+        const QString path = env.path(QStringLiteral("b.qcb"));
+        SqliteConnection connection(path, SqliteConnection::ReadWrite);
+        const QuelboError refused = failureFrom([&] {
+            connection.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+            connection.exec(QStringLiteral(
+                "UPDATE sqlite_master SET sql = 'CREATE TABLE Recipes(x)' WHERE name = 'Recipes'"));
+        });
+        QVERIFY2(refused.description().contains(QStringLiteral("may not be modified")),
+                 qPrintable(refused.description()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoreFaults)

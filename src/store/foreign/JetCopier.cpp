@@ -504,6 +504,10 @@ std::string copy(const std::string& source, const std::string& out)
             // A temporary file for one reader: no journal to keep.
             execute(db.get(), "PRAGMA journal_mode = OFF");
             execute(db.get(), "PRAGMA synchronous = OFF");
+            // As every connection of the program (set after the journal
+            // pragma, which the defensive mode refuses).
+            sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+            sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
             copyInto(source, db.get());
         } catch (const Failure& e) {
             failure = e.what();
