@@ -367,13 +367,13 @@ qint64 RecipeTrash::restore(const QList<qint64>& entryIds)
                     read.isNull(ChapterColumn) ? -1 : chapters.findOrAdd(read.text(ChapterColumn));
                 copyRecipe(read, insert, chapter, key);
             }
+            read.reset(); // no statement is left on the row that goes
+            former.reset();
             remove.reset();
             remove.bindInt64(1, id);
             remove.run();
             ++restored;
         }
-        read.reset();
-        former.reset();
         prune(both, TrashSchema, QDateTime::currentDateTimeUtc());
     });
     return restored;
