@@ -92,10 +92,7 @@ CookbookCopy::Prepared CookbookCopy::prepare(const Recordset& selection)
             targetChapters_ = std::make_unique<ChapterLookup>(*target_);
             // The stored values of each row are copied as they stand: rowid,
             // then the fields in the order of the INSERT.
-            walk_ = selection.walkRows(CopiedFields);
-            readRow_ = context_.cookbook().connection().prepare(
-                QStringLiteral("SELECT rowid, RecipeName, Recipe, Source, Servings, Notes, "
-                               "ChapterID FROM Recipes WHERE RecipeID = ?"));
+            rows_ = RowWalk(selection, CopiedFields);
             insertRow_ = target_->connection().prepare(QStringLiteral(
                 "INSERT INTO Recipes (RecipeName, Recipe, Source, Servings, Notes, ChapterID, "
                 "DateModified) VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -103,7 +100,7 @@ CookbookCopy::Prepared CookbookCopy::prepare(const Recordset& selection)
             reading_ = std::make_unique<ReadTransaction>(context_.cookbook().connection());
         }))
         return Prepared::Stopped;
-    return insertRow_.isValid() && readRow_.isValid() ? Prepared::Ready : Prepared::Unusable;
+    return insertRow_.isValid() && rows_.isValid() ? Prepared::Ready : Prepared::Unusable;
 }
 
 bool CookbookCopy::beginBatches()
@@ -185,33 +182,11 @@ qint64 CookbookCopy::targetChapterOf(qint64 sourceChapter)
     return *known;
 }
 
-// The source row of the selection's row, or null when it is gone.
-const SqliteStatement* CookbookCopy::sourceRow(Bookmark row)
-{
-    if (walkNeedsStep_ && walk_.isValid()) {
-        walkNeedsStep_ = false;
-        try {
-            walkOnRow_ = walk_.step();
-        } catch (const QuelboError&) {
-            walkOnRow_ = false; // each row is read by its key, which reports its own failure
-        }
-    }
-    if (walkOnRow_ && walk_.int64(0) == row) {
-        walkNeedsStep_ = true;
-        return &walk_;
-    }
-    // A row deleted or added since the selection was listed leaves the walk
-    // out of step: its rows are read by key from here on.
-    readRow_.reset();
-    readRow_.bindInt64(1, row);
-    return readRow_.step() ? &readRow_ : nullptr;
-}
-
 bool CookbookCopy::copyRow(const Recordset& selection)
 {
     return storing([&] {
         const Bookmark row = selection.bookmark();
-        const SqliteStatement* source = sourceRow(row);
+        const SqliteStatement* source = rows_.row(row);
         if (!source)
             throw QuelboError::of(ErrorNumbers::NoCurrentRecord); // deleted meanwhile
         // Each batch sees the chapters another program added to the target before it.
@@ -230,8 +205,7 @@ bool CookbookCopy::copyRow(const Recordset& selection)
         insertRow_.run();
         // The values were bound where they stand in the source row.
         insertRow_.reset();
-        if (source == &readRow_)
-            readRow_.reset();
+        rows_.done();
         pending_.push_back(row);
         commit(&BatchedTransaction::rowStored);
         // After a batch that SQLite undid no row is stored outside a batch.
@@ -242,8 +216,7 @@ bool CookbookCopy::copyRow(const Recordset& selection)
 
 bool CookbookCopy::commitRest()
 {
-    walk_ = SqliteStatement();
-    readRow_ = SqliteStatement();
+    rows_ = RowWalk();
     reading_.reset();
     return storing([&] {
         commit(&BatchedTransaction::finish);
@@ -296,8 +269,7 @@ bool CookbookCopy::deleteCopied(Recordset& selection, qint64& deleted)
 
 void CookbookCopy::close()
 {
-    walk_ = SqliteStatement();
-    readRow_ = SqliteStatement();
+    rows_ = RowWalk();
     reading_.reset();
     insertRow_ = SqliteStatement();
     batch_.reset();

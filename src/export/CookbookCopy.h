@@ -5,6 +5,7 @@
 #include "store/ChapterLookup.h"
 #include "store/Database.h"
 #include "store/ReadTransaction.h"
+#include "store/RowWalk.h"
 #include "store/SqliteStatement.h"
 #include "store/Workspace.h"
 
@@ -67,7 +68,6 @@ private:
     template <class Step> bool storing(Step&& step);
     void commit(void (BatchedTransaction::*how)());
     void forgetTargetChapters();
-    const SqliteStatement* sourceRow(Bookmark row);
     qint64 targetChapterOf(qint64 sourceChapter);
 
     AppContext& context_;
@@ -88,12 +88,8 @@ private:
     // The last of them: a selection comes chapter by chapter as a rule.
     qint64 lastSourceChapter_ = -1;
     qint64 lastTargetChapter_ = -1;
-    // The selection's rows are read in passing by one statement that walks
-    // them in its order; a row it does not hold is read by its key.
-    SqliteStatement walk_;
-    bool walkOnRow_ = false;
-    bool walkNeedsStep_ = true;
-    SqliteStatement readRow_;
+    // The selection's rows, read in passing in its order.
+    RowWalk rows_;
     SqliteStatement insertRow_;
     std::unique_ptr<ReadTransaction> reading_;
     std::vector<Bookmark> pending_; // stored since the last commit

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CookbookFileReader.h"
 
+#include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/RowWalk.h"
+#include "store/TableInfo.h"
 #include "store/foreign/SourceDatabase.h"
 
 CookbookFileReader::CookbookFileReader(AppContext& context, ImportSink& sink,
@@ -74,11 +77,34 @@ bool CookbookFileReader::mapChapters()
 
 bool CookbookFileReader::copyRecipes()
 {
+    // The rows' stored texts are copied as they stand where the source's
+    // fields are texts, read by one walk over the rows.
+    static const QStringList fields{QStringLiteral("RecipeName"), QStringLiteral("Source"),
+                                    QStringLiteral("Servings"),   QStringLiteral("Recipe"),
+                                    QStringLiteral("Notes"),      QStringLiteral("ChapterID")};
+    constexpr int ChapterColumn = ImportSink::StoredColumn + 5;
+    RowWalk stored;
+    if (sourceRecipes_) {
+        const TableInfo& table = sourceRecipes_->tableInfo();
+        bool texts = true;
+        for (qsizetype i = 0; i < 5; ++i) {
+            const int at = table.indexOf(fields.at(i));
+            texts = texts && at >= 0 && table.fields.at(at).isText();
+        }
+        try {
+            if (texts && table.indexOf(fields.last()) >= 0)
+                stored = RowWalk(*sourceRecipes_, fields);
+        } catch (const QuelboError&) {
+            // Every row is read through the recordset, which reports its own failure.
+        }
+    }
     const auto place = [&] { return rowPlace(sourceRecipes_, "RecipeID"); };
     return walkRows(sourceRecipes_, place, [&](Recordset& recipes, qint64 i, qint64 count) {
         progress_.progress(100.0 * double(float(i) / float(count)));
         return step(
             [&] {
+                if (stored.isValid() && copyStored(stored, recipes.bookmark(), ChapterColumn))
+                    return;
                 CopiedRecipe row;
                 row.RecipeName = recipes.field(QStringLiteral("RecipeName"));
                 row.Source = recipes.field(QStringLiteral("Source"));
@@ -86,12 +112,36 @@ bool CookbookFileReader::copyRecipes()
                 row.Recipe = recipes.field(QStringLiteral("Recipe"));
                 row.Notes = recipes.field(QStringLiteral("Notes"));
                 const QVariant sourceChapter = recipes.field(QStringLiteral("ChapterID"));
-                if (!sourceChapter.isNull() && chapterMap_.contains(sourceChapter.toInt()))
-                    row.ChapterID = chapterMap_.value(sourceChapter.toInt());
+                row.ChapterID = targetChapter(sourceChapter);
                 row.DateModified = today_;
                 sink_.addCopiedRecipe(row);
                 countRecipe();
             },
             place);
     });
+}
+
+QVariant CookbookFileReader::targetChapter(const QVariant& sourceChapter) const
+{
+    if (!sourceChapter.isNull() && chapterMap_.contains(sourceChapter.toInt()))
+        return chapterMap_.value(sourceChapter.toInt());
+    return QVariant();
+}
+
+bool CookbookFileReader::copyStored(RowWalk& stored, qint64 bookmark, int chapterColumn)
+{
+    const SqliteStatement* row = stored.row(bookmark);
+    // A chapter ID stored as anything but a whole number goes field()'s way.
+    if (!row || (row->type(chapterColumn) != SqliteStatement::Integer &&
+                 row->type(chapterColumn) != SqliteStatement::Null)) {
+        stored.done();
+        return false;
+    }
+    const QVariant chapter = targetChapter(
+        row->isNull(chapterColumn) ? QVariant() : QVariant(int(row->int64(chapterColumn))));
+    const bool copied = sink_.addStoredRecipe(*row, chapter, today_);
+    stored.done();
+    if (copied)
+        countRecipe();
+    return copied;
 }

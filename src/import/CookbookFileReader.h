@@ -4,8 +4,11 @@
 #include "import/DatabaseReader.h"
 
 #include <QHash>
+#include <QVariant>
 #include <QtGlobal>
 #include <memory>
+
+class RowWalk;
 
 // Copies every recipe of another cookbook file into the open cookbook
 // (ImportQCB): a cookbook of this program, or a cookbook of the earlier
@@ -29,6 +32,11 @@ private:
     void closeTables() override;
     bool mapChapters();
     bool copyRecipes();
+    // Hands the sink the stored row of bookmark as it stands; false when
+    // the row is to be read through the recordset instead.
+    bool copyStored(RowWalk& stored, qint64 bookmark, int chapterColumn);
+    // The open cookbook's chapter of a source ChapterID, Null for none.
+    QVariant targetChapter(const QVariant& sourceChapter) const;
 
     std::unique_ptr<Recordset> sourceChapters_;
     std::unique_ptr<Recordset> sourceRecipes_;

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class SqliteStatement;
+
 // One recipe as a text reader finished it, with the name of its chapter as
 // the reader derived it (already cut to the 50 characters of a chapter name).
 // The field names are those of the Recipes table.
@@ -52,6 +54,21 @@ public:
     // name, then each recipe with its chapter already chosen.
     virtual qint32 chapterFor(const QString& name) = 0;
     virtual void addCopiedRecipe(const CopiedRecipe& recipe) = 0;
+    // A recipe of another cookbook file as the source stores it: columns
+    // StoredColumn to StoredColumn + 4 of row hold its text fields RecipeName,
+    // Source, Servings, Recipe and Notes. A sink that can store them as they
+    // stand, the same as addCopiedRecipe() would store the values field()
+    // reads of them, does and returns true; false leaves the recipe to
+    // addCopiedRecipe().
+    static constexpr int StoredColumn = 1;
+    virtual bool addStoredRecipe(const SqliteStatement& row, const QVariant& chapterID,
+                                 const QDate& date)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(chapterID);
+        Q_UNUSED(date);
+        return false;
+    }
 
     // Called before every question or message the reader puts to the user,
     // so that a batching sink can commit what it holds first.

@@ -114,6 +114,29 @@ void StoreImportSink::addCopiedRecipe(const CopiedRecipe& r)
     storeRow(r.RecipeName, r.Source, r.Servings, r.Recipe, r.Notes, r.ChapterID, r.DateModified);
 }
 
+bool StoreImportSink::addStoredRecipe(const SqliteStatement& row, const QVariant& chapterID,
+                                      const QDate& date)
+{
+    static const QStringList names{QStringLiteral("RecipeName"),  QStringLiteral("Source"),
+                                   QStringLiteral("Servings"),    QStringLiteral("Recipe"),
+                                   QStringLiteral("Notes"),       QStringLiteral("ChapterID"),
+                                   QStringLiteral("DateModified")};
+    requireOpen();
+    if (row.isNull(StoredColumn))
+        return false; // refused with its own message
+    bool stored = false;
+    committing([&] {
+        // No QString is made of the texts on the way.
+        stored = recipes_->addStored(names, row, StoredColumn,
+                                     {chapterID, date.isValid() ? QVariant(date) : QVariant()});
+        if (stored) {
+            ++recipesAdded_;
+            rowStored();
+        }
+    });
+    return stored;
+}
+
 void StoreImportSink::storeRow(const QVariant& name, const QVariant& source,
                                const QVariant& servings, const QVariant& recipe,
                                const QVariant& notes, const QVariant& chapterID, const QDate& date)

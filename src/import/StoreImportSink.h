@@ -54,6 +54,8 @@ public:
     void addRecipe(const ImportedRecipe& recipe) override;
     qint32 chapterFor(const QString& name) override;
     void addCopiedRecipe(const CopiedRecipe& recipe) override;
+    bool addStoredRecipe(const SqliteStatement& row, const QVariant& chapterID,
+                         const QDate& date) override;
     void beforeQuestion() override;
     bool stopped() const override { return stopped_; }
     [[noreturn]] void stopBecause(const QuelboError& cause) override { stop(cause); }

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSet>
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace {
@@ -24,6 +26,20 @@ qsizetype characterCount(const QString& text)
         if (!text.at(i).isLowSurrogate())
             ++count;
     return count;
+}
+
+// Whether a stored text decodes to a QString and encodes back to the same
+// bytes: well-formed UTF-8 that does not begin with a byte order mark, which
+// decoding drops. A run of ASCII at the start, often the whole text, is
+// passed eight bytes at a time.
+bool decodesUnchanged(QByteArrayView text)
+{
+    qsizetype ascii = 0;
+    while (ascii + 8 <= text.size() &&
+           !(qFromLittleEndian<quint64>(text.data() + ascii) & 0x8080808080808080ULL))
+        ascii += 8;
+    return ascii == text.size() ||
+           (!text.startsWith("\xEF\xBB\xBF") && text.sliced(ascii).isValidUtf8());
 }
 
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
@@ -85,6 +101,17 @@ SqliteStatement Recordset::walkRows(const QStringList& fields) const
         quotedName(table_.name) + QStringLiteral(" AS r ON r.rowid = k.rowid"));
     select.bindAll(query_.parameters);
     return select;
+}
+
+SqliteStatement Recordset::readByKey(const QStringList& fields) const
+{
+    requireOpen();
+    QString columns;
+    for (const QString& name : fields)
+        columns += QLatin1Char(',') + quotedName(table_.fields.at(columnOf(name)).name);
+    return state_->connection->prepare(QStringLiteral("SELECT rowid") + columns +
+                                       QStringLiteral(" FROM ") + quotedName(table_.name) +
+                                       QStringLiteral(" WHERE rowid = ?"));
 }
 
 void Recordset::loadKeys() const
@@ -332,6 +359,7 @@ QVariant Recordset::toStored(const FieldInfo& field, const QVariant& value) cons
         if (date != lastDate_) {
             lastDate_ = date;
             lastDateText_ = date.toString(Qt::ISODate);
+            lastDateUtf8_ = lastDateText_.toUtf8();
         }
         return lastDateText_;
     }
@@ -411,14 +439,7 @@ void Recordset::update()
         for (size_t i = 0; i < columns.size(); ++i)
             insert.bind(int(i) + 1, pending_[size_t(columns[i])]);
         insert.run();
-        const Bookmark key = state_->connection->lastInsertRowId();
-        if (key > std::numeric_limits<qint32>::max())
-            refuseBeyondLastNumber(key);
-        const bool atEnd = position_ >= qint64(keys_.size());
-        keys_.push_back(key);
-        if (atEnd)
-            position_ = qint64(keys_.size());
-        lastModified_ = key;
+        rowAdded();
     } else {
         const Bookmark key = currentKey();
         if (!columns.empty()) {
@@ -437,6 +458,90 @@ void Recordset::update()
     ++state_->changes;
     hasLastModified_ = true;
     clearPending();
+}
+
+void Recordset::rowAdded()
+{
+    const Bookmark key = state_->connection->lastInsertRowId();
+    if (key > std::numeric_limits<qint32>::max())
+        refuseBeyondLastNumber(key);
+    const bool atEnd = position_ >= qint64(keys_.size());
+    keys_.push_back(key);
+    if (atEnd)
+        position_ = qint64(keys_.size());
+    lastModified_ = key;
+}
+
+bool Recordset::storesAsItStands(const FieldInfo& field, const SqliteStatement& source,
+                                 int column) const
+{
+    const SqliteStatement::Type type = source.type(column);
+    if (type == SqliteStatement::Null)
+        return true;
+    if (!field.isText() || type != SqliteStatement::Text)
+        return false;
+    const QByteArrayView bytes = source.utf8(column);
+    if (!field.zeroLengthAllowed && bytes.isEmpty())
+        return false;
+    if (!decodesUnchanged(bytes))
+        return false;
+    if (field.size <= 0 || bytes.size() <= field.size)
+        return true;
+    // Characters: every byte that does not continue one.
+    qsizetype characters = 0;
+    for (const char c : bytes)
+        characters += (uchar(c) & 0xC0) != 0x80;
+    return characters <= field.size;
+}
+
+bool Recordset::addStored(const QStringList& names, const SqliteStatement& source, int firstColumn,
+                          const QVariantList& values)
+{
+    requireWritable();
+    cancelUpdate();
+    if (names != storedNames_) {
+        std::vector<int> columns;
+        for (const QString& name : names)
+            columns.push_back(table_.indexOf(fieldInfo(name).name));
+        storedColumns_ = std::move(columns);
+        storedNames_ = names;
+    }
+    const size_t stored = storedColumns_.size() - size_t(values.size());
+    for (size_t i = 0; i < stored; ++i)
+        if (!storesAsItStands(table_.fields.at(storedColumns_[i]), source, firstColumn + int(i)))
+            return false;
+    // The values given, as setField() and update() take them.
+    std::vector<QVariant>& given = storedValues_;
+    given.resize(size_t(values.size()));
+    for (size_t i = stored; i < storedColumns_.size(); ++i) {
+        const FieldInfo& field = table_.fields.at(storedColumns_[i]);
+        if (field.autoIncrement)
+            throw QuelboError(ErrorNumbers::FieldNotUpdatable,
+                              QStringLiteral("Field can't be updated. ('%1' is numbered by the "
+                                             "database.)")
+                                  .arg(field.name));
+        given[i - stored] = toStored(field, values.at(qsizetype(i - stored)));
+        checkValue(field, given[i - stored]);
+    }
+    mode_ = Adding;
+    ensureKeys(); // listed before the insert, so that the new row joins the list once
+    SqliteStatement& insert = writeStatement(storedColumns_);
+    mode_ = Browse;
+    for (size_t i = 0; i < storedColumns_.size(); ++i) {
+        if (i < stored)
+            insert.bindColumn(int(i) + 1, source, firstColumn + int(i));
+        else if (table_.fields.at(storedColumns_[i]).kind == FieldInfo::DateTime &&
+                 !given[i - stored].isNull())
+            insert.bindText(int(i) + 1, lastDateUtf8_); // the date toStored() just gave
+        else
+            insert.bind(int(i) + 1, given[i - stored]);
+    }
+    insert.run();
+    insert.reset(); // the source's texts were bound where they stand
+    rowAdded();
+    ++state_->changes;
+    hasLastModified_ = true;
+    return true;
 }
 
 void Recordset::refuseBeyondLastNumber(Bookmark key)

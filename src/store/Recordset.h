@@ -98,6 +98,19 @@ public:
     // walks every row once and reads each in passing (3265 for a field the
     // table lacks).
     SqliteStatement walkRows(const QStringList& fields) const;
+    // The same columns of one row, whose rowid is bound as parameter 1.
+    SqliteStatement readByKey(const QStringList& fields) const;
+
+    // Adds a row whose fields take, in the order named, the stored values of
+    // source's columns from firstColumn on as they stand, then the values
+    // given (as setField() takes them) for the last names: a copy between
+    // files without a QString per text. Only when each stored value is what
+    // setField() would store of it unchanged (Null, or well-formed UTF-8 in a
+    // text field, within its size, not empty where the field refuses that);
+    // else false, with nothing stored, and the caller adds the row the usual
+    // way, which converts or refuses it. Moves and failures as update().
+    bool addStored(const QStringList& names, const SqliteStatement& source, int firstColumn,
+                   const QVariantList& values);
 
 private:
     friend class Database;
@@ -126,6 +139,9 @@ private:
     SqliteStatement& statement(const QString& sql) const;
     SqliteStatement& writeStatement(const std::vector<int>& columns);
     void clearPending();
+    // After the INSERT of an added row: its key joins the list.
+    void rowAdded();
+    bool storesAsItStands(const FieldInfo& field, const SqliteStatement& source, int column) const;
     [[noreturn]] void refuseBeyondLastNumber(Bookmark key);
 
     std::shared_ptr<DatabaseState> state_;
@@ -152,9 +168,14 @@ private:
     // The last date stored and its text: appends store the same day's date.
     mutable QDate lastDate_;
     mutable QString lastDateText_;
+    mutable QByteArray lastDateUtf8_;
     Bookmark lastModified_ = 0;
     bool hasLastModified_ = false;
     QString indexField_;
+    // The columns of the last addStored(), by its names.
+    QStringList storedNames_;
+    std::vector<int> storedColumns_;
+    std::vector<QVariant> storedValues_;
 
     // The current row's value, read ahead with its block; any change
     // through a recordset of the database ends the block.

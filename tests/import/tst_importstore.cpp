@@ -436,6 +436,106 @@ private Q_SLOTS:
         QVERIFY(stored.recipes.at(2).ChapterID.isNull());
     }
 
+    // Every stored value of a source recipe arrives as the recordset reads
+    // it and the store keeps it: texts as they stand, other bytes and types
+    // turned into text, a field too long or empty refused with its message.
+    void oddStoredValuesOfACookbookFile_data()
+    {
+        QTest::addColumn<QString>("name");     // SQL of the stored title
+        QTest::addColumn<QString>("servings"); // SQL of the stored servings
+        QTest::addColumn<QString>("number");   // the refusal's number; empty: stored
+        QTest::addColumn<QString>("stored");   // SQL over the stored row that must be 1
+        QTest::newRow("texts as they stand, accents and line breaks")
+            << "'Crème brûlée ½'"
+            << "'  4 '||char(13,10)"
+            << ""
+            << "RecipeName = 'Crème brûlée ½' AND Servings = '  4 '||char(13,10)";
+        QTest::newRow("bytes that are not UTF-8 become replacement characters")
+            << "CAST(X'4361C3' || X'FE' AS TEXT)"
+            << "NULL"
+            << ""
+            << "hex(RecipeName) = '4361EFBFBDEFBFBD' AND Servings IS NULL";
+        QTest::newRow("a leading byte order mark is dropped")
+            << "CAST(X'EFBBBF' AS TEXT) || 'Pie'"
+            << "''"
+            << ""
+            << "RecipeName = 'Pie' AND Servings = ''";
+        QTest::newRow("a number in a text field becomes text")
+            << "'Stew'"
+            << "4"
+            << ""
+            << "typeof(Servings) = 'text' AND Servings = '4'";
+        QTest::newRow("a blob in a text field becomes text")
+            << "'Soup'"
+            << "X'3420636F7073'"
+            << ""
+            << "typeof(Servings) = 'text' AND Servings = '4 cops'";
+        QTest::newRow("100 accented characters fit") << "'" + QString(100, u'é') + "'"
+                                                     << "NULL"
+                                                     << ""
+                                                     << "length(RecipeName) = 100";
+        QTest::newRow("101 accented characters are refused") << "'" + QString(101, u'é') + "'"
+                                                             << "NULL"
+                                                             << "3163"
+                                                             << "0";
+        QTest::newRow("an empty title is refused") << "''"
+                                                   << "NULL"
+                                                   << "3315"
+                                                   << "0";
+        QTest::newRow("a Null title is refused") << "NULL"
+                                                 << "NULL"
+                                                 << "3315"
+                                                 << "0";
+    }
+
+    void oddStoredValuesOfACookbookFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, servings);
+        QFETCH(QString, number);
+        QFETCH(QString, stored);
+        TestEnvironment env;
+        const QString sourcePath = create(env, QStringLiteral("source.qcb"));
+        {
+            // Written past the store's rules, as another program could.
+            SqliteConnection source(sourcePath, SqliteConnection::ReadWrite);
+            source.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+            source.exec(QStringLiteral("INSERT INTO Chapters (Chapter) VALUES ('Odd')"));
+            source.exec(QStringLiteral("INSERT INTO Recipes (RecipeName, ChapterID) VALUES "
+                                       "('First', 1)"));
+            source.exec(QStringLiteral("INSERT INTO Recipes (RecipeName, Servings, ChapterID) "
+                                       "VALUES (%1, %2, 1)")
+                            .arg(name, servings));
+            source.exec(QStringLiteral("INSERT INTO Recipes (RecipeName, ChapterID) VALUES "
+                                       "('Last', 1)"));
+        }
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        if (!number.isEmpty())
+            env.prompts.answerMessage(Prompts::Yes);
+        env.prompts.answerMessage(Prompts::Ok);
+        StoreImportSink sink(env.context->database.get());
+        RecordingProgress progress;
+        QCOMPARE(CookbookFileReader(*env.context, sink, progress).run(sourcePath).outcome,
+                 ImportResult::Completed);
+        sink.finish();
+        const QStringList messages = env.prompts.messages();
+        QCOMPARE(messages.size(), number.isEmpty() ? 1 : 2);
+        if (!number.isEmpty())
+            QCOMPARE(reportedNumber(messages.first()), number);
+        QCOMPARE(messages.last(), Done);
+        env.context->database->close();
+        QCOMPARE(StoreFixture::sql(book, "SELECT count(*) FROM Recipes"),
+                 QStringList{number.isEmpty() ? "3" : "2"});
+        QCOMPARE(StoreFixture::sql(
+                     book, "SELECT RecipeName FROM Recipes WHERE RecipeID IN (SELECT "
+                           "min(RecipeID) FROM Recipes UNION SELECT max(RecipeID) FROM Recipes)"),
+                 (QStringList{"First", "Last"}));
+        if (number.isEmpty())
+            QCOMPARE(
+                StoreFixture::sql(book, "SELECT " + stored + " FROM Recipes WHERE RecipeID = 2"),
+                QStringList{"1"});
+    }
+
     // A cookbook of the earlier program is an Access/Jet file: told by its
     // first bytes, read through the Jet reader's copy, the file untouched.
     void jetCookbook()
