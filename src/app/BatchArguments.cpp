@@ -19,9 +19,7 @@ BatchArguments::BatchArguments(const QString& command, const QList<BatchOption>&
 
 BatchOption BatchArguments::helpOption()
 {
-    return {{QStringLiteral("h"), QStringLiteral("help")},
-            QString(),
-            QStringLiteral("Shows this help.")};
+    return {{QStringLiteral("h"), QStringLiteral("help")}, QString(), tr("Shows this help.")};
 }
 
 BatchArguments::Outcome BatchArguments::parse(const QStringList& arguments)
@@ -34,7 +32,7 @@ BatchArguments::Outcome BatchArguments::parse(const QStringList& arguments)
     if (!parsed) {
         const QStringList unknownNames = parser_.unknownOptionNames();
         if (!unknownNames.isEmpty())
-            wrongUsage(QStringLiteral("unknown option '%1'").arg(spelled(unknownNames.first())));
+            wrongUsage(tr("unknown option '%1'").arg(spelled(unknownNames.first())));
         else // "Missing value after '--type'."
             wrongUsage(parser_.errorText().left(1).toLower() +
                        parser_.errorText().mid(1).chopped(parser_.errorText().endsWith(u'.')));
@@ -49,13 +47,12 @@ BatchArguments::Outcome BatchArguments::parse(const QStringList& arguments)
     }
     const QStringList positional = parser_.positionalArguments();
     if (positional.size() < argumentNames_.size()) {
-        wrongUsage(QStringLiteral("%1 needs %2").arg(command_, argumentNames_.join(" and ")));
+        wrongUsage(tr("%1 needs %2").arg(command_, argumentNames_.join(" and ")));
         return Wrong;
     }
     const bool repeats = argumentNames_.last().endsWith(QLatin1String("..."));
     if (positional.size() > argumentNames_.size() && !repeats) {
-        wrongUsage(
-            QStringLiteral("unexpected argument '%1'").arg(positional.at(argumentNames_.size())));
+        wrongUsage(tr("unexpected argument '%1'").arg(positional.at(argumentNames_.size())));
         return Wrong;
     }
     return Parsed;
@@ -69,14 +66,14 @@ QString BatchArguments::value(const QString& option, const QString& fallback) co
 int BatchArguments::wrongUsage(const QString& command, const QString& text)
 {
     const QString tool = batchToolName();
-    BatchPrompts::sayError(QStringLiteral("%1; try '%2 --help'")
-                               .arg(text, command.isEmpty() ? tool : tool + u' ' + command));
+    BatchPrompts::sayError(
+        tr("%1; try '%2 --help'").arg(text, command.isEmpty() ? tool : tool + u' ' + command));
     return BatchTool::WrongUsage;
 }
 
 int BatchArguments::unknown(const QString& what, const QString& value) const
 {
-    return wrongUsage(QStringLiteral("unknown %1 '%2'").arg(what, value));
+    return wrongUsage(tr("unknown %1 '%2'").arg(what, value));
 }
 
 // The unknown option as it was typed ("--pretty", "-x"), without a value after '='.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ struct BatchOption {
 // arguments, which are the command's positional names in order ("ID..." last:
 // one or more).
 class BatchArguments {
+    Q_DECLARE_TR_FUNCTIONS(BatchArguments)
+
 public:
     enum Outcome { Parsed, HelpAsked, Wrong };
 

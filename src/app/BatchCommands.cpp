@@ -19,6 +19,7 @@
 #include "export/MealMasterExporter.h"
 #include "export/Selections.h"
 #include "export/TextFileExporter.h"
+#include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/OutputFile.h"
@@ -32,6 +33,7 @@
 #include "store/RecipeTrash.h"
 #include "store/Recordset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,18 +139,21 @@ bool spoolStandardInput(AppContext& context, QTemporaryFile& spool)
     return guard.run([&] {
         QFile in;
         if (!spool.open() || !in.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            throw QuelboError(ErrorNumbers::PathFileAccess,
-                              QStringLiteral("Path/File access error: %1 (%2)")
-                                  .arg(spool.fileName(), spool.errorString()));
+            throw QuelboError(
+                ErrorNumbers::PathFileAccess,
+                QCoreApplication::translate("BatchCommands", "Path/File access error: %1 (%2)")
+                    .arg(spool.fileName(), spool.errorString()));
         QByteArray block;
         while (!(block = in.read(1 << 20)).isEmpty())
             if (spool.write(block) != block.size())
-                throw QuelboError(ErrorNumbers::DeviceIo,
-                                  QStringLiteral("Device I/O error: %1 (%2)")
-                                      .arg(spool.fileName(), spool.errorString()));
+                throw QuelboError(
+                    ErrorNumbers::DeviceIo,
+                    QCoreApplication::translate("BatchCommands", "Device I/O error: %1 (%2)")
+                        .arg(spool.fileName(), spool.errorString()));
         if (!spool.flush())
             throw QuelboError(ErrorNumbers::DeviceIo,
-                              QStringLiteral("Device I/O error: %1").arg(spool.fileName()));
+                              QCoreApplication::translate("BatchCommands", "Device I/O error: %1")
+                                  .arg(spool.fileName()));
     });
 }
 
@@ -164,7 +169,9 @@ int newCookbook(AppContext& context, BatchPrompts& prompts, const BatchArguments
         guard.run([&] {
             throw QuelboError(
                 ErrorNumbers::DatabaseExists,
-                QStringLiteral("%1 already exists; give --overwrite to replace it").arg(name));
+                QCoreApplication::translate("BatchCommands",
+                                            "%1 already exists; give --overwrite to replace it")
+                    .arg(name));
         });
         return BatchTool::Failed;
     }
@@ -209,7 +216,9 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     const auto type =
         typeName.isEmpty() ? ImportReaders::forFileName(source) : ImportReaders::fromName(typeName);
     if (!type)
-        return args.wrongUsage(QStringLiteral("give the type of %1 with --type").arg(source));
+        return args.wrongUsage(
+            QCoreApplication::translate("BatchCommands", "give the type of %1 with --type")
+                .arg(source));
     const QString encodingName = args.value(QStringLiteral("encoding"), QStringLiteral("auto"));
     const auto encoding = SourceEncodings::fromName(encodingName);
     if (!encoding)
@@ -218,8 +227,8 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     const bool fromStdin = isStandardStream(source);
     if (fromStdin && *type != ImportReaders::MasterCookFile &&
         *type != ImportReaders::MealMasterFile)
-        return args.wrongUsage(
-            QStringLiteral("standard input (-) is read for the text types mxp and mmf only"));
+        return args.wrongUsage(QCoreApplication::translate(
+            "BatchCommands", "standard input (-) is read for the text types mxp and mmf only"));
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     prompts.continueAfterFailure = args.value(QStringLiteral("on-error")) != QLatin1String("stop");
@@ -229,7 +238,7 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
         if (!spoolStandardInput(context, spool))
             return BatchTool::Failed;
         path = spool.fileName();
-        prompts.showFileAs(path, QStringLiteral("standard input"));
+        prompts.showFileAs(path, QCoreApplication::translate("BatchCommands", "standard input"));
     }
 
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
@@ -238,9 +247,14 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     const ImportResult result =
         ImportReaders::run(*type, context, sink, progress, {removeSpaces, *encoding}, path);
     guard.run([&] { sink.finish(); });
-    print(QStringLiteral("%1 recipes and %2 chapters added.\n")
-              .arg(sink.recipesAdded())
-              .arg(sink.chaptersAdded())
+    print((QCoreApplication::translate("BatchCommands", "%1 and %2 added.")
+               .arg(countedText("BatchCommands", QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipe"),
+                                QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipes"),
+                                sink.recipesAdded()),
+                    countedText("BatchCommands", QT_TRANSLATE_N_NOOP("BatchCommands", "%n chapter"),
+                                QT_TRANSLATE_N_NOOP("BatchCommands", "%n chapters"),
+                                sink.chaptersAdded())) +
+           u'\n')
               .toUtf8());
     if (result.outcome != ImportResult::Completed)
         return BatchTool::Failed;
@@ -272,22 +286,27 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
         if (args.isSet(each))
             given.append(QStringLiteral("--") + each);
     if (given.size() != 1)
-        return args.wrongUsage(given.isEmpty()
-                                   ? QStringLiteral("give one of --text, --clipboard-text, "
-                                                    "--cookbook or --mealmaster")
-                                   : QStringLiteral("give only one of %1").arg(given.join(", ")));
+        return args.wrongUsage(
+            given.isEmpty() ? QCoreApplication::translate("BatchCommands",
+                                                          "give one of --text, --clipboard-text, "
+                                                          "--cookbook or --mealmaster")
+                            : QCoreApplication::translate("BatchCommands", "give only one of %1")
+                                  .arg(given.join(", ")));
     const QString kind = given.first().mid(2);
     const QString target = args.value(kind);
     const bool deleteAfter = args.isSet(QStringLiteral("delete-after"));
     if (deleteAfter && kind != QLatin1String("cookbook"))
-        return args.wrongUsage(QStringLiteral("--delete-after goes with --cookbook only"));
+        return args.wrongUsage(QCoreApplication::translate(
+            "BatchCommands", "--delete-after goes with --cookbook only"));
     if (target.isEmpty())
-        return args.wrongUsage(QStringLiteral("--%1 needs a file name").arg(kind));
+        return args.wrongUsage(
+            QCoreApplication::translate("BatchCommands", "--%1 needs a file name").arg(kind));
     if (kind == QLatin1String("cookbook") && isStandardStream(target))
         return args.wrongUsage(BatchSteps::noStreamForCookbook());
     const bool mealMaster = kind == QLatin1String("mealmaster");
     if (args.isSet(QStringLiteral("encoding")) && !mealMaster)
-        return args.wrongUsage(QStringLiteral("--encoding goes with --mealmaster only"));
+        return args.wrongUsage(
+            QCoreApplication::translate("BatchCommands", "--encoding goes with --mealmaster only"));
     // A Meal-Master file is written in Windows-1252 unless --encoding says otherwise.
     const QString encodingName =
         args.value(QStringLiteral("encoding"), QStringLiteral("windows-1252"));
@@ -328,10 +347,20 @@ int exportScope(AppContext& context, BatchPrompts& prompts, const BatchArguments
                    : write(target);
         // A file that was not completed holds no recipes to count.
         if (done)
-            tell(target, QStringLiteral("%1 recipes written, %2 characters written as \"?\".\n")
-                             .arg(written.exported)
-                             .arg(written.replaced)
-                             .toUtf8());
+            tell(target,
+                 (QCoreApplication::translate("BatchCommands", "%1, %2.")
+                      .arg(countedText("BatchCommands",
+                                       QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipe written"),
+                                       QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipes written"),
+                                       written.exported),
+                           countedText("BatchCommands",
+                                       QT_TRANSLATE_N_NOOP("BatchCommands",
+                                                           "%n character written as \"?\""),
+                                       QT_TRANSLATE_N_NOOP("BatchCommands",
+                                                           "%n characters written as \"?\""),
+                                       written.replaced)) +
+                  u'\n')
+                     .toUtf8());
     } else {
         ExportProgress progress;
         prompts.answerYes = args.value(QStringLiteral("confirm")) == QLatin1String("yes");
@@ -378,9 +407,11 @@ int restore(AppContext& context, BatchPrompts& prompts, const BatchArguments& ar
         bool number = false;
         ids.append(arg.toLongLong(&number));
         if (!number)
-            return args.wrongUsage(QStringLiteral("'%1' is not the ID of a recipe in the trash "
-                                                  "(see trash BOOK)")
-                                       .arg(arg));
+            return args.wrongUsage(
+                QCoreApplication::translate("BatchCommands",
+                                            "'%1' is not the ID of a recipe in the trash "
+                                            "(see trash BOOK)")
+                    .arg(arg));
     }
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
@@ -388,12 +419,16 @@ int restore(AppContext& context, BatchPrompts& prompts, const BatchArguments& ar
     qint64 restored = 0;
     const bool done = guard.run(
         [&] { restored = RecipeTrash(*context.database, context.trashFolder).restore(ids); });
-    print(QStringLiteral("%1 recipes restored.\n").arg(restored).toUtf8());
+    print((countedText("BatchCommands", QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipe restored."),
+                       QT_TRANSLATE_N_NOOP("BatchCommands", "%n recipes restored."), restored) +
+           u'\n')
+              .toUtf8());
     // A failed restore (a full disk, a lock) has said its cause: the IDs may all be there.
     if (done && restored < ids.size()) {
-        BatchPrompts::sayError(QStringLiteral("%1 of the IDs are not in the trash of %2")
-                                   .arg(ids.size() - restored)
-                                   .arg(args.at(0)));
+        BatchPrompts::sayError(
+            QCoreApplication::translate("BatchCommands", "%1 of the IDs are not in the trash of %2")
+                .arg(ids.size() - restored)
+                .arg(args.at(0)));
         return BatchTool::Failed;
     }
     return outcome(prompts, guard);

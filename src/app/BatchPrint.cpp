@@ -66,7 +66,8 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
         return BatchTool::WrongUsage;
     const QString pdf = args.value(QStringLiteral("pdf"));
     if (pdf.isEmpty())
-        return args.wrongUsage(QStringLiteral("give the PDF file with --pdf"));
+        return args.wrongUsage(
+            QCoreApplication::translate("BatchPrint", "give the PDF file with --pdf"));
     const QString cards = args.value(QStringLiteral("cards"));
     PrintChoices::Card card = PrintChoices::LargeCard;
     if (!cards.isEmpty() && !cardNamed(cards, card))
@@ -74,7 +75,8 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     // Index cards are printed for one recipe only, as File > Print > Recipe allows.
     if (!cards.isEmpty() &&
         !args.value(QStringLiteral("scope")).startsWith(QLatin1String("recipe:")))
-        return args.wrongUsage(QStringLiteral("--cards goes with --scope recipe:ID only"));
+        return args.wrongUsage(
+            QCoreApplication::translate("BatchPrint", "--cards goes with --scope recipe:ID only"));
     QPageSize::PageSizeId paperId = PrintEngine::defaultPaper();
     const QString paper = args.value(QStringLiteral("paper"));
     if (!paper.isEmpty() && !paperNamed(paper, paperId))

@@ -41,9 +41,10 @@ int printScope(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     const QString why = QString::fromLocal8Bit(std::strerror(errno));
     Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Print"), Guard::ReportAndContinue);
     guard.run([&] {
-        throw QuelboError(
-            ErrorNumbers::FileNotFound,
-            QStringLiteral("The print helper %1 cannot be started: %2").arg(helper, why));
+        throw QuelboError(ErrorNumbers::FileNotFound,
+                          QCoreApplication::translate("BatchPrintLauncher",
+                                                      "The print helper %1 cannot be started: %2")
+                              .arg(helper, why));
     });
     return BatchTool::Failed;
 }

@@ -49,7 +49,7 @@ bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QSt
 {
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX"));
     const QString made = scratch.filePath(fileName);
-    prompts.showFileAs(made, QStringLiteral("standard output"));
+    prompts.showFileAs(made, QCoreApplication::translate("BatchSteps", "standard output"));
     // The export's ending waits until the output is out.
     prompts.holdMessages();
     if (!make(made)) {
@@ -62,7 +62,8 @@ bool throughStandardOutput(AppContext& context, BatchPrompts& prompts, const QSt
         if (!file.open(QIODevice::ReadOnly))
             throw QuelboError(
                 ErrorNumbers::PathFileAccess,
-                QStringLiteral("Path/File access error: %1 (%2)").arg(made, file.errorString()));
+                QCoreApplication::translate("BatchSteps", "Path/File access error: %1 (%2)")
+                    .arg(made, file.errorString()));
         for (QByteArray block; !(block = file.read(1 << 20)).isEmpty();)
             if (!StandardOutput::write(block))
                 return;
@@ -85,7 +86,8 @@ bool openCookbook(AppContext& context, BatchPrompts& prompts, const QString& pat
 bool scopeQuery(const BatchArguments& args, QString& query)
 {
     if (!args.isSet(QStringLiteral("scope"))) {
-        args.wrongUsage(QStringLiteral("give the selection with --scope"));
+        args.wrongUsage(
+            QCoreApplication::translate("BatchSteps", "give the selection with --scope"));
         return false;
     }
     const QString scope = args.value(QStringLiteral("scope"));
@@ -102,9 +104,11 @@ bool scopeQuery(const BatchArguments& args, QString& query)
         query.clear();
     else if (wide < std::numeric_limits<qint32>::min() ||
              wide > std::numeric_limits<qint32>::max()) {
-        args.wrongUsage(QStringLiteral("the ID %1 in --scope %2 is out of range (IDs go up to %3)")
-                            .arg(value, scope)
-                            .arg(std::numeric_limits<qint32>::max()));
+        args.wrongUsage(
+            QCoreApplication::translate("BatchSteps",
+                                        "the ID %1 in --scope %2 is out of range (IDs go up to %3)")
+                .arg(value, scope)
+                .arg(std::numeric_limits<qint32>::max()));
         return false;
     } else
         query = kind == QLatin1String("chapter") ? Selections::chapter(qint32(wide))
@@ -125,8 +129,8 @@ bool openSelection(AppContext& context, Guard& guard, const QString& query, bool
     if (guard.run([&] { Selections::openMainRecordset(context, query); }))
         return true;
     if (empty)
-        BatchPrompts::sayError(
-            QStringLiteral("the selection holds no recipes; nothing was written"));
+        BatchPrompts::sayError(QCoreApplication::translate(
+            "BatchSteps", "the selection holds no recipes; nothing was written"));
     return false;
 }
 

@@ -72,11 +72,15 @@ QString usage(const QString& first, const BatchTool::Command& command)
     return hanging(first, command.arguments.join(u' ') + u' ' + command.synopsis, true);
 }
 
-const BatchOption ScopeOption{
-    {QStringLiteral("scope")},
-    QStringLiteral("SCOPE"),
-    QStringLiteral("What is taken: file (the whole cookbook), chapter:ID, recipe:ID or "
-                   "query:\"QUERY TEXT\" (see quelbo-batch query --help).")};
+// Made with the table, after the translations are loaded.
+BatchOption scopeOption()
+{
+    return {{QStringLiteral("scope")},
+            QStringLiteral("SCOPE"),
+            QCoreApplication::translate(
+                "BatchTool", "What is taken: file (the whole cookbook), chapter:ID, recipe:ID or "
+                             "query:\"QUERY TEXT\" (see quelbo-batch query --help).")};
+}
 
 } // namespace
 
@@ -86,79 +90,78 @@ BatchTool::BatchTool()
         {QStringLiteral("new"),
          {QStringLiteral("BOOK")},
          QStringLiteral("[--overwrite]"),
-         QStringLiteral("Creates an empty cookbook."),
-         QStringLiteral("Creates the empty cookbook BOOK. An existing BOOK is kept (exit 1) "
-                        "unless --overwrite is given."),
+         tr("Creates an empty cookbook."),
+         tr("Creates the empty cookbook BOOK. An existing BOOK is kept (exit 1) "
+            "unless --overwrite is given."),
          {{{QStringLiteral("overwrite")},
            QString(),
-           QStringLiteral("Replaces an existing BOOK by an empty cookbook.")}},
+           tr("Replaces an existing BOOK by an empty cookbook.")}},
          BatchCommands::newCookbook},
         {QStringLiteral("dump"),
          {QStringLiteral("BOOK")},
          QString(),
-         QStringLiteral("Prints a cookbook's chapters and recipes as JSON."),
-         QStringLiteral("Prints the chapters and recipes of BOOK as one JSON object "
-                        "{\"chapters\":[...],\"recipes\":[...]}, rows in key order, fields in "
-                        "table order, Null as null, texts exactly as stored."),
+         tr("Prints a cookbook's chapters and recipes as JSON."),
+         tr("Prints the chapters and recipes of BOOK as one JSON object "
+            "{\"chapters\":[...],\"recipes\":[...]}, rows in key order, fields in "
+            "table order, Null as null, texts exactly as stored."),
          {},
          BatchCommands::dump},
         {QStringLiteral("import"),
          {QStringLiteral("BOOK"), QStringLiteral("SOURCE")},
          QStringLiteral("[--type qcb|mxp|mmf|otm] [--encoding auto|utf-8|windows-1252|ibm437] "
                         "[--remove-spaces] [--on-error continue|stop]"),
-         QStringLiteral("Imports the recipes of a file into a cookbook."),
-         QStringLiteral("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
-                        "does, and prints the number of recipes and chapters added. The "
-                        "database types (qcb, otm) read SQLite and Access/Jet files alike, the "
-                        "latter through the quelbo-jetcopy helper. SOURCE - reads a text type "
-                        "(--type mxp or mmf) from stdin."),
+         tr("Imports the recipes of a file into a cookbook."),
+         tr("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
+            "does, and prints the number of recipes and chapters added. The "
+            "database types (qcb, otm) read SQLite and Access/Jet files alike, the "
+            "latter through the quelbo-jetcopy helper. SOURCE - reads a text type "
+            "(--type mxp or mmf) from stdin."),
          {{{QStringLiteral("type")},
            QStringLiteral("TYPE"),
-           QStringLiteral("qcb, mxp, mmf or otm; without it, the last three letters of SOURCE."),
+           tr("qcb, mxp, mmf or otm; without it, the last three letters of SOURCE."),
            {QStringLiteral("qcb"), QStringLiteral("mxp"), QStringLiteral("mmf"),
             QStringLiteral("otm")}},
           {{QStringLiteral("encoding")},
            QStringLiteral("ENCODING"),
-           QStringLiteral("The character set of a text file: auto (found in the file, the "
-                          "default), utf-8, windows-1252 or ibm437.")},
+           tr("The character set of a text file: auto (found in the file, the "
+              "default), utf-8, windows-1252 or ibm437.")},
           {{QStringLiteral("remove-spaces")},
            QString(),
-           QStringLiteral("Reduces runs of spaces, as the import's option does.")},
+           tr("Reduces runs of spaces, as the import's option does.")},
           {{QStringLiteral("on-error")},
            QStringLiteral("POLICY"),
-           QStringLiteral("After a failure the import goes on (continue, the default) or ends "
-                          "(stop)."),
+           tr("After a failure the import goes on (continue, the default) or ends "
+              "(stop)."),
            {QStringLiteral("continue"), QStringLiteral("stop")}}},
          BatchCommands::importFile},
         {QStringLiteral("query"),
          {QStringLiteral("BOOK"), QStringLiteral("QUERY")},
          QString(),
-         QStringLiteral("Prints the rows of a query text as JSON lines."),
-         QStringLiteral(
-             "Runs the query text QUERY on BOOK and prints each row as a JSON object, one per "
-             "line, in the query's order.\n\n"
-             "QUERY is the program's query dialect, the one its search writes, not SQL at "
-             "large: SELECT * FROM table [WHERE condition] [ORDER BY field [ASC] [, field "
-             "[ASC]]]. A condition compares fields and values with =, <>, <, >, <= and >=, LIKE "
-             "'pattern' and BETWEEN low AND high (both bounds included, in either order), joined "
-             "by AND, OR, NOT and parentheses. Texts are in single or double quotes; comparing, "
-             "LIKE and ORDER BY ignore case and accents.\n\n"
-             "LIKE takes the wildcards of Access: * for any run of characters and ? for any one "
-             "character. # is not the any-digit wildcard here, and every other character stands "
-             "for itself: % and _ are no wildcards, so LIKE '%dip%' looks for names with percent "
-             "signs in them and, finding none, prints nothing with exit status 0. Write LIKE "
-             "'*dip*'.\n\n"
-             "A date goes between # signs. #2026-12-31# reads the same in every locale; "
-             "#12/31/2026# and the other short forms are read in the order of the locale's short "
-             "date (LC_TIME, LANG), so #12/31/2026# only where the locale puts the month "
-             "first.\n\n"
-             "Everything else (other statements, a list of fields, functions, joins, DESC, more "
-             "than two ORDER BY fields) is refused with 3075, a field the table lacks with "
-             "3061, a table the cookbook lacks with 3078; a text of more than 10,000 "
-             "comparisons (1,000 with LIKE), a LIKE pattern of more than 1,000 characters or a "
-             "text of more than a million characters is refused at once. For general SQL, open "
-             "the cookbook "
-             "with sqlite3: sqlite3 BOOK.qcb."),
+         tr("Prints the rows of a query text as JSON lines."),
+         tr("Runs the query text QUERY on BOOK and prints each row as a JSON object, one per "
+            "line, in the query's order.\n\n"
+            "QUERY is the program's query dialect, the one its search writes, not SQL at "
+            "large: SELECT * FROM table [WHERE condition] [ORDER BY field [ASC] [, field "
+            "[ASC]]]. A condition compares fields and values with =, <>, <, >, <= and >=, LIKE "
+            "'pattern' and BETWEEN low AND high (both bounds included, in either order), joined "
+            "by AND, OR, NOT and parentheses. Texts are in single or double quotes; comparing, "
+            "LIKE and ORDER BY ignore case and accents.\n\n"
+            "LIKE takes the wildcards of Access: * for any run of characters and ? for any one "
+            "character. # is not the any-digit wildcard here, and every other character stands "
+            "for itself: % and _ are no wildcards, so LIKE '%dip%' looks for names with percent "
+            "signs in them and, finding none, prints nothing with exit status 0. Write LIKE "
+            "'*dip*'.\n\n"
+            "A date goes between # signs. #2026-12-31# reads the same in every locale; "
+            "#12/31/2026# and the other short forms are read in the order of the locale's short "
+            "date (LC_TIME, LANG), so #12/31/2026# only where the locale puts the month "
+            "first.\n\n"
+            "Everything else (other statements, a list of fields, functions, joins, DESC, more "
+            "than two ORDER BY fields) is refused with 3075, a field the table lacks with "
+            "3061, a table the cookbook lacks with 3078; a text of more than 10,000 "
+            "comparisons (1,000 with LIKE), a LIKE pattern of more than 1,000 characters or a "
+            "text of more than a million characters is refused at once. For general SQL, open "
+            "the cookbook "
+            "with sqlite3: sqlite3 BOOK.qcb."),
          {},
          BatchCommands::query},
         {QStringLiteral("export"),
@@ -167,89 +170,89 @@ BatchTool::BatchTool()
              "--scope SCOPE (--text OUT.txt | --clipboard-text OUT.txt | "
              "--cookbook OUT.qcb [--delete-after] [--confirm yes|no] [--without-trash] | "
              "--mealmaster OUT.mmf [--encoding windows-1252|ibm437|utf-8])"),
-         QStringLiteral("Exports recipes as text, into another cookbook or to a Meal-Master file."),
-         QStringLiteral("Exports a selection of BOOK: the whole cookbook, one chapter, one "
-                        "recipe or the rows of a query text. The text follows the copying and "
-                        "exporting preferences of the settings store. An empty selection writes "
-                        "nothing and ends with exit status 1 (\"the selection holds no "
-                        "recipes\"), so that an older file is not taken for new output."),
-         {ScopeOption,
+         tr("Exports recipes as text, into another cookbook or to a Meal-Master file."),
+         tr("Exports a selection of BOOK: the whole cookbook, one chapter, one "
+            "recipe or the rows of a query text. The text follows the copying and "
+            "exporting preferences of the settings store. An empty selection writes "
+            "nothing and ends with exit status 1 (\"the selection holds no "
+            "recipes\"), so that an older file is not taken for new output."),
+         {scopeOption(),
           {{QStringLiteral("text")},
            QStringLiteral("OUT.txt"),
-           QStringLiteral("Writes the text file of File > Export; - writes it to stdout.")},
+           tr("Writes the text file of File > Export; - writes it to stdout.")},
           {{QStringLiteral("clipboard-text")},
            QStringLiteral("OUT.txt"),
-           QStringLiteral("Writes the text a clipboard copy would hold, all parts joined; - "
-                          "writes it to stdout.")},
+           tr("Writes the text a clipboard copy would hold, all parts joined; - "
+              "writes it to stdout.")},
           {{QStringLiteral("cookbook")},
            QStringLiteral("OUT.qcb"),
-           QStringLiteral("Appends the recipes to another cookbook, created when missing (a "
-                          "file, not -).")},
+           tr("Appends the recipes to another cookbook, created when missing (a "
+              "file, not -).")},
           {{QStringLiteral("mealmaster")},
            QStringLiteral("OUT.mmf"),
-           QStringLiteral("Writes a Meal-Master file that other recipe programs import, and "
-                          "prints the number of recipes written and of characters written as "
-                          "\"?\"; - writes the file to stdout and the numbers to stderr.")},
+           tr("Writes a Meal-Master file that other recipe programs import, and "
+              "prints the number of recipes written and of characters written as "
+              "\"?\"; - writes the file to stdout and the numbers to stderr.")},
           {{QStringLiteral("encoding")},
            QStringLiteral("ENCODING"),
-           QStringLiteral("The character set of --mealmaster: windows-1252 (the default), "
-                          "ibm437 or utf-8; a character it cannot hold is written as \"?\".")},
+           tr("The character set of --mealmaster: windows-1252 (the default), "
+              "ibm437 or utf-8; a character it cannot hold is written as \"?\".")},
           {{QStringLiteral("delete-after")},
            QString(),
-           QStringLiteral("Then deletes the exported recipes from BOOK, if --confirm yes "
-                          "answers the question.")},
+           tr("Then deletes the exported recipes from BOOK, if --confirm yes "
+              "answers the question.")},
           {{QStringLiteral("confirm")},
            QStringLiteral("ANSWER"),
-           QStringLiteral("yes or no (the default): the answer to the question of "
-                          "--delete-after."),
+           tr("yes or no (the default): the answer to the question of "
+              "--delete-after."),
            {QStringLiteral("yes"), QStringLiteral("no")}},
           {{QStringLiteral("without-trash")},
            QString(),
-           QStringLiteral("Deleted recipes are kept in BOOK's trash first; when the trash "
-                          "cannot be written, nothing is deleted unless this option says to "
-                          "delete without a copy.")}},
+           tr("Deleted recipes are kept in BOOK's trash first; when the trash "
+              "cannot be written, nothing is deleted unless this option says to "
+              "delete without a copy.")}},
          BatchCommands::exportScope},
         {QStringLiteral("print"),
          {QStringLiteral("BOOK")},
          QStringLiteral("--scope SCOPE --pdf OUT.pdf [--cards 3x5|4x6|5x8] [--paper PAPER]"),
-         QStringLiteral("Prints recipes into a PDF file."),
-         QStringLiteral("Lays a selection of BOOK out as Quick Print does, with the print "
-                        "settings of the settings store (check boxes, fonts, format and "
-                        "margins), writes the pages to OUT.pdf and prints the number of pages."),
-         {ScopeOption,
+         tr("Prints recipes into a PDF file."),
+         tr("Lays a selection of BOOK out as Quick Print does, with the print "
+            "settings of the settings store (check boxes, fonts, format and "
+            "margins), writes the pages to OUT.pdf and prints the number of pages."),
+         {scopeOption(),
           {{QStringLiteral("pdf")},
            QStringLiteral("OUT.pdf"),
-           QStringLiteral("The PDF file to write; - writes it to stdout and the number of "
-                          "pages to stderr.")},
+           tr("The PDF file to write; - writes it to stdout and the number of "
+              "pages to stderr.")},
           {{QStringLiteral("cards")},
            QStringLiteral("CARD"),
-           QStringLiteral("Prints index cards of that size (3x5, 4x6 or 5x8), both faces one "
-                          "page after the other; with --scope recipe:ID only."),
+           tr("Prints index cards of that size (3x5, 4x6 or 5x8), both faces one "
+              "page after the other; with --scope recipe:ID only."),
            {QStringLiteral("3x5"), QStringLiteral("4x6"), QStringLiteral("5x8")}},
           {{QStringLiteral("paper")},
            QStringLiteral("PAPER"),
-           QStringLiteral("The paper by its name (A4, Letter, Legal, ...); without it, the "
-                          "platform's default paper (Letter where the locale measures in "
-                          "inches, else A4).")}},
+           tr("The paper by its name (A4, Letter, Legal, ...); without it, the "
+              "platform's default paper (Letter where the locale measures in "
+              "inches, else A4).")}},
          BatchCommands::printScope},
         {QStringLiteral("trash"),
          {QStringLiteral("BOOK")},
          QString(),
-         QStringLiteral("Prints the recipes kept in a cookbook's trash as JSON lines."),
-         QStringLiteral("Prints the recipes kept in the trash of BOOK (deleted in the last 90 "
-                        "days), newest first, one JSON object per line: "
-                        "{\"id\":...,\"name\":...,\"chapter\":...,\"deletedOn\":...}, the "
-                        "time in UTC."),
+         tr("Prints the recipes kept in a cookbook's trash as JSON lines."),
+         tr("Prints the recipes kept in the trash of BOOK (deleted in the last 90 "
+            "days), newest first, one JSON object per line: "
+            "{\"id\":...,\"name\":...,\"chapter\":...,\"deletedOn\":...}, the "
+            "time in UTC."),
          {},
          BatchCommands::trash},
         {QStringLiteral("restore"),
          {QStringLiteral("BOOK"), QStringLiteral("ID...")},
          QString(),
-         QStringLiteral("Puts recipes of a cookbook's trash back."),
-         QStringLiteral("Puts the recipes of BOOK's trash with these IDs (see trash) back into "
-                        "BOOK, each under the chapter of its chapter's name (added when "
-                        "missing), and takes them out of the trash. Prints the number restored; "
-                        "an ID not in the trash makes the exit code 1."),
+         tr("Puts recipes of a cookbook's trash back."),
+         tr("Puts the recipes of BOOK's trash with these IDs (see trash) back into "
+            "BOOK, each under the chapter of its chapter's name (added when "
+            "missing), and takes them out of the trash. Prints the number restored; "
+            "an ID not in the trash makes the exit code 1."),
          {},
          BatchCommands::restore},
     };
@@ -263,33 +266,32 @@ QString BatchTool::versionText()
 
 QString BatchTool::helpText() const
 {
-    QString text = QStringLiteral("usage: %1 COMMAND ARGUMENT... [OPTION...]\n"
-                                  "       %1 COMMAND --help\n"
-                                  "       %1 --help | --version\n\n")
+    QString text = tr("usage: %1 COMMAND ARGUMENT... [OPTION...]\n"
+                      "       %1 COMMAND --help\n"
+                      "       %1 --help | --version\n\n")
                        .arg(batchToolName());
-    text += paragraph(QStringLiteral(
-        "Runs the procedures of Quelbo Recipe File without windows. Questions get the safe "
-        "answer (No, Cancel) unless an option says otherwise. Messages go to stderr; a failure "
-        "is one line, \"quelbo-batch: DESCRIPTION (NUMBER)\", and the error log, when logging "
-        "is on, keeps the full report. An option's value follows it as \"--option VALUE\" or "
-        "\"--option=VALUE\"."));
-    text += QStringLiteral("\nCommands:\n");
+    text += paragraph(
+        tr("Runs the procedures of Quelbo Recipe File without windows. Questions get the safe "
+           "answer (No, Cancel) unless an option says otherwise. Messages go to stderr; a failure "
+           "is one line, \"quelbo-batch: DESCRIPTION (NUMBER)\", and the error log, when logging "
+           "is on, keeps the full report. An option's value follows it as \"--option VALUE\" or "
+           "\"--option=VALUE\"."));
+    text += u'\n' + tr("Commands:") + u'\n';
     for (const Command& command : commands_) {
         text += usage(QStringLiteral("  ") + command.name + u' ', command);
         text += hanging(QStringLiteral("      "), command.summary);
     }
-    text += u'\n' + paragraph(QStringLiteral("Exit status: 0 success, 1 a failure was reported, "
-                                             "2 wrong usage. Run '%1 COMMAND --help' for a "
-                                             "command's options.")
+    text += u'\n' + paragraph(tr("Exit status: 0 success, 1 a failure was reported, "
+                                 "2 wrong usage. Run '%1 COMMAND --help' for a "
+                                 "command's options.")
                                   .arg(batchToolName()));
     return text;
 }
 
 QString BatchTool::helpText(const Command& command) const
 {
-    QString text =
-        usage(QStringLiteral("usage: %1 %2 ").arg(batchToolName(), command.name), command);
-    text += u'\n' + paragraph(command.help) + QStringLiteral("\nOptions:\n");
+    QString text = usage(tr("usage: %1 %2 ").arg(batchToolName(), command.name), command);
+    text += u'\n' + paragraph(command.help) + u'\n' + tr("Options:") + u'\n';
     QList<BatchOption> options = command.options;
     options.append(BatchArguments::helpOption());
     for (const BatchOption& option : options) {
@@ -330,11 +332,10 @@ int BatchTool::run(const QStringList& arguments)
     }
     const Command* found = command(first);
     if (!found) {
-        const QString fault =
-            first.isEmpty() ? QStringLiteral("no command given")
-            : first.startsWith(u'-')
-                ? QStringLiteral("unknown option '%1'").arg(first.section(u'=', 0, 0))
-                : QStringLiteral("unknown command '%1'").arg(first);
+        const QString fault = first.isEmpty() ? tr("no command given")
+                              : first.startsWith(u'-')
+                                  ? tr("unknown option '%1'").arg(first.section(u'=', 0, 0))
+                                  : tr("unknown command '%1'").arg(first);
         return BatchArguments::wrongUsage(QString(), fault);
     }
     BatchArguments parsed(found->name, found->options, found->arguments);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/BatchArguments.h"
+#include <QCoreApplication>
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,8 @@ class BatchPrompts;
 // help, and the function that runs it. A new option is one entry in its
 // command's list, its place in the usage line and a value read in the function.
 class BatchTool {
+    Q_DECLARE_TR_FUNCTIONS(BatchTool)
+
 public:
     enum Exit { Success = 0, Failed = 1, WrongUsage = 2 };
 

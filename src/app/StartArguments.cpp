@@ -3,6 +3,7 @@
 
 #include "frame/ProgramVersion.h"
 #include "frame/StandardOutput.h"
+#include "frame/Translations.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -32,13 +33,13 @@ void hide(QCommandLineOption& option)
 
 StartArguments::StartArguments()
     : help_({QStringLiteral("h"), QStringLiteral("help")},
-            QStringLiteral("Displays help on commandline options.")),
+            tr("Displays help on commandline options.")),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Displays version information."))
+               tr("Displays version information."))
 {
     // -style fusion is one option with a value, as QApplication reads it.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.setApplicationDescription(QStringLiteral("Keeps a home cookbook."));
+    parser_.setApplicationDescription(tr("Keeps a home cookbook."));
     parser_.addOption(help_);
     parser_.addOption(version_);
     for (const char* name : ToolkitValueOptions) {
@@ -52,9 +53,9 @@ StartArguments::StartArguments()
         parser_.addOption(option);
     }
     parser_.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("A cookbook (.qcb) to open at start, as File > "
-                                                 "Open opens it (also a Meal-Master or "
-                                                 "MasterCook file, for the import)."),
+                                  tr("A cookbook (.qcb) to open at start, as File > "
+                                     "Open opens it (also a Meal-Master or "
+                                     "MasterCook file, for the import)."),
                                   QStringLiteral("[file]"));
 }
 
@@ -81,7 +82,10 @@ int StartArguments::read(int argc, char** argv)
         // The help text names the program as it was started; it needs an
         // application object, and a core one needs no display.
         QCoreApplication core(argc, argv);
-        StandardOutput::write(parser_.helpText().toUtf8());
+        Translations::install();
+        // Its texts again, now that they can be translated.
+        const StartArguments translated;
+        StandardOutput::write(translated.parser_.helpText().toUtf8());
         return 0;
     }
     const QStringList files = parser_.positionalArguments();

@@ -3,12 +3,15 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 
 // The program's command line, read before the application object is made:
 // --help, --version and wrong usage are answered in a terminal without a
 // display, and only the window needs one.
 class StartArguments {
+    Q_DECLARE_TR_FUNCTIONS(StartArguments)
+
 public:
     StartArguments();
 

@@ -2,6 +2,7 @@
 #include "app/BatchTool.h"
 #include "frame/FileNames.h"
 #include "frame/StandardOutput.h"
+#include "frame/Translations.h"
 #include "store/foreign/JetCopy.h"
 
 #include <cstdio>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
+    Translations::install();
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
     return StandardOutput::finish("quelbo-batch",

@@ -5,6 +5,7 @@
 #include "frame/QtPrompts.h"
 #include "frame/Settings.h"
 #include "frame/StandardOutput.h"
+#include "frame/Translations.h"
 #include "store/AppContext.h"
 #include "store/foreign/JetCopy.h"
 #include "window/CBTitlePage.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         return StandardOutput::finish("quelbo", done);
 
     QApplication app(argc, argv);
+    Translations::install();
     CBTitlePage::nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quelbo.RecipeFile"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbo.png")));

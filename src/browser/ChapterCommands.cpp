@@ -15,7 +15,8 @@
 #include <QCoreApplication>
 
 namespace {
-const QString ChapterPrompt = QStringLiteral("Enter a name for the chapter.");
+const char* const ChapterPrompt =
+    QT_TRANSLATE_NOOP("ChapterCommands", "Enter a name for the chapter.");
 
 QString chapterCriteria(qint32 chapterId)
 {
@@ -66,8 +67,7 @@ void ChapterCommands::ChaptersMenuNew_Click()
         return;
     QString name;
     guard.run([&] {
-        name = context_.prompts.inputBox(ChapterPrompt, QStringLiteral("New Chapter"),
-                                         QStringLiteral("New Chapter"));
+        name = context_.prompts.inputBox(tr(ChapterPrompt), tr("New Chapter"), tr("New Chapter"));
     });
     if (name.isEmpty())
         return;
@@ -165,7 +165,7 @@ void ChapterCommands::ChaptersMenuEdit_Click()
     guard.run([&] {
         if (found)
             name = context_.prompts.inputBox(
-                ChapterPrompt, QStringLiteral("Edit Chapter"),
+                tr(ChapterPrompt), tr("Edit Chapter"),
                 chaptersOf(state_).field(QStringLiteral("Chapter")).toString());
     });
     guard.run([&] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,8 @@ struct BrowserState;
 // Chapter rows change through ChapterRecordset, so that the chapter combo can
 // be refilled from it at once.
 class ChapterCommands {
+    Q_DECLARE_TR_FUNCTIONS(ChapterCommands)
+
 public:
     // Its dialog is a dialog of dialogParent.
     ChapterCommands(AppContext& context, BrowserState& state, RecipeLists& lists,

@@ -18,10 +18,10 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("ChapterListForm"));
-    setWindowTitle(QStringLiteral("Select a chapter"));
+    setWindowTitle(tr("Select a chapter"));
     setModal(true);
     resize(Twips::toPixels(3900), Twips::toPixels(3600));
-    Label1 = new QLabel(QStringLiteral("Select a chapter"), this);
+    Label1 = new QLabel(tr("Select a chapter"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(3600),
                         Twips::toPixels(255));
@@ -29,12 +29,12 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     ChapterList->setObjectName(QStringLiteral("ChapterList"));
     ChapterList->setGeometry(Twips::toPixels(120), Twips::toPixels(420), Twips::toPixels(3600),
                              Twips::toPixels(2460));
-    OKCommand = new QPushButton(QStringLiteral("OK"), this);
+    OKCommand = new QPushButton(tr("OK"), this);
     OKCommand->setObjectName(QStringLiteral("OKCommand"));
     OKCommand->setGeometry(Twips::toPixels(600), Twips::toPixels(3000), Twips::toPixels(1215),
                            Twips::toPixels(375));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCommand = new QPushButton(tr("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(Twips::toPixels(2040), Twips::toPixels(3000), Twips::toPixels(1215),
                                Twips::toPixels(375));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/DeletedRecipesForm.h"
 
+#include "frame/CountedText.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -27,7 +28,7 @@ DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()
     : QDialog(parent), context_(context), restored_(std::move(restored))
 {
     setObjectName(QStringLiteral("DeletedRecipesForm"));
-    setWindowTitle(QStringLiteral("Deleted Recipes"));
+    setWindowTitle(tr("Deleted Recipes"));
     setModal(true);
     resize(Twips::toPixels(8400), Twips::toPixels(5400));
 
@@ -36,8 +37,7 @@ DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()
     TrashLabel->setWordWrap(true);
     TrashList = new QTreeWidget(this);
     TrashList->setObjectName(QStringLiteral("TrashList"));
-    TrashList->setHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Chapter"), QStringLiteral("Deleted on")});
+    TrashList->setHeaderLabels({tr("Name"), tr("Chapter"), tr("Deleted on")});
     TrashList->setRootIsDecorated(false);
     TrashList->setUniformRowHeights(true);
     TrashList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -46,11 +46,11 @@ DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()
     TrashList->header()->resizeSection(1, Twips::toPixels(2000));
     TrashList->header()->resizeSection(2, Twips::toPixels(2000));
 
-    RestoreCommand = new QPushButton(QStringLiteral("&Restore"), this);
+    RestoreCommand = new QPushButton(tr("&Restore"), this);
     RestoreCommand->setObjectName(QStringLiteral("RestoreCommand"));
-    EmptyCommand = new QPushButton(QStringLiteral("&Empty Trash"), this);
+    EmptyCommand = new QPushButton(tr("&Empty Trash"), this);
     EmptyCommand->setObjectName(QStringLiteral("EmptyCommand"));
-    CloseCommand = new QPushButton(QStringLiteral("Close"), this);
+    CloseCommand = new QPushButton(tr("Close"), this);
     CloseCommand->setObjectName(QStringLiteral("CloseCommand"));
     CloseCommand->setDefault(true);
 
@@ -79,9 +79,13 @@ int DeletedRecipesForm::exec()
 
 QString DeletedRecipesForm::emptyQuestion(qsizetype count)
 {
-    return QStringLiteral("Empty the trash? The %1 deleted recipe(s) of this cookbook will be "
-                          "gone for good.")
-        .arg(count);
+    return countedText(
+        "DeletedRecipesForm",
+        QT_TRANSLATE_N_NOOP("DeletedRecipesForm", "Empty the trash? The %n deleted recipe of this "
+                                                  "cookbook will be gone for good."),
+        QT_TRANSLATE_N_NOOP("DeletedRecipesForm", "Empty the trash? The %n deleted recipes of this "
+                                                  "cookbook will be gone for good."),
+        count);
 }
 
 QString DeletedRecipesForm::restoredText(qint64 restored, QStringList chapters)

@@ -10,6 +10,7 @@
 #include "store/AppContext.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -32,7 +33,9 @@ void loadCheck(QCheckBox* box, const QString& stored)
     if (!isNumber)
         throw QuelboError(
             ErrorNumbers::TypeMismatch,
-            QStringLiteral("Type mismatch: the stored option \"%1\" is not a number.").arg(stored));
+            QCoreApplication::translate("OptionsForm",
+                                        "Type mismatch: the stored option \"%1\" is not a number.")
+                .arg(stored));
     if (value != 0 && value != 1)
         throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
     box->setChecked(value == 1);
@@ -42,27 +45,25 @@ void loadCheck(QCheckBox* box, const QString& stored)
 OptionsForm::OptionsForm(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setGeometry(Twips::toPixels(1140), Twips::toPixels(1515), Twips::toPixels(6690),
                 Twips::toPixels(1800));
     setFixedSize(size());
 
-    RemoveCheck = makeCheck(this, "RemoveCheck",
-                            QStringLiteral("Remove extra spaces from recipes when saving"), 120);
-    DeleteCheck = makeCheck(
-        this, "DeleteCheck",
-        QStringLiteral("Delete recipes after transfer to another Quelbo Recipe File"), 450);
-    ConfirmCheck =
-        makeCheck(this, "ConfirmCheck", QStringLiteral("Confirm deletes after transfer"), 780);
-    BackupCheck = makeCheck(this, "BackupCheck", QStringLiteral("Create backup files"), 1110);
+    RemoveCheck =
+        makeCheck(this, "RemoveCheck", tr("Remove extra spaces from recipes when saving"), 120);
+    DeleteCheck = makeCheck(this, "DeleteCheck",
+                            tr("Delete recipes after transfer to another Quelbo Recipe File"), 450);
+    ConfirmCheck = makeCheck(this, "ConfirmCheck", tr("Confirm deletes after transfer"), 780);
+    BackupCheck = makeCheck(this, "BackupCheck", tr("Create backup files"), 1110);
 
-    OKCommand = new QPushButton(QStringLiteral("OK"), this);
+    OKCommand = new QPushButton(tr("OK"), this);
     OKCommand->setObjectName(QStringLiteral("OKCommand"));
     OKCommand->setGeometry(Twips::toPixels(5280), Twips::toPixels(120), Twips::toPixels(1215),
                            Twips::toPixels(375));
     OKCommand->setDefault(true);
-    CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCommand = new QPushButton(tr("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(Twips::toPixels(5280), Twips::toPixels(600), Twips::toPixels(1215),
                                Twips::toPixels(375));

@@ -153,9 +153,8 @@ bool RecipeEditor::SaveRecipe()
 
     guard.run([&] {
         while (TextCleanup::TrimSpaces(controls_.nameBox->text()).isEmpty())
-            controls_.nameBox->setText(
-                prompts.inputBox(QStringLiteral("Enter a name for the recipe just entered"),
-                                 QStringLiteral("Save Recipe"), QStringLiteral("Recipe")));
+            controls_.nameBox->setText(prompts.inputBox(
+                tr("Enter a name for the recipe just entered"), tr("Save Recipe"), tr("Recipe")));
     });
     guard.run([&] {
         if (TextCleanup::TrimSpaces(BoxText::read(controls_.recipeBox)).isEmpty())
@@ -178,8 +177,8 @@ bool RecipeEditor::SaveRecipe()
             return;
         QString name;
         while (name.isEmpty())
-            name = prompts.inputBox(QStringLiteral("Enter a name for the chapter."),
-                                    QStringLiteral("Chapter"), QStringLiteral("Chapter"));
+            name =
+                prompts.inputBox(tr("Enter a name for the chapter."), tr("Chapter"), tr("Chapter"));
         requireRecordset(state_.ChapterRecordset);
         Recordset& chapters = *state_.ChapterRecordset;
         chapters.addNew();

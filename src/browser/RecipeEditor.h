@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ struct RecipeControls;
 // Save, Undo and Delete. It keeps the recipe lists in step with what it shows
 // and stores (the lists reach it only through what the window hands them).
 class RecipeEditor {
+    Q_DECLARE_TR_FUNCTIONS(RecipeEditor)
+
 public:
     // undoItem is Edit > Undo; removeSpaces reads the program option that
     // every save applies.

@@ -19,33 +19,33 @@ constexpr int CharactersRole = Qt::UserRole;
 ReplaceForm::ReplaceForm(ErrorReport& errors, QWidget* parent) : QDialog(parent), errors_(errors)
 {
     setObjectName(QStringLiteral("ReplaceForm"));
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(tr("Replace"));
     setModal(false);
     resize(Twips::toPixels(5400), Twips::toPixels(2760));
 
     Label1 = place<QLabel>(this, "Label1", {120, 150, 720, 255});
-    Label1->setText(QStringLiteral("Replace"));
+    Label1->setText(tr("Replace"));
     SearchText = place<QLineEdit>(this, "SearchText", {900, 120, 2775, 315});
     Label2 = place<QLabel>(this, "Label2", {120, 570, 720, 255});
-    Label2->setText(QStringLiteral("with"));
+    Label2->setText(tr("with"));
     ReplaceText = place<QLineEdit>(this, "ReplaceText", {900, 540, 2775, 315});
     Label3 = place<QLabel>(this, "Label3", {120, 1020, 2400, 255});
-    Label3->setText(QStringLiteral("Special characters:"));
+    Label3->setText(tr("Special characters:"));
     List1 = place<QListWidget>(this, "List1", {120, 1320, 3555, 1215});
     List1->setSortingEnabled(true);
     OKCommand = place<QPushButton>(this, "OKCommand", {3960, 120, 1215, 375});
-    OKCommand->setText(QStringLiteral("OK"));
+    OKCommand->setText(tr("OK"));
     OKCommand->setDefault(true);
     CancelCommand = place<QPushButton>(this, "CancelCommand", {3960, 600, 1215, 375});
-    CancelCommand->setText(QStringLiteral("Cancel"));
+    CancelCommand->setText(tr("Cancel"));
 
     const std::pair<const char*, const char*> specials[] = {
-        {"carriage return + linefeed (^r)", "\r\n"},
-        {"carriage return only (^l)", "\r"},
-        {"linefeed only (^c)", "\n"},
-        {"tab (^t)", "\t"}};
+        {QT_TR_NOOP("carriage return + linefeed (^r)"), "\r\n"},
+        {QT_TR_NOOP("carriage return only (^l)"), "\r"},
+        {QT_TR_NOOP("linefeed only (^c)"), "\n"},
+        {QT_TR_NOOP("tab (^t)"), "\t"}};
     for (const auto& [text, characters] : specials) {
-        auto* item = new QListWidgetItem(QLatin1String(text), List1);
+        auto* item = new QListWidgetItem(tr(text), List1);
         item->setData(CharactersRole, QLatin1String(characters));
     }
 

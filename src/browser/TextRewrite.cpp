@@ -23,14 +23,13 @@ QString TextRewrite::ReplaceString(const QString& text, const QString& find,
 QString TextRewrite::RemoveLineFeeds(Prompts& prompts, const QString& text)
 {
     if (text.isEmpty()) {
-        prompts.messageBox(
-            QStringLiteral("Please select the text area which the carriage returns will be "
-                           "removed from."),
-            Prompts::OkOnly, Prompts::applicationTitle());
+        prompts.messageBox(tr("Please select the text area which the carriage returns will be "
+                              "removed from."),
+                           Prompts::OkOnly, Prompts::applicationTitle());
         return QString();
     }
-    if (prompts.messageBox(QStringLiteral("Remove carriage returns from the highlighted area?"),
-                           Prompts::YesNo, Prompts::applicationTitle()) != Prompts::Yes)
+    if (prompts.messageBox(tr("Remove carriage returns from the highlighted area?"), Prompts::YesNo,
+                           Prompts::applicationTitle()) != Prompts::Yes)
         return text;
     QString joined = text;
     return joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Prompts;
@@ -8,6 +9,8 @@ class Prompts;
 // The text functions behind Edit > Replace and Edit > Remove Carriage Returns.
 // A line break is CR LF, as in the stored recipe texts.
 class TextRewrite {
+    Q_DECLARE_TR_FUNCTIONS(TextRewrite)
+
 public:
     // The text with every occurrence of find replaced, comparing without
     // regard to case. The search goes on right after each inserted

@@ -24,8 +24,8 @@ ClipboardCopy::ClipboardCopy(AppContext& context, const ExportPreferences& prefe
 
 QString ClipboardCopy::pasteQuestion()
 {
-    return QStringLiteral("Maximum copy length reached. Paste text now and then select OK to "
-                          "resume copying text to the clipboard.");
+    return tr("Maximum copy length reached. Paste text now and then select OK to "
+              "resume copying text to the clipboard.");
 }
 
 ClipboardCopy::Outcome ClipboardCopy::CopyToClipboard(Recordset& selection)
@@ -39,6 +39,7 @@ ClipboardCopy::Outcome ClipboardCopy::CopyToClipboard(Recordset& selection)
     std::unique_ptr<ChapterNames> chapters;
     QString collected;
     qint32 headedChapter = -1;
+    const QString chapterHeading = RecipeText::headings().chapter;
 
     if (!guard.run([&] { sink_.clear(); }))
         return end(Stopped);
@@ -54,8 +55,7 @@ ClipboardCopy::Outcome ClipboardCopy::CopyToClipboard(Recordset& selection)
         if (!guard.run([&] {
                 const qint32 chapter = selection.field(QStringLiteral("ChapterID")).toInt();
                 if (preferences_.ChapterCheck && chapter != headedChapter) {
-                    collected +=
-                        QStringLiteral("Chapter: ") + chapters->nameOf(chapter) + LineBreak;
+                    collected += chapterHeading + chapters->nameOf(chapter) + LineBreak;
                     headedChapter = chapter;
                 }
             }))
@@ -95,8 +95,8 @@ ClipboardCopy::Outcome ClipboardCopy::CopyToClipboard(Recordset& selection)
         return end(Stopped);
     if (questions_ == Ask)
         guard.run([&] {
-            context_.prompts.messageBox(QStringLiteral("Copy complete. Paste now."),
-                                        Prompts::OkOnly, Prompts::applicationTitle());
+            context_.prompts.messageBox(tr("Copy complete. Paste now."), Prompts::OkOnly,
+                                        Prompts::applicationTitle());
         });
     return end(Completed);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,8 @@ struct ExportPreferences;
 // the part collected so far goes on the clipboard and the user is asked to
 // paste it before the copy goes on.
 class ClipboardCopy {
+    Q_DECLARE_TR_FUNCTIONS(ClipboardCopy)
+
 public:
     static constexpr qsizetype MaximumPart = 65000;
     // Ask: the program's course, with the paste question and the closing

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/CookbookCopy.h"
 
+#include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
@@ -37,8 +38,9 @@ std::unique_ptr<Database> openWritableCookbook(Workspace& workspace, const QStri
     CookbookSchema::requireCookbook(*database);
     if (database->isReadOnly())
         throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
-                          QStringLiteral("Cannot update. Database or object is read-only: ") +
-                              QDir::toNativeSeparators(path));
+                          QCoreApplication::translate(
+                              "CookbookCopy", "Cannot update. Database or object is read-only: %1")
+                              .arg(QDir::toNativeSeparators(path)));
     return database;
 }
 
@@ -128,11 +130,17 @@ template <class Step> bool CookbookCopy::storing(Step&& step)
             if (batch_)
                 batch_->abandon(e);
             ended_ = true;
-            throw QuelboError(e.number(),
-                              QStringLiteral("%1 The export has stopped; %2 recipes were "
-                                             "exported to %3, the rest were not.")
-                                  .arg(e.description(), QString::number(copiedCount()),
-                                       QDir::toNativeSeparators(targetPath_)));
+            throw QuelboError(
+                e.number(),
+                countedText("CookbookCopy",
+                            QT_TRANSLATE_N_NOOP("CookbookCopy", "%1 The export has stopped; %n "
+                                                                "recipe was exported to %2, the "
+                                                                "rest were not."),
+                            QT_TRANSLATE_N_NOOP("CookbookCopy", "%1 The export has stopped; %n "
+                                                                "recipes were exported to %2, the "
+                                                                "rest were not."),
+                            copiedCount())
+                    .arg(e.description(), QDir::toNativeSeparators(targetPath_)));
         }
     }) && !ended_;
 }

@@ -8,6 +8,7 @@
 #include "store/RowWalk.h"
 #include "store/SqliteStatement.h"
 #include "store/Workspace.h"
+#include <QCoreApplication>
 
 #include <QByteArray>
 #include <QHash>
@@ -30,6 +31,8 @@ class Recordset;
 // A recipe counts as copied only once a commit that holds its row has
 // succeeded; only such recipes are deleted afterwards.
 class CookbookCopy {
+    Q_DECLARE_TR_FUNCTIONS(CookbookCopy)
+
 public:
     using Bookmark = qint64;
     enum class Prepared { Ready, Stopped, Unusable };

@@ -23,7 +23,7 @@ CookbookExporter::CookbookExporter(AppContext& context, ExportProgress& progress
 
 QString CookbookExporter::readOnlyReason()
 {
-    return QStringLiteral("the cookbook is read-only (opened from a file that cannot be written)");
+    return tr("the cookbook is read-only (opened from a file that cannot be written)");
 }
 
 QString CookbookExporter::notDeletedMessage(qint64 exported, const QString& targetPath,
@@ -31,15 +31,16 @@ QString CookbookExporter::notDeletedMessage(qint64 exported, const QString& targ
                                             const QString& reason)
 {
     const QString cookbook = QDir::toNativeSeparators(cookbookPath);
-    QString text = (exported == 1 ? QStringLiteral("%1 recipe was exported to %2; ")
-                                  : QStringLiteral("%1 recipes were exported to %2; "))
-                       .arg(QString::number(exported), QDir::toNativeSeparators(targetPath));
-    text += notDeleted == exported
-                ? (exported == 1 ? QStringLiteral("it could not be deleted from %1")
-                                 : QStringLiteral("they could not be deleted from %1"))
-                      .arg(cookbook)
-                : QStringLiteral("%1 of them could not be deleted from %2")
-                      .arg(QString::number(notDeleted), cookbook);
+    const int count = int(exported);
+    QString text = (exported == 1 ? tr("%n recipe was exported to %1; ", nullptr, count)
+                                  : tr("%n recipes were exported to %1; ", nullptr, count))
+                       .arg(QDir::toNativeSeparators(targetPath));
+    text +=
+        notDeleted == exported
+            ? (exported == 1 ? tr("it could not be deleted from %1")
+                             : tr("they could not be deleted from %1"))
+                  .arg(cookbook)
+            : tr("%n of them could not be deleted from %1", nullptr, int(notDeleted)).arg(cookbook);
     return text + (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason + u'.');
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +15,8 @@ class Recordset;
 // of the same name (added when missing), and afterwards deleting from the
 // open cookbook the recipes now stored in the target, when asked to.
 class CookbookExporter {
+    Q_DECLARE_TR_FUNCTIONS(CookbookExporter)
+
 public:
     // The options DeleteCheck and ConfirmCheck.
     struct DeleteAfter {

@@ -58,22 +58,20 @@ ExportForm::ExportForm(AppContext& context, std::function<ExportPreferences()> p
       options_(std::move(options))
 {
     setObjectName(QStringLiteral("ExportForm"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     setModal(true);
     resize(Twips::toPixels(5400), Twips::toPixels(2320));
     setFixedSize(size());
-    QCBOption = place<QRadioButton>(
-        this, "QCBOption", QStringLiteral("Export to Quelbo Recipe File"), {240, 240, 3400, 315});
-    TextFileOption = place<QRadioButton>(
-        this, "TextFileOption", QStringLiteral("Export to text file"), {240, 660, 3400, 315});
-    MealMasterOption =
-        place<QRadioButton>(this, "MealMasterOption", QStringLiteral("Export to Meal-Master file"),
-                            {240, 1080, 3400, 315});
+    QCBOption = place<QRadioButton>(this, "QCBOption", tr("Export to Quelbo Recipe File"),
+                                    {240, 240, 3400, 315});
+    TextFileOption = place<QRadioButton>(this, "TextFileOption", tr("Export to text file"),
+                                         {240, 660, 3400, 315});
+    MealMasterOption = place<QRadioButton>(
+        this, "MealMasterOption", tr("Export to Meal-Master file"), {240, 1080, 3400, 315});
     QCBOption->setChecked(true);
-    OKCommand = place<QPushButton>(this, "OKCommand", QStringLiteral("OK"), {3960, 240, 1215, 375});
+    OKCommand = place<QPushButton>(this, "OKCommand", tr("OK"), {3960, 240, 1215, 375});
     OKCommand->setDefault(true);
-    CancelCommand =
-        place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {3960, 720, 1215, 375});
+    CancelCommand = place<QPushButton>(this, "CancelCommand", tr("Cancel"), {3960, 720, 1215, 375});
     ProcessingLabel =
         place<QLabel>(this, "ProcessingLabel", QStringLiteral("Label1"), {240, 1680, 4935, 315});
     ProcessingLabel->hide();
@@ -84,13 +82,13 @@ ExportForm::ExportForm(AppContext& context, std::function<ExportPreferences()> p
 
 QString ExportForm::filter(bool textFile)
 {
-    return textFile ? QStringLiteral("Text File (*.txt)|*.txt|All Files (*.*)|*.*")
-                    : QStringLiteral("Quelbo Recipe File (*.qcb)|*.qcb|All Files (*.*)|*.*");
+    return textFile ? tr("Text File (*.txt)|*.txt|All Files (*.*)|*.*")
+                    : tr("Quelbo Recipe File (*.qcb)|*.qcb|All Files (*.*)|*.*");
 }
 
 QString ExportForm::mealMasterFilter()
 {
-    return QStringLiteral("Meal-Master File (*.mmf)|*.mmf|All Files (*.*)|*.*");
+    return tr("Meal-Master File (*.mmf)|*.mmf|All Files (*.*)|*.*");
 }
 
 void ExportForm::OKCommand_Click()

@@ -6,6 +6,8 @@
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
 
+#include <QCoreApplication>
+
 const QString ExportPreferences::Section = QStringLiteral("Preferences");
 
 namespace {
@@ -18,7 +20,8 @@ bool storedCheck(const QString& stored)
     if (!isNumber)
         throw QuelboError(
             ErrorNumbers::TypeMismatch,
-            QStringLiteral("Type mismatch: the stored preference \"%1\" is not a number.")
+            QCoreApplication::translate(
+                "ExportPreferences", "Type mismatch: the stored preference \"%1\" is not a number.")
                 .arg(stored));
     return value != 0;
 }

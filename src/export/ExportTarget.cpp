@@ -6,6 +6,7 @@
 #include "frame/Prompts.h"
 #include "store/CookbookOverwrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,9 +16,11 @@ bool refuseOpenCookbook(const QString& target, const QString& cookbookPath, Prom
 {
     if (!FileNames::isSameFile(target, cookbookPath))
         return false;
-    prompts.messageBox(QDir::toNativeSeparators(target) +
-                           QStringLiteral(" is the open cookbook. Recipes cannot be exported "
-                                          "into the file they come from; choose another file."),
+    prompts.messageBox(QCoreApplication::translate("ExportTarget",
+                                                   "%1 is the open cookbook. Recipes cannot be "
+                                                   "exported into the file they come from; "
+                                                   "choose another file.")
+                           .arg(QDir::toNativeSeparators(target)),
                        Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
     return true;
 }

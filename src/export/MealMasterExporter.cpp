@@ -236,10 +236,10 @@ QString MealMasterExporter::replacedText(qint64 replaced, const QString& encodin
 {
     if (replaced == 0)
         return QString();
-    return (replaced == 1 ? QStringLiteral("%1 character that %2 cannot hold was written as \"?\".")
-                          : QStringLiteral("%1 characters that %2 cannot hold were written as "
-                                           "\"?\"."))
-        .arg(replaced)
+    const int count = int(replaced);
+    return (replaced == 1
+                ? tr("%n character that %1 cannot hold was written as \"?\".", nullptr, count)
+                : tr("%n characters that %1 cannot hold were written as \"?\".", nullptr, count))
         .arg(encodingName);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/SourceEncoding.h"
+#include <QCoreApplication>
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,6 +38,8 @@ class Recordset;
 // leading space. The file is written beside the target and put in its place
 // only when it is complete: a stopped export leaves the target as it was.
 class MealMasterExporter {
+    Q_DECLARE_TR_FUNCTIONS(MealMasterExporter)
+
 public:
     struct Result {
         enum Outcome {

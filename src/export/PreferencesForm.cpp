@@ -17,39 +17,33 @@ PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("PreferencesForm"));
-    setWindowTitle(QStringLiteral("Copying and Exporting Preferences"));
+    setWindowTitle(tr("Copying and Exporting Preferences"));
     setModal(true);
     resize(Twips::toPixels(6600), Twips::toPixels(3900));
     setFixedSize(size());
 
-    Label1 =
-        place<QLabel>(this, "Label1",
-                      QStringLiteral("If \"Source\" field is empty, use this name as the source:"),
-                      {120, 120, 6300, 255});
+    Label1 = place<QLabel>(this, "Label1",
+                           tr("If \"Source\" field is empty, use this name as the source:"),
+                           {120, 120, 6300, 255});
     AppendText = place<QLineEdit>(this, "AppendText", QString(), {120, 420, 4800, 315});
-    Label2 = place<QLabel>(this, "Label2", QStringLiteral("Separate recipes with this this text:"),
+    Label2 = place<QLabel>(this, "Label2", tr("Separate recipes with this this text:"),
                            {120, 840, 6300, 255});
     SeparateText = place<QLineEdit>(this, "SeparateText", QString(), {120, 1140, 4800, 315});
-    Label3 = place<QLabel>(this, "Label3", QStringLiteral("Include the following fields:"),
-                           {120, 1560, 6300, 255});
-    TitleCheck =
-        place<QCheckBox>(this, "TitleCheck", QStringLiteral("Recipe Name"), {240, 1860, 2400, 285});
-    RecipeCheck =
-        place<QCheckBox>(this, "RecipeCheck", QStringLiteral("Recipe "), {240, 2160, 2400, 285});
-    SourceCheck =
-        place<QCheckBox>(this, "SourceCheck", QStringLiteral("Source"), {240, 2460, 2400, 285});
-    ServingsCheck = place<QCheckBox>(this, "ServingsCheck", QStringLiteral("Servings"),
-                                     {2760, 1860, 2400, 285});
-    NotesCheck =
-        place<QCheckBox>(this, "NotesCheck", QStringLiteral("Notes"), {2760, 2160, 2400, 285});
-    DateCheck = place<QCheckBox>(this, "DateCheck", QStringLiteral("Last Modified Date"),
-                                 {2760, 2460, 2400, 285});
-    ChapterCheck = place<QCheckBox>(this, "ChapterCheck", QStringLiteral("Include chapter names "),
+    Label3 =
+        place<QLabel>(this, "Label3", tr("Include the following fields:"), {120, 1560, 6300, 255});
+    TitleCheck = place<QCheckBox>(this, "TitleCheck", tr("Recipe Name"), {240, 1860, 2400, 285});
+    RecipeCheck = place<QCheckBox>(this, "RecipeCheck", tr("Recipe "), {240, 2160, 2400, 285});
+    SourceCheck = place<QCheckBox>(this, "SourceCheck", tr("Source"), {240, 2460, 2400, 285});
+    ServingsCheck =
+        place<QCheckBox>(this, "ServingsCheck", tr("Servings"), {2760, 1860, 2400, 285});
+    NotesCheck = place<QCheckBox>(this, "NotesCheck", tr("Notes"), {2760, 2160, 2400, 285});
+    DateCheck =
+        place<QCheckBox>(this, "DateCheck", tr("Last Modified Date"), {2760, 2460, 2400, 285});
+    ChapterCheck = place<QCheckBox>(this, "ChapterCheck", tr("Include chapter names "),
                                     {120, 2940, 4800, 285});
-    OKCommand = place<QPushButton>(this, "OKCommand", QStringLiteral("OK"), {5160, 420, 1215, 375});
+    OKCommand = place<QPushButton>(this, "OKCommand", tr("OK"), {5160, 420, 1215, 375});
     OKCommand->setDefault(true);
-    CancelCommand =
-        place<QPushButton>(this, "CancelCommand", QStringLiteral("Cancel"), {5160, 900, 1215, 375});
+    CancelCommand = place<QPushButton>(this, "CancelCommand", tr("Cancel"), {5160, 900, 1215, 375});
     connect(OKCommand, &QPushButton::clicked, this, &PreferencesForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &PreferencesForm::CancelCommand_Click);
     DesignedControls::makeRoomForCaptions(this);

@@ -6,6 +6,8 @@
 #include "store/DateInput.h"
 #include "store/Recordset.h"
 
+#include <QCoreApplication>
+
 namespace RecipeText {
 
 bool isBlank(const QString& text)
@@ -16,11 +18,21 @@ bool isBlank(const QString& text)
     return true;
 }
 
+Headings headings()
+{
+    return {QCoreApplication::translate("RecipeText", "Source: "),
+            QCoreApplication::translate("RecipeText", "Servings: "),
+            QCoreApplication::translate("RecipeText", "Notes: "),
+            QCoreApplication::translate("RecipeText", "Last Modified: "),
+            QCoreApplication::translate("RecipeText", "Chapter: ")};
+}
+
 QString GetTextString(const Recordset& recipes, const ExportPreferences& preferences,
                       ErrorReport& report)
 {
     Guard guard(report, QStringLiteral("QuelboCook.GetTextString"), Guard::ReportAndContinue);
     QString body = LineBreak;
+    const Headings heading = headings();
     const auto text = [&](const char* field) {
         return recipes.field(QLatin1String(field)).toString();
     };
@@ -29,16 +41,16 @@ QString GetTextString(const Recordset& recipes, const ExportPreferences& prefere
             return;
         const QString source = text("Source");
         if (!isBlank(source))
-            body += QStringLiteral("Source: ") + source;
+            body += heading.source + source;
         else if (!isBlank(preferences.AppendText))
-            body += QStringLiteral("Source: ") + preferences.AppendText;
+            body += heading.source + preferences.AppendText;
     });
     guard.run([&] {
         if (!preferences.ServingsCheck)
             return;
         const QString servings = text("Servings");
         if (!isBlank(servings))
-            body += LineBreak + QStringLiteral("Servings: ") + servings;
+            body += LineBreak + heading.servings + servings;
     });
     guard.run([&] {
         if (preferences.RecipeCheck)
@@ -49,15 +61,14 @@ QString GetTextString(const Recordset& recipes, const ExportPreferences& prefere
             return;
         const QString notes = text("Notes");
         if (!isBlank(notes) && notes != LineBreak)
-            body += LineBreak + QStringLiteral("Notes: ") + notes;
+            body += LineBreak + heading.notes + notes;
     });
     guard.run([&] {
         if (!preferences.DateCheck)
             return;
         const QVariant date = recipes.field(QStringLiteral("DateModified"));
         if (!date.isNull())
-            body +=
-                LineBreak + QStringLiteral("Last Modified: ") + DateInput::shortText(date.toDate());
+            body += LineBreak + heading.lastModified + DateInput::shortText(date.toDate());
     });
     return body;
 }

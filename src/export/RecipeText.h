@@ -21,4 +21,11 @@ QString GetTextString(const Recordset& recipes, const ExportPreferences& prefere
 // Blank: empty or spaces (character 32) only.
 bool isBlank(const QString& text);
 
+// The headings before the fields, in the user's language (a text file is
+// read by people, not by programs).
+struct Headings {
+    QString source, servings, notes, lastModified, chapter;
+};
+Headings headings();
+
 } // namespace RecipeText

@@ -60,6 +60,9 @@ StoredRecipeText::StoredRecipeText(SqliteStatement row,
     : row_(std::move(row)), fields_(fields), preferences_(preferences),
       separatorLine_(preferences.SepText.toUtf8() + LineBreak.toByteArray())
 {
+    const RecipeText::Headings headings = RecipeText::headings();
+    headings_ = {headings.source.toUtf8(), headings.servings.toUtf8(), headings.notes.toUtf8(),
+                 headings.lastModified.toUtf8()};
     if (!RecipeText::isBlank(preferences.AppendText))
         appendSource_ = preferences.AppendText.toUtf8();
 }
@@ -106,27 +109,27 @@ void StoredRecipeText::appendBlock(QByteArray& out)
     if (p.SourceCheck) {
         const QByteArrayView source = bytes(Source);
         if (!isBlank(source))
-            out.append("Source: ").append(source);
+            out.append(headings_.source).append(source);
         else if (!appendSource_.isEmpty())
-            out.append("Source: ").append(appendSource_);
+            out.append(headings_.source).append(appendSource_);
     }
     if (p.ServingsCheck) {
         const QByteArrayView servings = bytes(Servings);
         if (!isBlank(servings))
-            out.append(LineBreak).append("Servings: ").append(servings);
+            out.append(LineBreak).append(headings_.servings).append(servings);
     }
     if (p.RecipeCheck)
         out.append(LineBreak).append(LineBreak).append(bytes(Recipe));
     if (p.NotesCheck) {
         const QByteArrayView notes = bytes(Notes);
         if (!isBlank(notes) && notes != LineBreak)
-            out.append(LineBreak).append("Notes: ").append(notes);
+            out.append(LineBreak).append(headings_.notes).append(notes);
     }
     if (p.DateCheck) {
         const QVariant date = Recordset::fromStored(row_, *fields_[Date], Date);
         if (!date.isNull())
             out.append(LineBreak)
-                .append("Last Modified: ")
+                .append(headings_.lastModified)
                 .append(DateInput::shortText(date.toDate()).toUtf8());
     }
     out.append(LineBreak).append(LineBreak);

@@ -56,6 +56,9 @@ private:
     const ExportPreferences& preferences_;
     QByteArray separatorLine_;
     QByteArray appendSource_; // AppendText, when it is not blank
+    struct {
+        QByteArray source, servings, notes, lastModified;
+    } headings_; // RecipeText::headings as UTF-8
     // Values encoded from their QString, kept until the next row.
     std::array<QByteArray, Columns> encoded_;
 };

@@ -56,7 +56,7 @@ bool TextFileWriter::writeHeading(const Recordset& selection)
             chapter = selection.field(QStringLiteral("ChapterID")).toInt();
         }
         if (preferences_.ChapterCheck && chapter != headedChapter_) {
-            pending_ += (LineBreak + QStringLiteral("Chapter: ") + chapters_->nameOf(chapter) +
+            pending_ += (LineBreak + RecipeText::headings().chapter + chapters_->nameOf(chapter) +
                          LineBreak + LineBreak)
                             .toUtf8();
             headedChapter_ = chapter;

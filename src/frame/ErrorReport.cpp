@@ -47,30 +47,34 @@ QString ErrorReport::activeFormName() const
     return name.isEmpty() ? QStringLiteral("(none)") : name;
 }
 
-QString ErrorReport::reportText(int number, const QString& description) const
+QString ErrorReport::reportText(int number, const QString& description, Language language) const
 {
-    const QStringList lines{QStringLiteral("ERROR!"),
-                            QString(),
-                            QStringLiteral("Active Form: ") + activeFormName(),
-                            QStringLiteral("Module: ") + ErrorLocation,
-                            QStringLiteral("Error Number: ") + QString::number(number),
-                            QStringLiteral("Description: ") + description,
-                            QStringLiteral("Continue?")};
+    const auto label = [language](const char* english) {
+        return language == Shown ? QCoreApplication::translate("ErrorReport", english)
+                                 : QString::fromLatin1(english);
+    };
+    const QStringList lines{
+        label(QT_TRANSLATE_NOOP("ErrorReport", "ERROR!")),
+        QString(),
+        label(QT_TRANSLATE_NOOP("ErrorReport", "Active Form: ")) + activeFormName(),
+        label(QT_TRANSLATE_NOOP("ErrorReport", "Module: ")) + ErrorLocation,
+        label(QT_TRANSLATE_NOOP("ErrorReport", "Error Number: ")) + QString::number(number),
+        label(QT_TRANSLATE_NOOP("ErrorReport", "Description: ")) + description,
+        label(QT_TRANSLATE_NOOP("ErrorReport", "Continue?"))};
     return lines.join(LineEnd);
 }
 
 void ErrorReport::report(int number, const QString& description, bool alert)
 {
-    const QString text = reportText(number, description);
     QString status;
     if (alert) {
-        ErrorAnswer = prompts_.errorBox(text, number, description);
+        ErrorAnswer = prompts_.errorBox(reportText(number, description), number, description);
         status = QStringLiteral("User alerted");
     } else {
         status = QStringLiteral("No alert");
     }
     if (LogOn)
-        writeLog(text + LineEnd + status + LineEnd);
+        writeLog(reportText(number, description, Logged) + LineEnd + status + LineEnd);
 }
 
 void ErrorReport::writeLog(const QString& entry)
@@ -80,15 +84,18 @@ void ErrorReport::writeLog(const QString& entry)
         folder_.make();
         if (!log_->open(QIODevice::WriteOnly | QIODevice::Append)) {
             log_.reset();
-            throw QuelboError(ErrorNumbers::PathFileAccess,
-                              QStringLiteral("Path/File access error: ") + folder_.logFile());
+            throw QuelboError(
+                ErrorNumbers::PathFileAccess,
+                QCoreApplication::translate("ErrorReport", "Path/File access error: %1")
+                    .arg(folder_.logFile()));
         }
     }
     const QByteArray bytes = (entry + LineEnd).toUtf8();
     if (log_->write(bytes) != bytes.size() || !log_->flush()) {
         log_.reset();
         throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error: ") + folder_.logFile());
+                          QCoreApplication::translate("ErrorReport", "Device I/O error: %1")
+                              .arg(folder_.logFile()));
     }
     QCoreApplication::processEvents();
 }
@@ -101,7 +108,8 @@ void ErrorReport::deleteLog()
         throw QuelboError::of(ErrorNumbers::FileNotFound);
     if (!log.remove())
         throw QuelboError(ErrorNumbers::PermissionDenied,
-                          QStringLiteral("Permission denied: ") + log.fileName());
+                          QCoreApplication::translate("ErrorReport", "Permission denied: %1")
+                              .arg(log.fileName()));
 }
 
 void ErrorReport::readLogOn()

@@ -32,8 +32,11 @@ public:
     void setActiveFormSource(std::function<QString()> source);
     QString activeFormName() const;
 
-    // The report text for a failure at ErrorLocation, lines joined by CR LF.
-    QString reportText(int number, const QString& description) const;
+    // The report text for a failure at ErrorLocation, lines joined by CR LF:
+    // in the user's language for the box, in English for the log, whose
+    // layout stays the same whatever the language.
+    enum Language { Shown, Logged };
+    QString reportText(int number, const QString& description, Language language = Shown) const;
 
     // Runs the report: shows the box when alert is set, logs when LogOn is set.
     // A log file that cannot be written throws QuelboError after the box was shown.

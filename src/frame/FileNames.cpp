@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,13 @@ void requireRegularFile(const QString& path)
         return;
     const QString shown = QDir::toNativeSeparators(path);
     if (info.isDir())
-        throw QuelboError(ErrorNumbers::PathFileAccess,
-                          QStringLiteral("'%1' is a folder, not a file.").arg(shown));
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QCoreApplication::translate("FileNames", "'%1' is a folder, not a file.").arg(shown));
     throw QuelboError(ErrorNumbers::PathFileAccess,
-                      QStringLiteral("'%1' is not an ordinary file (it is a named pipe, a device "
-                                     "or a socket) and cannot be used as a file.")
+                      QCoreApplication::translate(
+                          "FileNames", "'%1' is not an ordinary file (it is a named pipe, a device "
+                                       "or a socket) and cannot be used as a file.")
                           .arg(shown));
 }
 
@@ -32,8 +35,9 @@ void requireValidName(const QString& path)
     if (!path.contains(QChar::ReplacementCharacter) || QFileInfo::exists(path))
         return;
     throw QuelboError(ErrorNumbers::FileNameNotUtf8,
-                      QStringLiteral("The file name '%1' is not valid UTF-8; rename the file "
-                                     "with a name of valid characters and try again.")
+                      QCoreApplication::translate(
+                          "FileNames", "The file name '%1' is not valid UTF-8; rename the file "
+                                       "with a name of valid characters and try again.")
                           .arg(QDir::toNativeSeparators(path)));
 }
 

@@ -5,6 +5,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -15,8 +16,10 @@ HelpTopics HelpTopics::load(const QString& folder)
     const QString path = folder + QLatin1Char('/') + ProgramFolder::helpIndexName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw QuelboError(ErrorNumbers::FileNotFound,
-                          QStringLiteral("The help pages were not found: ") + path);
+        throw QuelboError(
+            ErrorNumbers::FileNotFound,
+            QCoreApplication::translate("HelpTopics", "The help pages were not found: %1")
+                .arg(path));
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     int lineNumber = 0;
@@ -36,7 +39,9 @@ HelpTopics HelpTopics::load(const QString& folder)
             topics.keywords_.push_back({fields[1], fields[2]});
         else
             throw QuelboError(ErrorNumbers::Unexpected,
-                              QStringLiteral("Unreadable line %1 of %2").arg(lineNumber).arg(path));
+                              QCoreApplication::translate("HelpTopics", "Unreadable line %1 of %2")
+                                  .arg(lineNumber)
+                                  .arg(path));
     }
     return topics;
 }

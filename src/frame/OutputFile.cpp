@@ -5,6 +5,7 @@
 #include "frame/FileNames.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,7 +38,8 @@ OutputFile::OutputFile(QString path) : path_(std::move(path))
     file_ = std::make_unique<QSaveFile>(path_);
     if (!file_->open(QIODevice::WriteOnly))
         throw QuelboError(ErrorNumbers::PathFileAccess,
-                          QStringLiteral("Path/File access error: '%1' cannot be written (%2).")
+                          QCoreApplication::translate(
+                              "OutputFile", "Path/File access error: '%1' cannot be written (%2).")
                               .arg(QDir::toNativeSeparators(path_), file_->errorString()));
 }
 
@@ -81,17 +83,18 @@ QuelboError OutputFile::writeFailure(const QString& path, const QFileDevice& dev
     const QString error = device.errorString();
     if (diskFull(path, error))
         return QuelboError(ErrorNumbers::DiskFull, diskFullText(path));
-    return QuelboError(
-        ErrorNumbers::DeviceIo,
-        QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), error));
+    return QuelboError(ErrorNumbers::DeviceIo,
+                       QCoreApplication::translate("OutputFile", "Device I/O error: %1 (%2)")
+                           .arg(QDir::toNativeSeparators(path), error));
 }
 
 QString OutputFile::diskFullText(const QString& path)
 {
     const QString where = path.isEmpty()
-                              ? QStringLiteral("the cookbook")
+                              ? QCoreApplication::translate("OutputFile", "the cookbook")
                               : QStringLiteral("'%1'").arg(QDir::toNativeSeparators(path));
-    return QStringLiteral("The disk is full: %1 could not be written. What was stored "
-                          "before stays stored; make room on the disk and try again.")
+    return QCoreApplication::translate("OutputFile",
+                                       "The disk is full: %1 could not be written. What was stored "
+                                       "before stays stored; make room on the disk and try again.")
         .arg(where);
 }

@@ -4,6 +4,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString Application = QStringLiteral("QuelboRcpFl");
 
@@ -34,9 +36,10 @@ void Settings::save(const QString& section, const QString& key, const QString& t
     store_->setValue(keyPath(section, key), text);
     store_->sync();
     if (store_->status() != QSettings::NoError)
-        throw QuelboError(ErrorNumbers::PathFileAccess,
-                          QStringLiteral("The settings could not be written to ") +
-                              store_->fileName());
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QCoreApplication::translate("Settings", "The settings could not be written to %1")
+                .arg(store_->fileName()));
 }
 
 QString Settings::fileName() const

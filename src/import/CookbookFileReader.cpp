@@ -11,6 +11,8 @@
 #include "store/TableInfo.h"
 #include "store/foreign/SourceDatabase.h"
 
+#include <QCoreApplication>
+
 CookbookFileReader::CookbookFileReader(AppContext& context, ImportSink& sink,
                                        ProgressSink& progress)
     : DatabaseReader(context, sink, progress, QStringLiteral("ImportForm.ImportQCB"))
@@ -57,7 +59,8 @@ bool CookbookFileReader::read()
     if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
     closeSource();
-    showMessage(QStringLiteral("Import completed successfully."));
+    showMessage(
+        QCoreApplication::translate("CookbookFileReader", "Import completed successfully."));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "store/Recordset.h"
 #include "store/foreign/SourceDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 DatabaseReader::DatabaseReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
@@ -70,8 +71,9 @@ void DatabaseReader::closeSource()
 SourceDatabase& DatabaseReader::source() const
 {
     if (!source_)
-        throw QuelboError(ErrorNumbers::ObjectClosed,
-                          QStringLiteral("The source file is not open."));
+        throw QuelboError(
+            ErrorNumbers::ObjectClosed,
+            QCoreApplication::translate("DatabaseReader", "The source file is not open."));
     return *source_;
 }
 
@@ -98,7 +100,8 @@ Recordset& DatabaseReader::require(const std::unique_ptr<Recordset>& table) cons
 {
     if (!table)
         throw QuelboError(ErrorNumbers::ObjectClosed,
-                          QStringLiteral("The tables of the source file are not open."));
+                          QCoreApplication::translate(
+                              "DatabaseReader", "The tables of the source file are not open."));
     return *table;
 }
 

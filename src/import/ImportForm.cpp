@@ -68,32 +68,31 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     : QDialog(parent), context_(context), removeCheck_(std::move(removeCheck))
 {
     setObjectName(QStringLiteral("ImportForm"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     setModal(true);
 
-    SourceCommand = makeButton(this, "SourceCommand", QStringLiteral("Select Source File"));
-    SourceLabel = makeLabel(this, "SourceLabel", QStringLiteral("Source:"));
-    TypeLabel = makeLabel(this, "TypeLabel", QStringLiteral("Type:"));
+    SourceCommand = makeButton(this, "SourceCommand", tr("Select Source File"));
+    SourceLabel = makeLabel(this, "SourceLabel", tr("Source:"));
+    TypeLabel = makeLabel(this, "TypeLabel", tr("Type:"));
     TypeList = new QListWidget(this);
     TypeList->setObjectName(QStringLiteral("TypeList"));
-    TypeList->addItems(
-        {QStringLiteral("Quelbo Recipe File (.qcb)"),
-         QStringLiteral("Mastercook Export File (.mxp)"), QStringLiteral("Mealmaster (.mmf)"),
-         QStringLiteral("Cookworks or On the Menu (.otm)"), tr("Web page (*.html *.htm)")});
+    TypeList->addItems({tr("Quelbo Recipe File (.qcb)"), tr("Mastercook Export File (.mxp)"),
+                        tr("Mealmaster (.mmf)"), tr("Cookworks or On the Menu (.otm)"),
+                        tr("Web page (*.html *.htm)")});
     TypeList->setCurrentRow(-1);
     TypeList->clearSelection();
-    EncodingLabel = makeLabel(this, "EncodingLabel", QStringLiteral("Text encoding:"));
+    EncodingLabel = makeLabel(this, "EncodingLabel", tr("Text encoding:"));
     EncodingList = new QComboBox(this);
     EncodingList->setObjectName(QStringLiteral("EncodingList"));
-    EncodingList->addItem(QStringLiteral("Automatic"), int(SourceEncoding::Automatic));
+    EncodingList->addItem(tr("Automatic"), int(SourceEncoding::Automatic));
     EncodingList->addItem(QStringLiteral("UTF-8"), int(SourceEncoding::Utf8));
     EncodingList->addItem(QStringLiteral("Windows-1252"), int(SourceEncoding::Windows1252));
     EncodingList->addItem(QStringLiteral("IBM437 (DOS)"), int(SourceEncoding::Ibm437));
-    DestLabel = makeLabel(this, "DestLabel", QStringLiteral("Destination:"));
+    DestLabel = makeLabel(this, "DestLabel", tr("Destination:"));
     PercentLabel = makeLabel(this, "PercentLabel", QString());
     PercentLabel->hide();
-    OKCommand = makeButton(this, "OKCommand", QStringLiteral("Transfer"));
-    CancelCommand = makeButton(this, "CancelCommand", QStringLiteral("Cancel"));
+    OKCommand = makeButton(this, "OKCommand", tr("Transfer"));
+    CancelCommand = makeButton(this, "CancelCommand", tr("Cancel"));
     for (QLabel* label : {SourceLabel, DestLabel})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -122,13 +121,14 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
 
 QString ImportForm::fileFilter()
 {
-    return QStringLiteral("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|"
-                          "Quelbo Recipe Files (*.qcb)|*.qcb|"
-                          "Mastercook Export Files (*.mxp)|*.mxp|"
-                          "MealMaster Files (*.mmf)|*.mmf|"
-                          "Cookworks Files (*.otm)|*.otm|"
-                          "On the Menu Files (*.otm)|*.otm|") +
-           tr("Web Pages (*.html *.htm)") + QStringLiteral("|*.html;*.htm|All Files (*.*)|*.*");
+    return tr("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|"
+              "Quelbo Recipe Files (*.qcb)|*.qcb|"
+              "Mastercook Export Files (*.mxp)|*.mxp|"
+              "MealMaster Files (*.mmf)|*.mmf|"
+              "Cookworks Files (*.otm)|*.otm|"
+              "On the Menu Files (*.otm)|*.otm|"
+              "Web Pages (*.html *.htm)|*.html;*.htm|"
+              "All Files (*.*)|*.*");
 }
 
 void ImportForm::showModally()
@@ -145,7 +145,7 @@ void ImportForm::showEvent(QShowEvent* event)
 
 void ImportForm::Form_Activate()
 {
-    DestLabel->setText(QStringLiteral("Destination: ") + context_.CookbookPath);
+    DestLabel->setText(tr("Destination: %1").arg(context_.CookbookPath));
 }
 
 void ImportForm::SourceCommand_Click()
@@ -189,7 +189,7 @@ void ImportForm::showSources()
     QString shown = SourcePath;
     if (sourcePaths_.size() > 1)
         shown = tr("%1 and %n more", nullptr, int(sourcePaths_.size() - 1)).arg(SourcePath);
-    SourceLabel->setText(QStringLiteral("Source: ") + shown);
+    SourceLabel->setText(tr("Source: %1").arg(shown));
 }
 
 void ImportForm::OKCommand_Click()
@@ -201,9 +201,8 @@ void ImportForm::OKCommand_Click()
     const QList<QListWidgetItem*> selected = TypeList->selectedItems();
     if (selected.isEmpty()) {
         guard.run([&] {
-            context_.prompts.messageBox(
-                QStringLiteral("Select the import file type from the list."), Prompts::OkOnly,
-                Prompts::applicationTitle());
+            context_.prompts.messageBox(tr("Select the import file type from the list."),
+                                        Prompts::OkOnly, Prompts::applicationTitle());
         });
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "store/foreign/JetCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,9 +71,11 @@ bool refuseOpenCookbook(const AppContext& context, const QString& sourcePath)
     if (!FileNames::isSameFile(sourcePath, context.CookbookPath))
         return false;
     context.prompts.messageBox(
-        QDir::toNativeSeparators(sourcePath) +
-            QStringLiteral(" is the open cookbook. Its recipes are already in it; importing it "
-                           "into itself would store every recipe twice. Choose another file."),
+        QCoreApplication::translate("ImportReaders",
+                                    "%1 is the open cookbook. Its recipes are already in it; "
+                                    "importing it into itself would store every recipe twice. "
+                                    "Choose another file.")
+            .arg(QDir::toNativeSeparators(sourcePath)),
         Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
     return true;
 }

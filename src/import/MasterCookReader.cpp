@@ -6,6 +6,7 @@
 #include "frame/QuelboError.h"
 #include "import/ImportSink.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -52,10 +53,12 @@ const QString MasterCookReader::EndMarker =
 
 MasterCookReader::MasterCookReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
                                    ImportOptions options)
-    : TextRecipeReader(context, sink, progress, options,
-                       {QStringLiteral("ImportForm.ImportMXP"),
-                        QStringLiteral("This file is not in Mastercook Export File format."),
-                        SourceEncoding::Windows1252})
+    : TextRecipeReader(
+          context, sink, progress, options,
+          {QStringLiteral("ImportForm.ImportMXP"),
+           QCoreApplication::translate("MasterCookReader",
+                                       "This file is not in Mastercook Export File format."),
+           SourceEncoding::Windows1252})
 {
 }
 

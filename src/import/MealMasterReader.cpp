@@ -3,6 +3,8 @@
 
 #include "import/ImportSink.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString MealMaster = QStringLiteral("Meal-Master");
@@ -15,10 +17,12 @@ constexpr qsizetype ChapterLength = 50;
 
 MealMasterReader::MealMasterReader(AppContext& context, ImportSink& sink, ProgressSink& progress,
                                    ImportOptions options)
-    : TextRecipeReader(context, sink, progress, options,
-                       {QStringLiteral("ImportForm.ImportMMF"),
-                        QStringLiteral("This file is not in MealMaster Export File format."),
-                        SourceEncoding::Ibm437})
+    : TextRecipeReader(
+          context, sink, progress, options,
+          {QStringLiteral("ImportForm.ImportMMF"),
+           QCoreApplication::translate("MealMasterReader",
+                                       "This file is not in MealMaster Export File format."),
+           SourceEncoding::Ibm437})
 {
 }
 

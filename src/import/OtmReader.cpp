@@ -11,6 +11,7 @@
 #include "store/SqliteConnection.h"
 #include "store/foreign/SourceDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -70,7 +71,7 @@ bool OtmReader::read()
     // The last rows are committed first: a failed commit is no success.
     if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
-    showMessage(QStringLiteral("Import completed successfully."));
+    showMessage(QCoreApplication::translate("OtmReader", "Import completed successfully."));
     closeSource();
     return true;
 }
@@ -82,8 +83,9 @@ bool OtmReader::isCookworksFile()
         return false;
     for (const char* table : {"COOKBOOK", "Recipe", "INGREDNT", "QUANTITY", "MISC"}) {
         if (!tables.contains(QLatin1String(table), Qt::CaseInsensitive)) {
-            refuse(QStringLiteral("%1 is not a Cookworks / On the Menu file: it has no table "
-                                  "'%2'.")
+            refuse(QCoreApplication::translate(
+                       "OtmReader", "%1 is not a Cookworks / On the Menu file: it has no table "
+                                    "'%2'.")
                        .arg(QDir::toNativeSeparators(sourcePath()), QLatin1String(table)));
             return false;
         }

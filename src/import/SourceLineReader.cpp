@@ -6,6 +6,7 @@
 #include "frame/QuelboError.h"
 #include "import/SourceFileScan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -40,7 +41,8 @@ void SourceLineReader::open(const QString& path, SourceEncoding requested,
     decoder_ = decoderFor(encoding_);
     if (!decoder_.isValid())
         throw QuelboError(ErrorNumbers::Unexpected,
-                          QStringLiteral("The character set %1 is not available.")
+                          QCoreApplication::translate("SourceLineReader",
+                                                      "The character set %1 is not available.")
                               .arg(SourceEncodings::name(encoding_)));
     lineEnd_ = scan.hasCarriageReturn ? '\r' : '\n';
     fileSize_ = scan.fileSize;

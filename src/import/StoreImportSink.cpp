@@ -9,6 +9,7 @@
 #include "store/Recordset.h"
 #include "store/SqliteConnection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 StoreImportSink::StoreImportSink(Database* database, qint64 rowsPerCommit, qint64 largestBatch)
@@ -30,8 +31,9 @@ StoreImportSink::~StoreImportSink()
 void StoreImportSink::open()
 {
     if (!database_ || !database_->isOpen())
-        throw QuelboError(ErrorNumbers::ObjectClosed,
-                          QStringLiteral("No cookbook is open to import into."));
+        throw QuelboError(
+            ErrorNumbers::ObjectClosed,
+            QCoreApplication::translate("StoreImportSink", "No cookbook is open to import into."));
     if (batch_ || stopped_)
         return;
     try {
@@ -54,8 +56,10 @@ void StoreImportSink::open()
 void StoreImportSink::requireOpen()
 {
     if (stopped_)
-        throw QuelboError(ErrorNumbers::StoreFailure,
-                          QStringLiteral("The import has stopped: nothing more is stored."));
+        throw QuelboError(
+            ErrorNumbers::StoreFailure,
+            QCoreApplication::translate("StoreImportSink",
+                                        "The import has stopped: nothing more is stored."));
     // A failed first step is tried again at each recipe, and reported again.
     if (!batch_)
         open();
@@ -146,8 +150,9 @@ void StoreImportSink::storeRow(const QVariant& name, const QVariant& source,
     // needs its title all the same.
     if (name.isNull())
         throw QuelboError(ErrorNumbers::ZeroLengthString,
-                          QStringLiteral("The recipe has no title (its title is Null) and "
-                                         "cannot be stored."));
+                          QCoreApplication::translate(
+                              "StoreImportSink", "The recipe has no title (its title is Null) and "
+                                                 "cannot be stored."));
     committing([&] {
         // A row refused half-way stays pending until addNew drops it here.
         recipes_->addNew();
@@ -224,12 +229,13 @@ void StoreImportSink::stop(const QuelboError& cause)
         lookup_->forget();
     recipesAdded_ = committedRecipes_;
     chaptersAdded_ = committedChapters_;
-    throw QuelboError(
-        cause.number(),
-        QStringLiteral("%1 The import has stopped; %3 of its recipes are stored in %2, the "
-                       "rest were not stored.")
-            .arg(cause.description(), QDir::toNativeSeparators(database_->name()))
-            .arg(committedRecipes_));
+    throw QuelboError(cause.number(),
+                      QCoreApplication::translate(
+                          "StoreImportSink",
+                          "%1 The import has stopped; %3 of its recipes are stored in %2, the "
+                          "rest were not stored.")
+                          .arg(cause.description(), QDir::toNativeSeparators(database_->name()))
+                          .arg(committedRecipes_));
 }
 
 void StoreImportSink::beforeQuestion()

@@ -9,6 +9,7 @@
 #include "import/ProgressSink.h"
 #include "store/AppContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -79,7 +80,7 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
     // The last rows are committed first: a failed commit is no success.
     if (!step([&] { sink_.beforeQuestion(); }))
         return end(ImportResult::Stopped);
-    showMessage(QStringLiteral("Import completed successfully."));
+    showMessage(QCoreApplication::translate("TextRecipeReader", "Import completed successfully."));
     return end(ImportResult::Completed);
 }
 
@@ -90,7 +91,8 @@ bool TextRecipeReader::step(const std::function<void()>& action)
         const auto place = [this](const QString& description) {
             QString where = QDir::toNativeSeparators(sourcePath_);
             if (lines_.lineNumber() > 0)
-                where += QStringLiteral(", line %1").arg(lines_.lineNumber());
+                where += QCoreApplication::translate("TextRecipeReader", ", line %1")
+                             .arg(lines_.lineNumber());
             return QStringLiteral("%1 (%2)").arg(description, where);
         };
         try {
@@ -152,14 +154,18 @@ bool TextRecipeReader::readBody(const std::function<bool(const QString&)>& isEnd
         return true;
     refused_ = true;
     return step([&] {
-        const QString limit = largestBody_ >= (1 << 20)
-                                  ? QStringLiteral("%1 MB").arg(largestBody_ >> 20)
-                                  : QStringLiteral("%1 characters").arg(largestBody_);
-        throw QuelboError(ErrorNumbers::RecipeTooLarge,
-                          QStringLiteral("The recipe body that begins at line %1 is larger than %2 "
-                                         "and was not stored; its end line may be missing.")
-                              .arg(firstLine)
-                              .arg(limit));
+        const QString limit =
+            largestBody_ >= (1 << 20)
+                ? QCoreApplication::translate("TextRecipeReader", "%1 MB").arg(largestBody_ >> 20)
+                : QCoreApplication::translate("TextRecipeReader", "%1 characters")
+                      .arg(largestBody_);
+        throw QuelboError(
+            ErrorNumbers::RecipeTooLarge,
+            QCoreApplication::translate("TextRecipeReader",
+                                        "The recipe body that begins at line %1 is larger than %2 "
+                                        "and was not stored; its end line may be missing.")
+                .arg(firstLine)
+                .arg(limit));
     });
 }
 

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("WebPageReader", text, comment, n);
-}
-
 constexpr qsizetype BlockSize = 1 << 16;
 
 // The decoder a page's bytes need; an invalid decoder means "UTF-8 as it is".

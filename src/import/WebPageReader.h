@@ -4,6 +4,7 @@
 #include "import/ImportResult.h"
 #include "import/WebRecipe.h"
 #include "import/WebRecipeRecord.h"
+#include <QCoreApplication>
 
 #include <QByteArray>
 #include <QDate>
@@ -41,6 +42,8 @@ struct WebPageSource {
 // A page without recipe data gets one message and stores nothing; several
 // pages end with one summary instead of a message each.
 class WebPageReader {
+    Q_DECLARE_TR_FUNCTIONS(WebPageReader)
+
 public:
     WebPageReader(AppContext& context, ImportSink& sink, ProgressSink& progress);
     ~WebPageReader();

@@ -8,11 +8,6 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WebRecipeRecord", text);
-}
-
 // The yield text that tells most and fits: one with a number and words
 // ("4 servings") before a bare number, the longest of those.
 QString servings(const QStringList& yields)
@@ -66,7 +61,7 @@ QString times(const WebRecipe& web)
     for (const auto& part : all) {
         const QString time = WebRecipeRecord::duration(part.time);
         if (!time.isEmpty())
-            parts.append(tr(part.label).arg(time));
+            parts.append(QCoreApplication::translate("WebRecipeRecord", part.label).arg(time));
     }
     if (!parts.isEmpty() && !parts.first().at(0).isUpper())
         parts.first()[0] = parts.first().at(0).toUpper();
@@ -82,9 +77,11 @@ QString notes(const WebRecipe& web, const WebPageFacts& page)
     if (const QString time = times(web); !time.isEmpty())
         facts.append(time);
     if (!web.cuisines.isEmpty())
-        facts.append(tr("Cuisine: %1").arg(web.cuisines.join(QLatin1String(", "))));
+        facts.append(QCoreApplication::translate("WebRecipeRecord", "Cuisine: %1")
+                         .arg(web.cuisines.join(QLatin1String(", "))));
     if (!web.keywords.isEmpty())
-        facts.append(tr("Keywords: %1").arg(web.keywords.join(QLatin1String(", "))));
+        facts.append(QCoreApplication::translate("WebRecipeRecord", "Keywords: %1")
+                         .arg(web.keywords.join(QLatin1String(", "))));
     if (!facts.isEmpty())
         blocks.append(facts.join(LineBreak));
     QString address = page.canonical;
@@ -158,11 +155,11 @@ QString WebRecipeRecord::duration(const QString& text)
     const qint64 rest = total % 60;
     QStringList parts;
     if (days > 0)
-        parts.append(tr("%1 d").arg(days));
+        parts.append(QCoreApplication::translate("WebRecipeRecord", "%1 d").arg(days));
     if (hours > 0)
-        parts.append(tr("%1 h").arg(hours));
+        parts.append(QCoreApplication::translate("WebRecipeRecord", "%1 h").arg(hours));
     if (rest > 0)
-        parts.append(tr("%1 min").arg(rest));
+        parts.append(QCoreApplication::translate("WebRecipeRecord", "%1 min").arg(rest));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -177,7 +174,7 @@ WebRecipeRecord WebRecipeRecord::of(const WebRecipe& web, const WebPageFacts& pa
     ImportedRecipe& r = record.recipe;
     QString name = web.name.isEmpty() ? page.title : web.name;
     if (name.isEmpty())
-        name = tr("Recipe");
+        name = QCoreApplication::translate("WebRecipeRecord", "Recipe");
     r.RecipeName = fit(name, NameSize);
     r.Recipe = body(web);
     r.Servings = fit(servings(web.yields), ServingsSize);

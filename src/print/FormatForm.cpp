@@ -18,37 +18,35 @@ using DesignedControls::place;
 FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormatForm"));
-    setWindowTitle(QStringLiteral("Format"));
+    setWindowTitle(tr("Format"));
     setModal(true);
     setFixedSize(Twips::toPixels(6120), Twips::toPixels(3480));
 
-    auto* margins = place<QGroupBox>(this, QStringLiteral("MarginsFrame"),
-                                     QStringLiteral("Margins:"), {120, 120, 3600, 1560});
+    auto* margins = place<QGroupBox>(this, QStringLiteral("MarginsFrame"), tr("Margins:"),
+                                     {120, 120, 3600, 1560});
     const auto box = [&](QWidget* parent, const char* name, const QString& caption, int left,
                          int top, int labelWidth) {
         place<QLabel>(parent, QLatin1String(name) + QStringLiteral("Label"), caption,
                       {left, top + 30, labelWidth, 285});
         return place<QLineEdit>(parent, QLatin1String(name), {left + labelWidth, top, 960, 315});
     };
-    LeftText = box(margins, "LeftText", QStringLiteral("Left"), 120, 360, 720);
-    RightText = box(margins, "RightText", QStringLiteral("Right"), 1920, 360, 720);
-    TopText = box(margins, "TopText", QStringLiteral("Top"), 120, 960, 720);
-    BottomText = box(margins, "BottomText", QStringLiteral("Bottom"), 1920, 960, 720);
+    LeftText = box(margins, "LeftText", tr("Left"), 120, 360, 720);
+    RightText = box(margins, "RightText", tr("Right"), 1920, 360, 720);
+    TopText = box(margins, "TopText", tr("Top"), 120, 960, 720);
+    BottomText = box(margins, "BottomText", tr("Bottom"), 1920, 960, 720);
 
     auto* layout =
         place<QGroupBox>(this, QStringLiteral("FormatFrame"), QString(), {120, 1800, 4320, 1440});
-    ColumnsText =
-        box(layout, "ColumnsText", QStringLiteral("Number of columns per page:"), 120, 240, 3000);
+    ColumnsText = box(layout, "ColumnsText", tr("Number of columns per page:"), 120, 240, 3000);
     ColumnsText->setText(QStringLiteral("2"));
-    LineSpacingText =
-        box(layout, "LineSpacingText", QStringLiteral("Line spacing:"), 120, 840, 3000);
+    LineSpacingText = box(layout, "LineSpacingText", tr("Line spacing:"), 120, 840, 3000);
     LineSpacingText->setText(QStringLiteral("100"));
 
-    Command1 = place<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                                  {4680, 240, 1215, 375});
+    Command1 =
+        place<QPushButton>(this, QStringLiteral("Command1"), tr("OK"), {4680, 240, 1215, 375});
     Command1->setDefault(true);
-    Command2 = place<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                  {4680, 720, 1215, 375});
+    Command2 =
+        place<QPushButton>(this, QStringLiteral("Command2"), tr("Cancel"), {4680, 720, 1215, 375});
     connect(Command1, &QPushButton::clicked, this, &FormatForm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &FormatForm::Command2_Click);
     connect(this, &QDialog::rejected, this, [this] { hide(); });

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString LineBreak = RecipeText::LineBreak;
@@ -117,16 +119,17 @@ void PageLayout::onOrientationRefresh()
 QString PageLayout::recipeText(const Recordset& row, const PrintChoices& choices)
 {
     const auto field = [&](const char* name) { return row.field(QLatin1String(name)); };
+    const RecipeText::Headings heading = RecipeText::headings();
     QString text;
     if (choices.SourceCheck) {
         const QVariant source = field("Source");
         if (present(source))
-            text = QStringLiteral("Source: ") + source.toString();
+            text = heading.source + source.toString();
     }
     if (choices.ServingsCheck) {
         const QVariant servings = field("Servings");
         if (present(servings))
-            text += LineBreak + QStringLiteral("Servings: ") + servings.toString();
+            text += LineBreak + heading.servings + servings.toString();
     }
     if (choices.RecipeCheck) {
         // A blank line parts the source and servings from the body.
@@ -137,13 +140,12 @@ QString PageLayout::recipeText(const Recordset& row, const PrintChoices& choices
     if (choices.NotesCheck) {
         const QVariant notes = field("Notes");
         if (present(notes) && notes.toString() != LineBreak)
-            text += LineBreak + QStringLiteral("Notes: ") + notes.toString();
+            text += LineBreak + heading.notes + notes.toString();
     }
     if (choices.DateCheck) {
         const QVariant date = field("DateModified");
         if (!date.isNull())
-            text +=
-                LineBreak + QStringLiteral("Last Modified: ") + DateInput::shortText(date.toDate());
+            text += LineBreak + heading.lastModified + DateInput::shortText(date.toDate());
     }
     return text;
 }
@@ -225,7 +227,8 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
                 }))
                 return;
             if (!step([&] {
-                    const QString pageNumber = QStringLiteral("|Page %d");
+                    const QString pageNumber =
+                        u'|' + QCoreApplication::translate("PageLayout", "Page %d");
                     engine_.PageFooterText =
                         choices.ChapterCheck
                             ? (choices.PageNumCheck ? chapterName + pageNumber : chapterName)

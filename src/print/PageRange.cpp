@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace {
 
 std::optional<double> number(const QString& text)
@@ -41,9 +43,10 @@ void PageRange::correct(qint64 pageCount)
     if (const auto wanted = number(copies); !wanted || *wanted < 1)
         copies = QStringLiteral("1");
     if (*number(copies) > 32767)
-        throw QuelboError(
-            ErrorNumbers::Overflow,
-            QStringLiteral("Overflow: %1 copies are more than can be printed.").arg(copies));
+        throw QuelboError(ErrorNumbers::Overflow,
+                          QCoreApplication::translate(
+                              "PageRange", "Overflow: %1 copies are more than can be printed.")
+                              .arg(copies));
 }
 
 qint64 PageRange::first() const

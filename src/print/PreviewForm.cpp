@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QWindow>
@@ -70,8 +71,10 @@ public:
     {
         if (!pacer_.due())
             return;
-        window_.setWindowTitle(QStringLiteral("Processing recipe ") + QString::number(number) +
-                               QStringLiteral(" of ") + QString::number(count));
+        window_.setWindowTitle(
+            QCoreApplication::translate("PreviewForm", "Processing recipe %1 of %2")
+                .arg(number)
+                .arg(count));
         EventPacer::runEvents();
     }
     bool stopped() const override { return stop_; }
@@ -91,7 +94,7 @@ PreviewForm::PreviewForm(AppContext& context, ProgramPrinter& printer, PrintOpti
       layout_(std::make_unique<PageLayout>(context, engine_, *progress_))
 {
     setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     createControls();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         if (window && window != windowHandle())
@@ -105,20 +108,20 @@ PreviewForm::~PreviewForm() = default;
 void PreviewForm::createControls()
 {
     const auto button = [&](const char* name, const char* caption, int top, int width) {
-        auto* made = place<QPushButton>(this, QLatin1String(name), QLatin1String(caption),
-                                        {120, top, width, 375});
+        auto* made =
+            place<QPushButton>(this, QLatin1String(name), tr(caption), {120, top, width, 375});
         made->setAutoDefault(false);
         return made;
     };
-    ZoomInCommand = button("ZoomInCommand", "ZoomIn", 60, 1200);
-    ZoomOutCommand = button("ZoomOutCommand", "Zoom Out", 540, 1200);
-    PreviousPageCommand = button("PreviousPageCommand", "Previous Page", 1200, 1200);
-    NextPageCommand = button("NextPageCommand", "Next Page", 1680, 1200);
-    Command1 = button("Command1", "Format", 2880, 1215);
-    PrintCommand = button("PrintCommand", "Print", 3480, 1200);
-    HelpCommand = button("HelpCommand", "Help", 4140, 1215);
-    Command2 = button("Command2", "Close", 4800, 1215);
-    SavePdfCommand = button("SavePdfCommand", "Save as PDF", 5460, 1215);
+    ZoomInCommand = button("ZoomInCommand", QT_TR_NOOP("ZoomIn"), 60, 1200);
+    ZoomOutCommand = button("ZoomOutCommand", QT_TR_NOOP("Zoom Out"), 540, 1200);
+    PreviousPageCommand = button("PreviousPageCommand", QT_TR_NOOP("Previous Page"), 1200, 1200);
+    NextPageCommand = button("NextPageCommand", QT_TR_NOOP("Next Page"), 1680, 1200);
+    Command1 = button("Command1", QT_TR_NOOP("Format"), 2880, 1215);
+    PrintCommand = button("PrintCommand", QT_TR_NOOP("Print"), 3480, 1200);
+    HelpCommand = button("HelpCommand", QT_TR_NOOP("Help"), 4140, 1215);
+    Command2 = button("Command2", QT_TR_NOOP("Close"), 4800, 1215);
+    SavePdfCommand = button("SavePdfCommand", QT_TR_NOOP("Save as PDF"), 5460, 1215);
     // A caption wider than its designed button on this screen's font widens
     // the column of buttons, and the preview area moves right by as much.
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
@@ -357,8 +360,7 @@ void PreviewForm::updatePageButtons()
     const qint64 count = engine_.DocumentPageCount();
     NextPageCommand->setEnabled(shown < count);
     PreviousPageCommand->setEnabled(shown >= 2);
-    setWindowTitle(QStringLiteral("Print PreviewForm: Page ") + QString::number(shown) +
-                   QStringLiteral(" of ") + QString::number(count));
+    setWindowTitle(tr("Print PreviewForm: Page %1 of %2").arg(shown).arg(count));
     vsPrinter->refresh();
 }
 
@@ -455,8 +457,7 @@ void PreviewForm::SavePdfCommand_Click()
                 Guard::ReportAndContinue);
     guard.quietly(ErrorNumbers::DialogCancelled, Guard::Leave);
     std::unique_ptr<PrintTarget> target;
-    const bool opened =
-        guard.run([&] { target = printer_.openPdfTarget(QStringLiteral("Save as PDF")); });
+    const bool opened = guard.run([&] { target = printer_.openPdfTarget(tr("Save as PDF")); });
     raise();
     activateWindow();
     if (!opened)

@@ -19,27 +19,27 @@ PrintOptions::PrintOptions(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("PrintOptions"));
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     setModal(true);
     setFixedSize(Twips::toPixels(5160), Twips::toPixels(2040));
 
-    AllOption = place<QRadioButton>(this, QStringLiteral("AllOption"),
-                                    QStringLiteral("Print all pages"), {240, 240, 2400, 300});
+    AllOption = place<QRadioButton>(this, QStringLiteral("AllOption"), tr("Print all pages"),
+                                    {240, 240, 2400, 300});
     AllOption->setChecked(true);
-    SomeOption = place<QRadioButton>(this, QStringLiteral("SomeOption"),
-                                     QStringLiteral("Print pages"), {240, 660, 1320, 300});
+    SomeOption = place<QRadioButton>(this, QStringLiteral("SomeOption"), tr("Print pages"),
+                                     {240, 660, 1320, 300});
     FirstPage = place<QLineEdit>(this, QStringLiteral("FirstPage"), {1620, 630, 720, 315});
-    place<QLabel>(this, QStringLiteral("ToLabel"), QStringLiteral("to"), {2460, 660, 300, 285});
+    place<QLabel>(this, QStringLiteral("ToLabel"), tr("to"), {2460, 660, 300, 285});
     LastPage = place<QLineEdit>(this, QStringLiteral("LastPage"), {2820, 630, 720, 315});
-    place<QLabel>(this, QStringLiteral("CopiesLabel"), QStringLiteral("Number of copies:"),
+    place<QLabel>(this, QStringLiteral("CopiesLabel"), tr("Number of copies:"),
                   {240, 1260, 1800, 285});
     NumCopies = place<QLineEdit>(this, QStringLiteral("NumCopies"), {2100, 1230, 720, 315});
     NumCopies->setText(QStringLiteral("1"));
-    OKCommand = place<QPushButton>(this, QStringLiteral("OKCommand"), QStringLiteral("OK"),
-                                   {3780, 240, 1215, 375});
+    OKCommand =
+        place<QPushButton>(this, QStringLiteral("OKCommand"), tr("OK"), {3780, 240, 1215, 375});
     OKCommand->setDefault(true);
-    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"),
-                                       QStringLiteral("Cancel"), {3780, 720, 1215, 375});
+    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"), tr("Cancel"),
+                                       {3780, 720, 1215, 375});
 
     for (QLineEdit* page : {FirstPage, LastPage})
         connect(page, &QLineEdit::textChanged, this, [this] { SomeOption->setChecked(true); });

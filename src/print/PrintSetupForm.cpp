@@ -35,7 +35,7 @@ PrintSetupForm::PrintSetupForm(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Dialog), context_(context)
 {
     setObjectName(QStringLiteral("PrintSetupForm"));
-    setWindowTitle(QStringLiteral("Print "));
+    setWindowTitle(tr("Print "));
     // Closing by the window frame destroys the dialog; Close only hides it.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(9240), Twips::toPixels(5880));
@@ -50,18 +50,17 @@ PrintSetupForm::PrintSetupForm(AppContext& context, QWidget* parent)
 
 void PrintSetupForm::createControls()
 {
-    auto* options = place<QGroupBox>(this, QStringLiteral("OptionsFrame"),
-                                     QStringLiteral("Options"), {120, 120, 4200, 2160});
+    auto* options = place<QGroupBox>(this, QStringLiteral("OptionsFrame"), tr("Options"),
+                                     {120, 120, 4200, 2160});
     KeepTogetherCheck =
         place<QCheckBox>(options, QStringLiteral("KeepTogetherCheck"),
-                         QStringLiteral("Keep recipes together on page"), {120, 300, 3960, 300});
+                         tr("Keep recipes together on page"), {120, 300, 3960, 300});
     PageNumCheck = place<QCheckBox>(options, QStringLiteral("PageNumCheck"),
-                                    QStringLiteral("Print page numbers "), {120, 660, 3960, 300});
-    ChapterCheck =
-        place<QCheckBox>(options, QStringLiteral("ChapterCheck"),
-                         QStringLiteral("Print chapter name on each page"), {120, 1020, 3960, 300});
-    IndexCheck = place<QCheckBox>(options, QStringLiteral("IndexCheck"),
-                                  QStringLiteral("Print to index card"), {120, 1380, 3960, 300});
+                                    tr("Print page numbers "), {120, 660, 3960, 300});
+    ChapterCheck = place<QCheckBox>(options, QStringLiteral("ChapterCheck"),
+                                    tr("Print chapter name on each page"), {120, 1020, 3960, 300});
+    IndexCheck = place<QCheckBox>(options, QStringLiteral("IndexCheck"), tr("Print to index card"),
+                                  {120, 1380, 3960, 300});
     SmallIndexOption = place<QRadioButton>(options, QStringLiteral("SmallIndexOption"),
                                            QStringLiteral("3 x 5"), {360, 1740, 1100, 300});
     LargeIndexOption = place<QRadioButton>(options, QStringLiteral("LargeIndexOption"),
@@ -80,57 +79,58 @@ void PrintSetupForm::createControls()
           static_cast<QWidget*>(LargeIndexOption)})
         card->setEnabled(false);
 
-    auto* fields = place<QGroupBox>(this, QStringLiteral("FieldsFrame"), QStringLiteral("Fields"),
+    auto* fields = place<QGroupBox>(this, QStringLiteral("FieldsFrame"), tr("Fields"),
                                     {120, 2400, 4200, 1800});
-    FieldsLabel =
-        place<QLabel>(fields, QStringLiteral("FieldsLabel"),
-                      QStringLiteral("Select fields for printing:"), {120, 300, 3960, 300});
-    TitleCheck = place<QCheckBox>(fields, QStringLiteral("TitleCheck"),
-                                  QStringLiteral("Recipe Name"), {120, 660, 1900, 300});
-    RecipeCheck = place<QCheckBox>(fields, QStringLiteral("RecipeCheck"), QStringLiteral("Recipe "),
+    FieldsLabel = place<QLabel>(fields, QStringLiteral("FieldsLabel"),
+                                tr("Select fields for printing:"), {120, 300, 3960, 300});
+    TitleCheck = place<QCheckBox>(fields, QStringLiteral("TitleCheck"), tr("Recipe Name"),
+                                  {120, 660, 1900, 300});
+    RecipeCheck = place<QCheckBox>(fields, QStringLiteral("RecipeCheck"), tr("Recipe "),
                                    {120, 1020, 1900, 300});
-    SourceCheck = place<QCheckBox>(fields, QStringLiteral("SourceCheck"), QStringLiteral("Source"),
+    SourceCheck = place<QCheckBox>(fields, QStringLiteral("SourceCheck"), tr("Source"),
                                    {120, 1380, 1900, 300});
-    ServingsCheck = place<QCheckBox>(fields, QStringLiteral("ServingsCheck"),
-                                     QStringLiteral("Servings"), {2100, 660, 2000, 300});
-    NotesCheck = place<QCheckBox>(fields, QStringLiteral("NotesCheck"), QStringLiteral("Notes"),
+    ServingsCheck = place<QCheckBox>(fields, QStringLiteral("ServingsCheck"), tr("Servings"),
+                                     {2100, 660, 2000, 300});
+    NotesCheck = place<QCheckBox>(fields, QStringLiteral("NotesCheck"), tr("Notes"),
                                   {2100, 1020, 2000, 300});
-    DateCheck = place<QCheckBox>(fields, QStringLiteral("DateCheck"),
-                                 QStringLiteral("Last Modified Date"), {2100, 1380, 2000, 300});
+    DateCheck = place<QCheckBox>(fields, QStringLiteral("DateCheck"), tr("Last Modified Date"),
+                                 {2100, 1380, 2000, 300});
     for (QCheckBox* box : {TitleCheck, RecipeCheck, SourceCheck, ServingsCheck, NotesCheck})
         box->setChecked(true);
 
-    auto* fonts = place<QGroupBox>(this, QStringLiteral("FontsFrame"), QStringLiteral("Fonts"),
-                                   {4440, 120, 3000, 4080});
+    auto* fonts =
+        place<QGroupBox>(this, QStringLiteral("FontsFrame"), tr("Fonts"), {4440, 120, 3000, 4080});
     const auto picture = [&](const char* name, int top) {
         auto* box = place<QFrame>(fonts, QLatin1String(name), {120, top, 2760, 1200});
         box->setFrameShape(QFrame::Box);
+        // A sample on the background of a text box, in its ink: white and
+        // black on a light desktop, readable on a dark one too.
         box->setAutoFillBackground(true);
-        QPalette white = box->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        box->setPalette(white);
+        box->setBackgroundRole(QPalette::Base);
+        box->setForegroundRole(QPalette::Text);
         return box;
     };
     TitleFontPicture = picture("TitleFontPicture", 300);
     TitleFontLabel = place<QLabel>(TitleFontPicture, QStringLiteral("TitleFontLabel"),
-                                   QStringLiteral("Title Font"), {0, 0, 0, 0});
+                                   tr("Title Font"), {0, 0, 0, 0});
     TitleFontCommand = place<QPushButton>(fonts, QStringLiteral("TitleFontCommand"),
-                                          QStringLiteral("Change Font"), {720, 1560, 1560, 375});
+                                          tr("Change Font"), {720, 1560, 1560, 375});
     RecipeFontPicture = picture("RecipeFontPicture", 2100);
     RecipeFontLabel = place<QLabel>(RecipeFontPicture, QStringLiteral("RecipeFontLabel"),
-                                    QStringLiteral("Recipe Font"), {0, 0, 0, 0});
+                                    tr("Recipe Font"), {0, 0, 0, 0});
     RecipeFontCommand = place<QPushButton>(fonts, QStringLiteral("RecipeFontCommand"),
-                                           QStringLiteral("Change Font"), {720, 3360, 1560, 375});
+                                           tr("Change Font"), {720, 3360, 1560, 375});
+    for (QLabel* sample : {TitleFontLabel, RecipeFontLabel})
+        sample->setForegroundRole(QPalette::Text);
 
-    PreviewCommand = place<QPushButton>(this, QStringLiteral("PreviewCommand"),
-                                        QStringLiteral("Print Preview"), {7620, 240, 1500, 375});
-    PrintCommand = place<QPushButton>(this, QStringLiteral("PrintCommand"),
-                                      QStringLiteral("Quick Print"), {7620, 720, 1500, 375});
-    PrintSetupCommand =
-        place<QPushButton>(this, QStringLiteral("PrintSetupCommand"),
-                           QStringLiteral("Printer Setup"), {7620, 1200, 1500, 375});
-    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"),
-                                       QStringLiteral("Close"), {7620, 1680, 1500, 375});
+    PreviewCommand = place<QPushButton>(this, QStringLiteral("PreviewCommand"), tr("Print Preview"),
+                                        {7620, 240, 1500, 375});
+    PrintCommand = place<QPushButton>(this, QStringLiteral("PrintCommand"), tr("Quick Print"),
+                                      {7620, 720, 1500, 375});
+    PrintSetupCommand = place<QPushButton>(this, QStringLiteral("PrintSetupCommand"),
+                                           tr("Printer Setup"), {7620, 1200, 1500, 375});
+    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"), tr("Close"),
+                                       {7620, 1680, 1500, 375});
 
     connect(PreviewCommand, &QPushButton::clicked, this, &PrintSetupForm::PreviewCommand_Click);
     connect(PrintCommand, &QPushButton::clicked, this, &PrintSetupForm::PrintCommand_Click);

@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer) {}
@@ -21,12 +22,16 @@ QPainter& PrinterTarget::beginPage(const QSizeF& pageTwips)
         // Our margins are the layout's: draw from the paper's corner.
         printer_.setFullPage(true);
         if (!painter_.begin(&printer_))
-            throw QuelboError(ErrorNumbers::DeviceIo,
-                              QStringLiteral("Device I/O error: the printer \"%1\" cannot print.")
-                                  .arg(printer_.printerName()));
+            throw QuelboError(
+                ErrorNumbers::DeviceIo,
+                QCoreApplication::translate("PrinterTarget",
+                                            "Device I/O error: the printer \"%1\" cannot print.")
+                    .arg(printer_.printerName()));
     } else if (!printer_.newPage()) {
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error: the printer refused a new page."));
+        throw QuelboError(
+            ErrorNumbers::DeviceIo,
+            QCoreApplication::translate("PrinterTarget",
+                                        "Device I/O error: the printer refused a new page."));
     }
     painter_.resetTransform();
     painter_.scale(printer_.resolution() / 1440.0, printer_.resolution() / 1440.0);
@@ -41,6 +46,8 @@ void PrinterTarget::endRange()
 void PrinterTarget::endJob()
 {
     if (painter_.isActive() && !painter_.end())
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error: the printer did not take the pages."));
+        throw QuelboError(
+            ErrorNumbers::DeviceIo,
+            QCoreApplication::translate("PrinterTarget",
+                                        "Device I/O error: the printer did not take the pages."));
 }

@@ -12,6 +12,7 @@
 #include "store/AppContext.h"
 #include "store/CookbookOverwrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -55,7 +56,8 @@ std::unique_ptr<PrintTarget> ProgramPrinter::openPrintTarget()
     if (chosen.outputFormat() == QPrinter::PdfFormat && !chosen.outputFileName().isEmpty())
         return pdfTarget(chosen.outputFileName());
     // Without a printer the platform would print to nothing.
-    return openPdfTarget(QStringLiteral("No printer is installed: save the pages as a PDF file"));
+    return openPdfTarget(QCoreApplication::translate(
+        "ProgramPrinter", "No printer is installed: save the pages as a PDF file"));
 }
 
 void ProgramPrinter::tellWherePagesWent(const PrintTarget& target)
@@ -63,9 +65,11 @@ void ProgramPrinter::tellWherePagesWent(const PrintTarget& target)
     // The printer set-up named the file long before: the user is told.
     const QString file = target.completedFile();
     if (!file.isEmpty() && file == printer().outputFileName())
-        context_.prompts.messageBox(QStringLiteral("The pages were saved in the PDF file ") +
-                                        QDir::toNativeSeparators(file) + u'.',
-                                    Prompts::OkOnly, Prompts::applicationTitle());
+        context_.prompts.messageBox(
+            QCoreApplication::translate("ProgramPrinter",
+                                        "The pages were saved in the PDF file %1.")
+                .arg(QDir::toNativeSeparators(file)),
+            Prompts::OkOnly, Prompts::applicationTitle());
 }
 
 std::unique_ptr<PrintTarget> ProgramPrinter::openPdfTarget(const QString& title)
@@ -74,8 +78,9 @@ std::unique_ptr<PrintTarget> ProgramPrinter::openPdfTarget(const QString& title)
     QString start = QStringLiteral("Recipes.pdf");
     for (;;) {
         int filterIndex = 1;
-        QString name = context_.prompts.saveFile(QStringLiteral("PDF Files (*.pdf)|*.pdf"),
-                                                 filterIndex, start, title);
+        QString name = context_.prompts.saveFile(
+            QCoreApplication::translate("ProgramPrinter", "PDF Files (*.pdf)|*.pdf"), filterIndex,
+            start, title);
         if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             name += QStringLiteral(".pdf");
         if (mayWritePdf(name))

@@ -4,25 +4,34 @@
 #include "frame/Prompts.h"
 #include "print/engine/PrintEngine.h"
 
+#include <QCoreApplication>
+
 namespace TwoSidedCards {
 
 QString prompt(qint64 side, qint64 sides, const QString& sizeWord)
 {
     const qint64 card = (side + 1) / 2;
-    const QString face = side % 2 == 1 ? QStringLiteral("front") : QStringLiteral("back");
-    return QStringLiteral("When the printer is ready to print side ") + QString::number(side) +
-           QStringLiteral(" of ") + QString::number(sides) + QStringLiteral(", feed the ") +
-           sizeWord + QStringLiteral(" index card number ") + QString::number(card) +
-           QStringLiteral(" into your printer and select OK. Put the card in the printer so the ") +
-           face +
-           QStringLiteral(" side will be printed on. The narrow side of the card should be fed "
-                          "into the printer.");
+    const QString text =
+        side % 2 == 1
+            ? QCoreApplication::translate(
+                  "TwoSidedCards",
+                  "When the printer is ready to print side %1 of %2, feed the %3 index card "
+                  "number %4 into your printer and select OK. Put the card in the printer so the "
+                  "front side will be printed on. The narrow side of the card should be fed into "
+                  "the printer.")
+            : QCoreApplication::translate(
+                  "TwoSidedCards",
+                  "When the printer is ready to print side %1 of %2, feed the %3 index card "
+                  "number %4 into your printer and select OK. Put the card in the printer so the "
+                  "back side will be printed on. The narrow side of the card should be fed into "
+                  "the printer.");
+    return text.arg(QString::number(side), QString::number(sides), sizeWord, QString::number(card));
 }
 
 QString cancelled(qint64 side)
 {
-    return QStringLiteral("Side ") + QString::number(side) +
-           QStringLiteral(" print cancelled by operator.");
+    return QCoreApplication::translate("TwoSidedCards", "Side %1 print cancelled by operator.")
+        .arg(side);
 }
 
 void print(PrintEngine& engine, Prompts& prompts, const QString& sizeWord)

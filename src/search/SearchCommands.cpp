@@ -72,8 +72,8 @@ void SearchCommands::endSearch()
 void SearchCommands::showView(Guard& guard, bool searchResults)
 {
     guard.run([&] {
-        controls_.chapterLabel->setText(searchResults ? QStringLiteral("Viewing search results")
-                                                      : QStringLiteral("Chapter"));
+        controls_.chapterLabel->setText(searchResults ? tr("Viewing search results")
+                                                      : tr("Chapter"));
         controls_.chapterLabel->adjustSize();
     });
     guard.run([&] { controls_.chapterCombo->setHidden(searchResults); });

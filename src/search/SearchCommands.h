@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 class AppContext;
 class Guard;
 class QAction;
@@ -16,6 +18,8 @@ struct RecipeControls;
 // dialog, View Search Results and Return to Cookbook View switch the main
 // window between the search-results view and the chapter view.
 class SearchCommands {
+    Q_DECLARE_TR_FUNCTIONS(SearchCommands)
+
 public:
     // The items that act on the search results, enabled by the first search.
     struct ResultsItems {

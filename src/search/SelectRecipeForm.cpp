@@ -10,6 +10,7 @@
 #include "store/Database.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,76 +24,72 @@ namespace {
 using DesignedControls::place;
 constexpr int IdRole = Qt::UserRole;
 
-const QString KeywordCaptions[] = {
-    QStringLiteral("Select recipes with these keywords in the recipe body"),
-    QStringLiteral("Select recipes with these keywords in the title"),
-    QStringLiteral("Select recipes with these keywords in the source"),
-    QStringLiteral("Select recipes with these keywords in the notes")};
+const char* const KeywordCaptions[] = {
+    QT_TRANSLATE_NOOP("SelectRecipeForm", "Select recipes with these keywords in the recipe body"),
+    QT_TRANSLATE_NOOP("SelectRecipeForm", "Select recipes with these keywords in the title"),
+    QT_TRANSLATE_NOOP("SelectRecipeForm", "Select recipes with these keywords in the source"),
+    QT_TRANSLATE_NOOP("SelectRecipeForm", "Select recipes with these keywords in the notes")};
 } // namespace
 
 SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("SelectRecipeForm"));
-    setWindowTitle(QStringLiteral("Select Recipes"));
+    setWindowTitle(tr("Select Recipes"));
     setModal(true);
     setGeometry(Twips::toPixels(720), Twips::toPixels(480), Twips::toPixels(8055),
                 Twips::toPixels(6270));
 
-    ChaptersFrame = place<QGroupBox>(this, QStringLiteral("ChaptersFrame"),
-                                     QStringLiteral("Select recipes from which chapters"),
-                                     {120, 60, 3735, 2580});
+    ChaptersFrame =
+        place<QGroupBox>(this, QStringLiteral("ChaptersFrame"),
+                         tr("Select recipes from which chapters"), {120, 60, 3735, 2580});
     AllChaptersOption = place<QRadioButton>(ChaptersFrame, QStringLiteral("AllChaptersOption"),
-                                            QStringLiteral("All chapters"), {120, 300, 1620, 255});
-    SelChaptersOption =
-        place<QRadioButton>(ChaptersFrame, QStringLiteral("SelChaptersOption"),
-                            QStringLiteral("Selected chapters"), {1800, 300, 1815, 255});
+                                            tr("All chapters"), {120, 300, 1620, 255});
+    SelChaptersOption = place<QRadioButton>(ChaptersFrame, QStringLiteral("SelChaptersOption"),
+                                            tr("Selected chapters"), {1800, 300, 1815, 255});
     ChapterList =
         place<QListWidget>(ChaptersFrame, QStringLiteral("ChapterList"), {120, 660, 3495, 1800});
     ChapterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ChapterList->setUniformItemSizes(true); // one line each: no measuring of every chapter
 
-    DateFrame = place<QGroupBox>(this, QStringLiteral("DateFrame"),
-                                 QStringLiteral("Select recipes which were last modified"),
-                                 {4080, 60, 3855, 1260});
+    DateFrame =
+        place<QGroupBox>(this, QStringLiteral("DateFrame"),
+                         tr("Select recipes which were last modified"), {4080, 60, 3855, 1260});
     AllDatesOption = place<QRadioButton>(DateFrame, QStringLiteral("AllDatesOption"),
-                                         QStringLiteral("All dates"), {120, 300, 1380, 255});
-    SelDatesOption = place<QRadioButton>(DateFrame, QStringLiteral("SelDatesOption"),
-                                         QStringLiteral("Between"), {1620, 300, 1380, 255});
+                                         tr("All dates"), {120, 300, 1380, 255});
+    SelDatesOption = place<QRadioButton>(DateFrame, QStringLiteral("SelDatesOption"), tr("Between"),
+                                         {1620, 300, 1380, 255});
     StartDateText =
         place<QLineEdit>(DateFrame, QStringLiteral("StartDateText"), {120, 720, 1500, 315});
-    Label1 = place<QLabel>(DateFrame, QStringLiteral("Label1"), QStringLiteral("and"),
-                           {1740, 750, 420, 255});
+    Label1 = place<QLabel>(DateFrame, QStringLiteral("Label1"), tr("and"), {1740, 750, 420, 255});
     EndDateText =
         place<QLineEdit>(DateFrame, QStringLiteral("EndDateText"), {2220, 720, 1500, 315});
 
-    NameOption =
-        place<QRadioButton>(this, QStringLiteral("NameOption"),
-                            QStringLiteral("Sort by recipe name"), {4200, 1440, 2400, 255});
-    OrderOption =
-        place<QRadioButton>(this, QStringLiteral("OrderOption"),
-                            QStringLiteral("Sort by entry order"), {4200, 1800, 2400, 255});
+    NameOption = place<QRadioButton>(this, QStringLiteral("NameOption"), tr("Sort by recipe name"),
+                                     {4200, 1440, 2400, 255});
+    OrderOption = place<QRadioButton>(this, QStringLiteral("OrderOption"),
+                                      tr("Sort by entry order"), {4200, 1800, 2400, 255});
     // The sort options sit on the dialog itself, beside the frames' options:
     // a group of their own keeps them from unchecking the frames' buttons.
     auto* sortGroup = new QButtonGroup(this);
     sortGroup->addButton(NameOption);
     sortGroup->addButton(OrderOption);
-    OKCommand = place<QPushButton>(this, QStringLiteral("OKCommand"), QStringLiteral("OK"),
-                                   {4200, 2220, 1215, 375});
+    OKCommand =
+        place<QPushButton>(this, QStringLiteral("OKCommand"), tr("OK"), {4200, 2220, 1215, 375});
     OKCommand->setDefault(true);
-    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"),
-                                       QStringLiteral("Cancel"), {5640, 2220, 1215, 375});
+    CancelCommand = place<QPushButton>(this, QStringLiteral("CancelCommand"), tr("Cancel"),
+                                       {5640, 2220, 1215, 375});
 
     for (int i = 0; i < 4; ++i) {
         const QString index = QString::number(i);
-        Frame1[i] = place<QGroupBox>(this, QStringLiteral("Frame1") + index, KeywordCaptions[i],
+        Frame1[i] = place<QGroupBox>(this, QStringLiteral("Frame1") + index, tr(KeywordCaptions[i]),
                                      {120, 2760 + i * 780, 7815, 720});
         KeywordsText[i] = place<QLineEdit>(Frame1[i], QStringLiteral("KeywordsText") + index,
                                            {120, 300, 5895, 315});
         AllKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AllKWOption") + index,
-                                             QStringLiteral("all"), {6180, 330, 735, 255});
+                                             tr("all"), {6180, 330, 735, 255});
         AnyKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AnyKWOption") + index,
-                                             QStringLiteral("any"), {6960, 330, 735, 255});
+                                             tr("any"), {6960, 330, 735, 255});
         AllKWOption[i]->setChecked(true);
     }
     AllChaptersOption->setChecked(true);
@@ -224,8 +221,8 @@ void SelectRecipeForm::OKCommand_Click()
     if (chosen.betweenDates && (!chosen.startDate.isValid() || !chosen.endDate.isValid())) {
         guard.run([&] {
             context_.prompts.messageBox(
-                QStringLiteral("Please enter two valid dates for recipe date selection."),
-                Prompts::OkOnly, Prompts::applicationTitle());
+                tr("Please enter two valid dates for recipe date selection."), Prompts::OkOnly,
+                Prompts::applicationTitle());
         });
         return;
     }

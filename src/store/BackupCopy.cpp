@@ -5,6 +5,7 @@
 #include "frame/QuelboError.h"
 #include "store/Workspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,32 +20,34 @@ void take(const QString& source, const QString& backup)
     if (!in.open(QIODevice::ReadOnly))
         throw QuelboError(
             ErrorNumbers::PathFileAccess,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(source, in.errorString()));
+            QCoreApplication::translate("BackupCopy", "Path/File access error: %1 (%2)")
+                .arg(source, in.errorString()));
     // QSaveFile writes beside the backup and renames it into place on commit.
     QSaveFile out(backup);
     if (!out.open(QIODevice::WriteOnly))
         throw QuelboError(
             ErrorNumbers::PathFileAccess,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(backup, out.errorString()));
+            QCoreApplication::translate("BackupCopy", "Path/File access error: %1 (%2)")
+                .arg(backup, out.errorString()));
     constexpr qint64 Block = 1 << 20;
     QByteArray buffer;
     while (!in.atEnd()) {
         buffer = in.read(Block);
         if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
-            throw QuelboError(
-                ErrorNumbers::DeviceIo,
-                QStringLiteral("Device I/O error: %1 (%2)").arg(source, in.errorString()));
+            throw QuelboError(ErrorNumbers::DeviceIo,
+                              QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
+                                  .arg(source, in.errorString()));
         if (out.write(buffer) != buffer.size())
-            throw QuelboError(
-                ErrorNumbers::DeviceIo,
-                QStringLiteral("Device I/O error: %1 (%2)").arg(backup, out.errorString()));
+            throw QuelboError(ErrorNumbers::DeviceIo,
+                              QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
+                                  .arg(backup, out.errorString()));
     }
     // Nothing of the copy replaced may be played into the new one.
     Workspace::removeJournals(backup);
     if (!out.commit())
-        throw QuelboError(
-            ErrorNumbers::DeviceIo,
-            QStringLiteral("Device I/O error: %1 (%2)").arg(backup, out.errorString()));
+        throw QuelboError(ErrorNumbers::DeviceIo,
+                          QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
+                              .arg(backup, out.errorString()));
 }
 
 } // namespace BackupCopy

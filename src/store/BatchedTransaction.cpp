@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 BatchedTransaction::BatchedTransaction(Database& database, qint64 rowsPerCommit,
                                        qint64 largestBatch)
     : database_(database), batchRows_(rowsPerCommit > 0 ? rowsPerCommit : 1),
@@ -85,10 +87,12 @@ void BatchedTransaction::commit(bool goOn)
         // Its caller holds that failure and reports it, often just after
         // this commit before the question: nothing is thrown here, so its
         // message is the one the user sees.
-        rollBack(QuelboError(ErrorNumbers::StoreFailure,
-                             QStringLiteral("The database engine undid the rows stored in '%1' "
-                                            "since the last commit after a failure.")
-                                 .arg(database_.name())));
+        rollBack(QuelboError(
+            ErrorNumbers::StoreFailure,
+            QCoreApplication::translate("BatchedTransaction",
+                                        "The database engine undid the rows stored in '%1' "
+                                        "since the last commit after a failure.")
+                .arg(database_.name())));
         return;
     }
     try {

@@ -13,6 +13,7 @@
 #include "store/Recordset.h"
 #include "store/Workspace.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 CookbookFiles::CookbookFiles(AppContext& context) : context_(context) {}

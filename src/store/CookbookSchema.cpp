@@ -92,11 +92,13 @@ void requireCookbook(const Database& database, const QString& shownName)
 {
     const QString missing = missingCookbookTable(database);
     if (!missing.isEmpty())
-        throw QuelboError(ErrorNumbers::UnrecognizedFormat,
-                          QStringLiteral("Unrecognized database format '%1'. The file is not "
-                                         "a cookbook: it has no table '%2' with the fields "
-                                         "of a cookbook.")
-                              .arg(shownName.isEmpty() ? database.name() : shownName, missing));
+        throw QuelboError(
+            ErrorNumbers::UnrecognizedFormat,
+            QCoreApplication::translate("CookbookSchema",
+                                        "Unrecognized database format '%1'. The file is not "
+                                        "a cookbook: it has no table '%2' with the fields "
+                                        "of a cookbook.")
+                .arg(shownName.isEmpty() ? database.name() : shownName, missing));
     requireNoTriggers(database, shownName);
 }
 
@@ -128,8 +130,9 @@ QString triggersText(const Database& database, const QString& shownName)
 
 QString notACookbookText(const QString& shownName, const QString& missingTable)
 {
-    return QStringLiteral("%1 is not a cookbook: it has no table '%2' with the fields of a "
-                          "cookbook.")
+    return QCoreApplication::translate(
+               "CookbookSchema", "%1 is not a cookbook: it has no table '%2' with the fields of a "
+                                 "cookbook.")
         .arg(QDir::toNativeSeparators(shownName), missingTable);
 }
 

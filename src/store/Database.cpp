@@ -7,6 +7,7 @@
 #include "store/TextAndIdReader.h"
 #include "store/Workspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,9 +50,10 @@ const TableInfo& Database::table(const QString& name) const
     const auto found = state_->tables.constFind(name.toLower());
     if (found == state_->tables.constEnd())
         throw QuelboError(ErrorNumbers::TableNotFound,
-                          QStringLiteral("The database engine cannot find the input table or "
-                                         "query '%1'. Make sure it exists and that its name is "
-                                         "spelled correctly.")
+                          QCoreApplication::translate(
+                              "Database", "The database engine cannot find the input table or "
+                                          "query '%1'. Make sure it exists and that its name is "
+                                          "spelled correctly.")
                               .arg(name));
     return found.value();
 }
@@ -75,8 +77,9 @@ TranslatedQuery Database::sourceQuery(const QString& source, Recordset::Type typ
     if (isQuery) {
         if (type == Recordset::Table)
             throw QuelboError(ErrorNumbers::InvalidOperation,
-                              QStringLiteral("Invalid operation. A table-type recordset needs a "
-                                             "table name, not a query."));
+                              QCoreApplication::translate(
+                                  "Database", "Invalid operation. A table-type recordset needs a "
+                                              "table name, not a query."));
         query = translate(trimmed);
     } else {
         query.table = table(trimmed).name;
@@ -161,8 +164,9 @@ void Database::close()
         QFile::remove(state_->file);
         if (QFileInfo::exists(target))
             throw QuelboError::of(ErrorNumbers::DatabaseExists);
-        throw QuelboError(ErrorNumbers::PermissionDenied,
-                          QStringLiteral("Permission denied: ") + target);
+        throw QuelboError(
+            ErrorNumbers::PermissionDenied,
+            QCoreApplication::translate("Database", "Permission denied: %1").arg(target));
     }
     state_->file = target;
 }
@@ -217,8 +221,10 @@ void Database::requireWritable() const
     if (state_->readOnly)
         throw QuelboError(
             ErrorNumbers::CannotUpdateReadOnly,
-            QStringLiteral("Cannot update. Database or object is read-only. (%1)")
+            QCoreApplication::translate("Database",
+                                        "Cannot update. Database or object is read-only. (%1)")
                 .arg(state_->readOnlyReason.isEmpty()
-                         ? QStringLiteral("The file '%1' is read-only.").arg(state_->name)
+                         ? QCoreApplication::translate("Database", "The file '%1' is read-only.")
+                               .arg(state_->name)
                          : state_->readOnlyReason));
 }

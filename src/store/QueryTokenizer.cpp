@@ -4,6 +4,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
+
 bool QueryToken::isKeyword(const char* keyword) const
 {
     return kind == Name && !bracketed &&
@@ -19,8 +21,10 @@ namespace QueryTokenizer {
 
 void syntaxError(const QString& text)
 {
-    throw QuelboError(ErrorNumbers::SyntaxErrorInQuery,
-                      QStringLiteral("Syntax error in query expression '%1'.").arg(text));
+    throw QuelboError(
+        ErrorNumbers::SyntaxErrorInQuery,
+        QCoreApplication::translate("QueryTokenizer", "Syntax error in query expression '%1'.")
+            .arg(text));
 }
 
 QList<QueryToken> tokenize(const QString& text)

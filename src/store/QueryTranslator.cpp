@@ -7,6 +7,8 @@
 #include "store/QueryLimits.h"
 #include "store/QueryTokenizer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -90,13 +92,15 @@ struct Operand {
     const QString shown = text.size() > Shown ? text.left(Shown) + QStringLiteral("...") : text;
     throw QuelboError(
         ErrorNumbers::SyntaxErrorInQuery,
-        QStringLiteral("Syntax error in query expression '%1': %2.").arg(shown, reason));
+        QCoreApplication::translate("QueryTranslator", "Syntax error in query expression '%1': %2.")
+            .arg(shown, reason));
 }
 
 void refuseTooLong(const QString& text)
 {
     if (text.size() > QueryLimits::MaxCharacters)
-        refuse(text, QStringLiteral("it is too long (at most %1 characters)")
+        refuse(text, QCoreApplication::translate("QueryTranslator",
+                                                 "it is too long (at most %1 characters)")
                          .arg(QueryLimits::MaxCharacters));
 }
 
@@ -227,18 +231,22 @@ private:
 
     [[noreturn]] void tooDeep() const
     {
-        refuse(text_, QStringLiteral("it nests too deeply (parentheses at most %1 levels deep)")
-                          .arg(MaxNesting));
+        refuse(text_,
+               QCoreApplication::translate(
+                   "QueryTranslator", "it nests too deeply (parentheses at most %1 levels deep)")
+                   .arg(MaxNesting));
     }
 
     // A term more than the limits allow.
     void countTerm(bool like)
     {
         if (++terms_ > QueryLimits::MaxTerms || (like && ++likeTerms_ > QueryLimits::MaxLikeTerms))
-            refuse(text_, QStringLiteral("it has too many terms (at most %1 comparisons, of "
-                                         "which at most %2 with LIKE)")
-                              .arg(QueryLimits::MaxTerms)
-                              .arg(QueryLimits::MaxLikeTerms));
+            refuse(text_,
+                   QCoreApplication::translate("QueryTranslator",
+                                               "it has too many terms (at most %1 comparisons, of "
+                                               "which at most %2 with LIKE)")
+                       .arg(QueryLimits::MaxTerms)
+                       .arg(QueryLimits::MaxLikeTerms));
     }
 
     Sql predicate()
@@ -251,8 +259,10 @@ private:
             if (pattern.kind != QueryToken::String || !left.field)
                 fail();
             if (pattern.text.size() > QueryLimits::MaxPatternCharacters)
-                refuse(text_, QStringLiteral("a LIKE pattern is too long (at most %1 characters)")
-                                  .arg(QueryLimits::MaxPatternCharacters));
+                refuse(text_,
+                       QCoreApplication::translate(
+                           "QueryTranslator", "a LIKE pattern is too long (at most %1 characters)")
+                           .arg(QueryLimits::MaxPatternCharacters));
             return raw(QStringLiteral("quelbo_like(")) + sqlOf(left, nullptr) +
                    Sql{QStringLiteral(", ?)"), {pattern.text}, 1};
         }
@@ -325,7 +335,9 @@ private:
         if (token.kind == QueryToken::Date && !QueryTranslator::parseDate(token.text).isValid())
             throw QuelboError(
                 ErrorNumbers::SyntaxErrorInQuery,
-                QStringLiteral("Syntax error in date in query expression '%1'.").arg(text_));
+                QCoreApplication::translate("QueryTranslator",
+                                            "Syntax error in date in query expression '%1'.")
+                    .arg(text_));
         return result;
     }
 
@@ -383,17 +395,20 @@ private:
 
     [[noreturn]] void mismatch() const
     {
-        throw QuelboError(
-            ErrorNumbers::CriteriaTypeMismatch,
-            QStringLiteral("Data type mismatch in criteria expression '%1'.").arg(text_));
+        throw QuelboError(ErrorNumbers::CriteriaTypeMismatch,
+                          QCoreApplication::translate(
+                              "QueryTranslator", "Data type mismatch in criteria expression '%1'.")
+                              .arg(text_));
     }
 
     [[noreturn]] void unknownField(const QString& name) const
     {
-        throw QuelboError(ErrorNumbers::TooFewParameters,
-                          QStringLiteral("Too few parameters. Expected 1. (Table '%1' has no "
-                                         "field '%2'.)")
-                              .arg(table_->name, name));
+        throw QuelboError(
+            ErrorNumbers::TooFewParameters,
+            QCoreApplication::translate("QueryTranslator",
+                                        "Too few parameters. Expected 1. (Table '%1' has no "
+                                        "field '%2'.)")
+                .arg(table_->name, name));
     }
 
     const FieldInfo& fieldNamed(const QString& name) const

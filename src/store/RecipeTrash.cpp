@@ -183,9 +183,10 @@ bool RecipeTrash::open(bool create)
 void RecipeTrash::make()
 {
     if (!QDir().mkpath(folder_) || !QFileInfo(folder_).isDir())
-        throw QuelboError(ErrorNumbers::PathFileAccess,
-                          QStringLiteral("The trash folder %1 cannot be made")
-                              .arg(QDir::toNativeSeparators(folder_)));
+        throw QuelboError(
+            ErrorNumbers::PathFileAccess,
+            QCoreApplication::translate("RecipeTrash", "The trash folder %1 cannot be made")
+                .arg(QDir::toNativeSeparators(folder_)));
     makeFolderPrivate();
     std::unique_ptr<Database> made = workspace_.createDatabase(path_);
     try {
@@ -211,8 +212,9 @@ void RecipeTrash::requireWritable() const
 {
     if (trash_->isReadOnly())
         throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
-                          QStringLiteral("Cannot update. Database or object is read-only: ") +
-                              QDir::toNativeSeparators(path_));
+                          QCoreApplication::translate(
+                              "RecipeTrash", "Cannot update. Database or object is read-only: %1")
+                              .arg(QDir::toNativeSeparators(path_)));
 }
 
 void RecipeTrash::keep(const QList<qint64>& recipeIds, const QDateTime& deletedOn)
@@ -405,8 +407,10 @@ QList<qint64> RecipeTrash::recipesOfChapter(Database& cookbook, qint64 chapterId
 
 QString RecipeTrash::withoutCopyQuestion(const QString& cause)
 {
-    return QStringLiteral("The recipes cannot be kept in the trash of deleted recipes:\n") + cause +
-           QStringLiteral("\n\nDelete them without keeping a copy?");
+    return QCoreApplication::translate("RecipeTrash",
+                                       "The recipes cannot be kept in the trash of deleted "
+                                       "recipes:\n%1\n\nDelete them without keeping a copy?")
+        .arg(cause);
 }
 
 bool RecipeTrash::keepOrAsk(AppContext& context, const QList<qint64>& recipeIds)

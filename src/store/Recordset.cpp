@@ -5,6 +5,7 @@
 #include "frame/QuelboError.h"
 #include "store/DatabaseState.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QSet>
@@ -44,9 +45,11 @@ bool decodesUnchanged(QByteArrayView text)
 
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
 {
-    throw QuelboError(ErrorNumbers::ConversionError,
-                      QStringLiteral("Data type conversion error. ('%1' does not fit field '%2'.)")
-                          .arg(value.toString(), field.name));
+    throw QuelboError(
+        ErrorNumbers::ConversionError,
+        QCoreApplication::translate("Recordset",
+                                    "Data type conversion error. ('%1' does not fit field '%2'.)")
+            .arg(value.toString(), field.name));
 }
 
 } // namespace
@@ -177,8 +180,9 @@ void Recordset::requireWritable() const
     requireOpen();
     if (state_->readOnly)
         throw QuelboError(ErrorNumbers::CannotUpdateReadOnly,
-                          QStringLiteral("Cannot update. Database or object is read-only. (The "
-                                         "file '%1' is read-only.)")
+                          QCoreApplication::translate(
+                              "Recordset", "Cannot update. Database or object is read-only. (The "
+                                           "file '%1' is read-only.)")
                               .arg(state_->name));
 }
 
@@ -378,12 +382,14 @@ void Recordset::checkValue(const FieldInfo& field, const QVariant& stored) const
     if (field.size > 0 && characterCount(text) > field.size)
         throw QuelboError(ErrorNumbers::FieldTooSmall,
                           ErrorNumbers::description(ErrorNumbers::FieldTooSmall) +
-                              QStringLiteral(" (Field '%1.%2' holds at most %3 characters.)")
+                              QCoreApplication::translate(
+                                  "Recordset", " (Field '%1.%2' holds at most %3 characters.)")
                                   .arg(table_.name, field.name)
                                   .arg(field.size));
     if (!field.zeroLengthAllowed && text.isEmpty())
         throw QuelboError(ErrorNumbers::ZeroLengthString,
-                          QStringLiteral("Field '%1.%2' cannot be a zero-length string.")
+                          QCoreApplication::translate(
+                              "Recordset", "Field '%1.%2' cannot be a zero-length string.")
                               .arg(table_.name, field.name));
 }
 
@@ -410,8 +416,9 @@ void Recordset::setField(const QString& name, const QVariant& value)
         throw QuelboError::of(ErrorNumbers::UpdateWithoutEdit);
     if (field.autoIncrement)
         throw QuelboError(ErrorNumbers::FieldNotUpdatable,
-                          QStringLiteral("Field can't be updated. ('%1' is numbered by the "
-                                         "database.)")
+                          QCoreApplication::translate(
+                              "Recordset", "Field can't be updated. ('%1' is numbered by the "
+                                           "database.)")
                               .arg(field.name));
     const auto column = size_t(table_.indexOf(field.name));
     pending_[column] = toStored(field, value);
@@ -554,8 +561,9 @@ void Recordset::refuseBeyondLastNumber(Bookmark key)
     remove.run();
     throw QuelboError(
         ErrorNumbers::NumbersExhausted,
-        QStringLiteral("The table '%1' has used up its record numbers (the highest is "
-                       "%2); no more rows can be added to '%3'.")
+        QCoreApplication::translate("Recordset",
+                                    "The table '%1' has used up its record numbers (the highest is "
+                                    "%2); no more rows can be added to '%3'.")
             .arg(table_.name)
             .arg(std::numeric_limits<qint32>::max())
             .arg(state_->name));
@@ -714,8 +722,10 @@ void Recordset::setIndex(const QString& indexName)
         throw QuelboError::of(ErrorNumbers::NotUpdatable);
     const QString field = table_.indexField(indexName);
     if (field.isEmpty())
-        throw QuelboError(ErrorNumbers::IndexNotFound,
-                          QStringLiteral("'%1' isn't an index in this table.").arg(indexName));
+        throw QuelboError(
+            ErrorNumbers::IndexNotFound,
+            QCoreApplication::translate("Recordset", "'%1' isn't an index in this table.")
+                .arg(indexName));
     indexField_ = field;
     if (keysLoaded_) {
         keysLoaded_ = false;

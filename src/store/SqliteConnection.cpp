@@ -8,6 +8,7 @@
 #include "store/QueryLimits.h"
 #include "store/TextFold.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -48,15 +49,18 @@ QString fileNameOf(sqlite3* db)
 // the others, which keep their standard texts.
 QString causeText(int extendedCode, const QString& file)
 {
-    const QString where =
-        file.isEmpty() ? QStringLiteral("the cookbook") : QStringLiteral("'%1'").arg(file);
+    const QString where = file.isEmpty()
+                              ? QCoreApplication::translate("SqliteConnection", "the cookbook")
+                              : QCoreApplication::translate("SqliteConnection", "'%1'").arg(file);
     // A journal left by a program that ended while writing must be played
     // back before the file can be read, which takes a folder that can be written.
     if (extendedCode == SQLITE_READONLY_ROLLBACK || extendedCode == SQLITE_READONLY_RECOVERY)
-        return QStringLiteral("The cookbook %1 needs recovery from its journal '%2', left by a "
-                              "program that ended while writing to it, but its folder '%3' is "
-                              "read-only. Make the folder writable (or copy the cookbook with its "
-                              "journal into one that is) and open it again.")
+        return QCoreApplication::translate(
+                   "SqliteConnection",
+                   "The cookbook %1 needs recovery from its journal '%2', left by a "
+                   "program that ended while writing to it, but its folder '%3' is "
+                   "read-only. Make the folder writable (or copy the cookbook with its "
+                   "journal into one that is) and open it again.")
             .arg(where,
                  QDir::toNativeSeparators(file + (extendedCode == SQLITE_READONLY_ROLLBACK
                                                       ? QStringLiteral("-journal")
@@ -66,10 +70,14 @@ QString causeText(int extendedCode, const QString& file)
     case SQLITE_FULL: return OutputFile::diskFullText(file);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The cookbook %1 is in use by another program. Try again when it "
-                              "has finished.")
+        return QCoreApplication::translate(
+                   "SqliteConnection",
+                   "The cookbook %1 is in use by another program. Try again when it "
+                   "has finished.")
             .arg(where);
-    case SQLITE_NOMEM: return QStringLiteral("System resource exceeded: out of memory.");
+    case SQLITE_NOMEM:
+        return QCoreApplication::translate("SqliteConnection",
+                                           "System resource exceeded: out of memory.");
     default: return QString();
     }
 }

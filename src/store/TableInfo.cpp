@@ -6,6 +6,7 @@
 #include "store/CookbookSchema.h"
 #include "store/SqliteConnection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -52,8 +53,9 @@ int TableInfo::columnOf(const QString& fieldName) const
     const int index = indexOf(fieldName);
     if (index < 0)
         throw QuelboError(ErrorNumbers::ItemNotFound,
-                          QStringLiteral("Item not found in this collection. (Table '%1' has no "
-                                         "field '%2'.)")
+                          QCoreApplication::translate(
+                              "TableInfo", "Item not found in this collection. (Table '%1' has no "
+                                           "field '%2'.)")
                               .arg(name, fieldName));
     return index;
 }

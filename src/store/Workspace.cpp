@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/DatabaseState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,10 @@ namespace {
 
 QuelboError unrecognized(const QString& path, const QString& why)
 {
-    return QuelboError(ErrorNumbers::UnrecognizedFormat,
-                       QStringLiteral("Unrecognized database format '%1'. %2").arg(path, why));
+    return QuelboError(
+        ErrorNumbers::UnrecognizedFormat,
+        QCoreApplication::translate("Workspace", "Unrecognized database format '%1'. %2")
+            .arg(path, why));
 }
 
 bool canWrite(const QFileInfo& file)
@@ -37,9 +40,9 @@ void removeIfThere(const QString& path)
         return;
     QFile file(path);
     if (!file.remove())
-        throw QuelboError(
-            ErrorNumbers::PermissionDenied,
-            QStringLiteral("Permission denied: %1 (%2)").arg(path, file.errorString()));
+        throw QuelboError(ErrorNumbers::PermissionDenied,
+                          QCoreApplication::translate("Workspace", "Permission denied: %1 (%2)")
+                              .arg(path, file.errorString()));
 }
 
 } // namespace
@@ -64,15 +67,17 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
     if (target.exists() || target.isSymLink())
         throw QuelboError::of(ErrorNumbers::DatabaseExists);
     if (path.isEmpty() || !target.absoluteDir().exists())
-        throw QuelboError(ErrorNumbers::PathNotFound, QStringLiteral("Path not found: ") + path);
+        throw QuelboError(ErrorNumbers::PathNotFound,
+                          QCoreApplication::translate("Workspace", "Path not found: %1").arg(path));
 
     QTemporaryFile temporary(
         target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.new")).arg(target.fileName()));
     temporary.setAutoRemove(false);
     if (!temporary.open())
         throw QuelboError(ErrorNumbers::PermissionDenied,
-                          QStringLiteral("Permission denied: the folder '%1' cannot be written, "
-                                         "so '%2' cannot be made there.")
+                          QCoreApplication::translate(
+                              "Workspace", "Permission denied: the folder '%1' cannot be written, "
+                                           "so '%2' cannot be made there.")
                               .arg(QDir::toNativeSeparators(target.absolutePath()), path));
     const QString file = temporary.fileName();
     temporary.close();
@@ -103,8 +108,9 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
     FileNames::requireValidName(path);
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
-        throw QuelboError(ErrorNumbers::CouldNotFindFile,
-                          QStringLiteral("Couldn't find file '%1'.").arg(path));
+        throw QuelboError(
+            ErrorNumbers::CouldNotFindFile,
+            QCoreApplication::translate("Workspace", "Couldn't find file '%1'.").arg(path));
     FileNames::requireRegularFile(path);
 
     // Look at the header ourselves: SQLite would take an empty file for an
@@ -112,15 +118,17 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw QuelboError(ErrorNumbers::CannotOpenDatabase,
-                          QStringLiteral("The database engine couldn't open the file '%1'. You "
-                                         "need permission to view its data.")
+                          QCoreApplication::translate(
+                              "Workspace", "The database engine couldn't open the file '%1'. You "
+                                           "need permission to view its data.")
                               .arg(path));
     const QByteArray header = file.read(16);
     file.close();
     if (header.isEmpty())
-        throw unrecognized(path, QStringLiteral("The file is empty."));
+        throw unrecognized(path, QCoreApplication::translate("Workspace", "The file is empty."));
     if (header != QByteArray("SQLite format 3", 16))
-        throw unrecognized(path, QStringLiteral("The file is not a database file."));
+        throw unrecognized(
+            path, QCoreApplication::translate("Workspace", "The file is not a database file."));
 
     auto state = std::make_shared<DatabaseState>();
     state->name = path;
@@ -131,8 +139,9 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
         // can be stored, so the cookbook opens read-only and says why.
         state->readOnly = true;
         state->readOnlyReason =
-            QStringLiteral("The folder '%1' cannot be written, so the cookbook '%2' in it is "
-                           "read-only.")
+            QCoreApplication::translate(
+                "Workspace", "The folder '%1' cannot be written, so the cookbook '%2' in it is "
+                             "read-only.")
                 .arg(QDir::toNativeSeparators(info.absolutePath()), path);
     }
     state->connection = std::make_unique<SqliteConnection>(
@@ -141,7 +150,8 @@ std::unique_ptr<Database> Workspace::openDatabase(const QString& path, bool read
         Database::prepareConnection(*state);
     } catch (const QuelboError& e) {
         if (e.number() == ErrorNumbers::UnrecognizedFormat)
-            throw unrecognized(path, QStringLiteral("The file is damaged or not a database."));
+            throw unrecognized(path, QCoreApplication::translate(
+                                         "Workspace", "The file is damaged or not a database."));
         throw;
     }
     return std::make_unique<Database>(state);

@@ -15,7 +15,7 @@ AboutForm::AboutForm(QWidget* parent)
 {
     using DesignedControls::place;
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About Quelbo Recipe File"));
+    setWindowTitle(tr("About Quelbo Recipe File"));
     // Taller and wider than the first About box: the licence's notices and
     // where to report problems need the room.
     setFixedSize(Twips::toPixels(5400), Twips::toPixels(4860));
@@ -24,8 +24,8 @@ AboutForm::AboutForm(QWidget* parent)
     Image1->setPixmap(QIcon(QStringLiteral(":/icons/quelbo.png")).pixmap(Image1->size()));
     Image1->setAlignment(Qt::AlignCenter);
 
-    ProductName = place<QLabel>(this, QStringLiteral("ProductName"),
-                                QStringLiteral("Quelbo Recipe File"), {1080, 300, 4080, 375});
+    ProductName = place<QLabel>(this, QStringLiteral("ProductName"), tr("Quelbo Recipe File"),
+                                {1080, 300, 4080, 375});
     QFont bold(QStringLiteral("MS Sans Serif"), 1, QFont::Bold);
     bold.setPointSizeF(9.75);
     bold.setStyleHint(QFont::SansSerif);
@@ -44,8 +44,8 @@ AboutForm::AboutForm(QWidget* parent)
     ReportLabel->setOpenExternalLinks(true);
     ReportLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
 
-    OKCommand = place<QPushButton>(this, QStringLiteral("OKCommand"), QStringLiteral("OK"),
-                                   {2092, 4260, 1215, 375});
+    OKCommand =
+        place<QPushButton>(this, QStringLiteral("OKCommand"), tr("OK"), {2092, 4260, 1215, 375});
     OKCommand->setDefault(true);
     connect(OKCommand, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -62,7 +62,7 @@ void AboutForm::Form_Load()
 QString AboutForm::versionText()
 {
     // The system and word size the program was built for, not a fixed text.
-    return QStringLiteral("Version %1 for %2 %3-bit")
+    return tr("Version %1 for %2 %3-bit")
         .arg(ProgramVersion::text())
         .arg(QStringLiteral(QUELBO_SYSTEM_NAME))
         .arg(QT_POINTER_SIZE * 8);

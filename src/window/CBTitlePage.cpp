@@ -26,12 +26,12 @@ CBTitlePage::CBTitlePage(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), context_(context)
 {
     setObjectName(QStringLiteral("CBTitlePage"));
-    setWindowTitle(QStringLiteral("Quelbo Recipe File"));
+    setWindowTitle(tr("Quelbo Recipe File"));
     setGeometry(Twips::toPixels(2280), Twips::toPixels(2145), Twips::toPixels(4500),
                 Twips::toPixels(2430));
     setFixedSize(size());
 
-    Label1 = new QLabel(QStringLiteral("Quelbo Recipe File"), this);
+    Label1 = new QLabel(tr("Quelbo Recipe File"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont title(QStringLiteral("Comic Sans MS"), 36, QFont::Bold);
     title.setStyleHint(QFont::Decorative);

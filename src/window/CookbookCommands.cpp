@@ -41,7 +41,7 @@ CookbookCommands::CookbookCommands(AppContext& context, BrowserState& state,
 
 QString CookbookCommands::fileFilter()
 {
-    return QStringLiteral("Quelbo Recipe Files (*.qcb)|*.qcb|All Files (*.*)|*.*");
+    return tr("Quelbo Recipe Files (*.qcb)|*.qcb|All Files (*.*)|*.*");
 }
 
 void CookbookCommands::FileMenuNew_Click()
@@ -86,9 +86,9 @@ CookbookCommands::NewFile CookbookCommands::CreateCB()
     if (FileNames::isSameFile(chosen, context_.CookbookPath)) {
         guard.run([&] {
             context_.prompts.messageBox(
-                QDir::toNativeSeparators(chosen) +
-                    QStringLiteral(" is the cookbook that is open. A new cookbook cannot take "
-                                   "its place; choose another file."),
+                tr("%1 is the cookbook that is open. A new cookbook cannot take "
+                   "its place; choose another file.")
+                    .arg(QDir::toNativeSeparators(chosen)),
                 Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
         });
         result.untouched = true;
@@ -222,7 +222,7 @@ void CookbookCommands::OpenCB(const QString& given)
         return Guard::Leave;
     });
     guard.quietly(ErrorNumbers::FileNotFound, [&] {
-        context_.prompts.messageBox(QStringLiteral("Couldn't find ") + chosen, Prompts::OkOnly,
+        context_.prompts.messageBox(tr("Couldn't find %1").arg(chosen), Prompts::OkOnly,
                                     Prompts::applicationTitle());
         MousePointer::set(MousePointer::Arrow);
         return Guard::Leave;
@@ -277,7 +277,7 @@ void CookbookCommands::OpenCookbook()
     context_.CurrentRecipeID = -1;
     state_.FillMode = BrowserState::RecipeFill::Edit;
     guard.run([&] {
-        controls_.chapterLabel->setText(QStringLiteral("Chapter"));
+        controls_.chapterLabel->setText(tr("Chapter"));
         controls_.chapterLabel->adjustSize();
     });
     guard.run([&] { controls_.cookbookViewButton->hide(); });
@@ -296,9 +296,9 @@ void CookbookCommands::openRecipeText(const QString& chosen, int type)
     const QString kind = type == ImportReaders::MealMasterFile ? QStringLiteral("Meal-Master")
                                                                : QStringLiteral("MasterCook");
     context_.prompts.messageBox(
-        QStringLiteral("%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook "
-                       "(File > Open or File > New), then bring these recipes into it with "
-                       "File > Import.")
+        tr("%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook "
+           "(File > Open or File > New), then bring these recipes into it with "
+           "File > Import.")
             .arg(QDir::toNativeSeparators(chosen), kind),
         Prompts::OkOnly, Prompts::applicationTitle());
 }
@@ -316,9 +316,9 @@ QString CookbookCommands::offerConversion(const QString& chosen)
     }
     QString target = CookbookConversion::targetBeside(chosen);
     const int answer = context_.prompts.messageBox(
-        QStringLiteral("%1 is an Access/Jet database, as cookbooks of the earlier Windows version "
-                       "of the program are. Do you want to convert it into a new cookbook file, "
-                       "%2? The file itself stays as it is.")
+        tr("%1 is an Access/Jet database, as cookbooks of the earlier Windows version "
+           "of the program are. Do you want to convert it into a new cookbook file, "
+           "%2? The file itself stays as it is.")
             .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(target)),
         Prompts::YesNo, Prompts::applicationTitle());
     if (answer != Prompts::Yes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ struct RecipeControls;
 // copy taken before a file is opened, and bringing the window to the chapter
 // view of the cookbook just opened.
 class CookbookCommands {
+    Q_DECLARE_TR_FUNCTIONS(CookbookCommands)
+
 public:
     // showFields is the window's ShowFields; backupBeforeOpen reads the
     // program option "Create backup files".

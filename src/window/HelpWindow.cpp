@@ -34,12 +34,12 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Quelbo Recipe File Help"));
+    setWindowTitle(tr("Quelbo Recipe File Help"));
     resize(Twips::toPixels(11520), Twips::toPixels(8640));
 
-    BackCommand = makeButton(this, "BackCommand", QStringLiteral("< &Back"));
-    ForwardCommand = makeButton(this, "ForwardCommand", QStringLiteral("&Forward >"));
-    ContentsCommand = makeButton(this, "ContentsCommand", QStringLiteral("&Contents"));
+    BackCommand = makeButton(this, "BackCommand", tr("< &Back"));
+    ForwardCommand = makeButton(this, "ForwardCommand", tr("&Forward >"));
+    ContentsCommand = makeButton(this, "ContentsCommand", tr("&Contents"));
     BackCommand->setEnabled(false);
     ForwardCommand->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -52,11 +52,11 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     HelpTabs->setObjectName(QStringLiteral("HelpTabs"));
     ContentsList = new QListWidget;
     ContentsList->setObjectName(QStringLiteral("ContentsList"));
-    HelpTabs->addTab(ContentsList, QStringLiteral("Contents"));
+    HelpTabs->addTab(ContentsList, tr("Contents"));
     auto* indexPage = new QWidget;
     IndexFilter = new QLineEdit(indexPage);
     IndexFilter->setObjectName(QStringLiteral("IndexFilter"));
-    IndexFilter->setPlaceholderText(QStringLiteral("Type a word to look up"));
+    IndexFilter->setPlaceholderText(tr("Type a word to look up"));
     IndexFilter->setClearButtonEnabled(true);
     IndexList = new QListWidget(indexPage);
     IndexList->setObjectName(QStringLiteral("IndexList"));
@@ -64,7 +64,7 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     indexLayout->setContentsMargins(0, 0, 0, 0);
     indexLayout->addWidget(IndexFilter);
     indexLayout->addWidget(IndexList);
-    HelpTabs->addTab(indexPage, QStringLiteral("Index"));
+    HelpTabs->addTab(indexPage, tr("Index"));
 
     HelpBrowser = new QTextBrowser(this);
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -141,7 +141,7 @@ void HelpWindow::showRequest(int command, int context)
         const QString page = topics_->pageOf(context);
         if (page.isEmpty())
             throw QuelboError(ErrorNumbers::Unexpected,
-                              QStringLiteral("The help has no topic %1").arg(context));
+                              tr("The help has no topic %1").arg(context));
         HelpTabs->setCurrentWidget(ContentsList);
         showPage(page);
     } else if (command == Prompts::PartialKey) {

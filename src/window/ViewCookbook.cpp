@@ -80,7 +80,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
       endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
-    setWindowTitle(QStringLiteral("Quelbo Recipe File"));
+    setWindowTitle(tr("Quelbo Recipe File"));
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
     createControls();
@@ -147,7 +147,7 @@ void ViewCookbook::placeAtDesign(QWidget* control, const QRect& twips)
 void ViewCookbook::createControls()
 {
     QWidget* client = centralWidget();
-    controls.chapterLabel = makeLabel(client, "ChapterLabel", QStringLiteral("Chapter:"));
+    controls.chapterLabel = makeLabel(client, "ChapterLabel", tr("Chapter:"));
     controls.chapterCombo = makeControl<QComboBox>(client, "ChapterCombo");
     // The style outlives the combo: the window's children go in the order
     // they came, the combo's client first.
@@ -162,23 +162,22 @@ void ViewCookbook::createControls()
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         popup->setTextElideMode(Qt::ElideRight);
     }
-    controls.cookbookViewButton =
-        makeButton(client, "ViewCommand", QStringLiteral("Return to Cookbook View"));
-    recipesLabel_ = makeLabel(client, "Label1", QStringLiteral("Recipes:"));
+    controls.cookbookViewButton = makeButton(client, "ViewCommand", tr("Return to Cookbook View"));
+    recipesLabel_ = makeLabel(client, "Label1", tr("Recipes:"));
     controls.recipeList = makeControl<EntryList>(client, "RecipeList");
-    controls.newButton = makeButton(client, "NewCommand", QStringLiteral("New Recipe"));
-    controls.saveButton = makeButton(client, "SaveCommand", QStringLiteral("Save Recipe"));
-    controls.undoButton = makeButton(client, "UndoCommand", QStringLiteral("Undo Changes"));
-    controls.deleteButton = makeButton(client, "DeleteCommand", QStringLiteral("Delete Recipe"));
-    nameLabel_ = makeLabel(client, "Label2", QStringLiteral("Recipe Name"));
+    controls.newButton = makeButton(client, "NewCommand", tr("New Recipe"));
+    controls.saveButton = makeButton(client, "SaveCommand", tr("Save Recipe"));
+    controls.undoButton = makeButton(client, "UndoCommand", tr("Undo Changes"));
+    controls.deleteButton = makeButton(client, "DeleteCommand", tr("Delete Recipe"));
+    nameLabel_ = makeLabel(client, "Label2", tr("Recipe Name"));
     controls.nameBox = makeControl<QLineEdit>(client, "NameText");
-    sourceLabel_ = makeLabel(client, "Label3", QStringLiteral("Source"));
+    sourceLabel_ = makeLabel(client, "Label3", tr("Source"));
     controls.sourceBox = makeControl<QLineEdit>(client, "SourceText");
-    servingsLabel_ = makeLabel(client, "Label5", QStringLiteral("Servings"));
+    servingsLabel_ = makeLabel(client, "Label5", tr("Servings"));
     controls.servingsBox = makeControl<QLineEdit>(client, "ServingsText");
-    notesLabel_ = makeLabel(client, "Label4", QStringLiteral("Notes"));
+    notesLabel_ = makeLabel(client, "Label4", tr("Notes"));
     controls.notesBox = makeControl<QPlainTextEdit>(client, "NotesText");
-    recipeLabel_ = makeLabel(client, "Label6", QStringLiteral("Recipe"));
+    recipeLabel_ = makeLabel(client, "Label6", tr("Recipe"));
     controls.recipeBox = makeControl<QPlainTextEdit>(client, "RecipeText");
     for (QPlainTextEdit* box : {controls.notesBox, controls.recipeBox}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -191,9 +190,8 @@ void ViewCookbook::createControls()
     rule_->setObjectName(QStringLiteral("Line1"));
     rule_->setFrameShape(QFrame::NoFrame);
     rule_->setAutoFillBackground(true);
-    QPalette rule = rule_->palette();
-    rule.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    rule_->setPalette(rule);
+    rule_->setBackgroundRole(
+        QPalette::Mid); // grey on a light palette, the desktop's own on a dark one
 
     placeAtDesign(controls.chapterLabel, {120, 240, 0, 0});
     placeAtDesign(controls.chapterCombo, {120, 600, 2535, 315});
@@ -272,95 +270,81 @@ QAction* ViewCookbook::addItem(QMenu* menu, const char* name, const QString& cap
 
 void ViewCookbook::createMenus()
 {
-    menus.fileMenu = addMenu(nullptr, "FileMenu", QStringLiteral("&File"));
-    menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", QStringLiteral("&New"));
-    menus.fileOpen = addItem(menus.fileMenu, "FileMenuOpen", QStringLiteral("&Open"));
+    menus.fileMenu = addMenu(nullptr, "FileMenu", tr("&File"));
+    menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", tr("&New"));
+    menus.fileOpen = addItem(menus.fileMenu, "FileMenuOpen", tr("&Open"));
     menus.recentMenu = addMenu(menus.fileMenu, "FileMenuRecent", tr("Open &Recent"));
     fillRecentMenu();
     menus.fileMenu->addSeparator();
-    menus.fileImport = addItem(menus.fileMenu, "ImportMenu", QStringLiteral("&Import"));
-    menus.exportMenu = addMenu(menus.fileMenu, "FileMenuExport", QStringLiteral("&Export"));
-    menus.exportFile =
-        addItem(menus.exportMenu, "FileMenuExportRF", QStringLiteral("Recipe &File"));
-    menus.exportChapter = addItem(menus.exportMenu, "FileMenuExportCh", QStringLiteral("&Chapter"));
-    menus.exportRecipe = addItem(menus.exportMenu, "FileMenuExportRec", QStringLiteral("&Recipe"));
-    menus.exportResults =
-        addItem(menus.exportMenu, "FileMenuExportSR", QStringLiteral("&Search Results"));
-    menus.deletedRecipes =
-        addItem(menus.fileMenu, "FileMenuDeleted", QStringLiteral("Deleted Recipes\u2026"));
-    menus.copyMenu = addMenu(menus.fileMenu, "FileMenuCC", QStringLiteral("&Copy to Clipboard"));
-    menus.copyFile = addItem(menus.copyMenu, "FileMenuCCRF", QStringLiteral("Recipe &File"));
-    menus.copyChapter = addItem(menus.copyMenu, "FileMenuCCCh", QStringLiteral("&Chapter"));
-    menus.copyRecipe = addItem(menus.copyMenu, "FileMenuCCRec", QStringLiteral("&Recipe"));
-    menus.copyResults = addItem(menus.copyMenu, "FileMenuCCSR", QStringLiteral("&Search Results"));
-    menus.preferences = addItem(menus.fileMenu, "FileMenuPref", QStringLiteral("P&references"));
+    menus.fileImport = addItem(menus.fileMenu, "ImportMenu", tr("&Import"));
+    menus.exportMenu = addMenu(menus.fileMenu, "FileMenuExport", tr("&Export"));
+    menus.exportFile = addItem(menus.exportMenu, "FileMenuExportRF", tr("Recipe &File"));
+    menus.exportChapter = addItem(menus.exportMenu, "FileMenuExportCh", tr("&Chapter"));
+    menus.exportRecipe = addItem(menus.exportMenu, "FileMenuExportRec", tr("&Recipe"));
+    menus.exportResults = addItem(menus.exportMenu, "FileMenuExportSR", tr("&Search Results"));
+    menus.deletedRecipes = addItem(menus.fileMenu, "FileMenuDeleted", tr("Deleted Recipes\u2026"));
+    menus.copyMenu = addMenu(menus.fileMenu, "FileMenuCC", tr("&Copy to Clipboard"));
+    menus.copyFile = addItem(menus.copyMenu, "FileMenuCCRF", tr("Recipe &File"));
+    menus.copyChapter = addItem(menus.copyMenu, "FileMenuCCCh", tr("&Chapter"));
+    menus.copyRecipe = addItem(menus.copyMenu, "FileMenuCCRec", tr("&Recipe"));
+    menus.copyResults = addItem(menus.copyMenu, "FileMenuCCSR", tr("&Search Results"));
+    menus.preferences = addItem(menus.fileMenu, "FileMenuPref", tr("P&references"));
     menus.fileMenu->addSeparator();
-    menus.printerSetup =
-        addItem(menus.fileMenu, "FileMenuPrintSet", QStringLiteral("Printer &Setup"));
-    menus.printMenu = addMenu(menus.fileMenu, "FileMenuPrint", QStringLiteral("&Print"));
-    menus.printFile = addItem(menus.printMenu, "FileMenuPrintRF", QStringLiteral("Recipe &File"));
-    menus.printChapter = addItem(menus.printMenu, "FileMenuPrintCh", QStringLiteral("&Chapter"));
-    menus.printRecipe = addItem(menus.printMenu, "FileMenuPrintRecipe", QStringLiteral("&Recipe"));
-    menus.printResults =
-        addItem(menus.printMenu, "FileMenuPrintSR", QStringLiteral("&Search Results"));
+    menus.printerSetup = addItem(menus.fileMenu, "FileMenuPrintSet", tr("Printer &Setup"));
+    menus.printMenu = addMenu(menus.fileMenu, "FileMenuPrint", tr("&Print"));
+    menus.printFile = addItem(menus.printMenu, "FileMenuPrintRF", tr("Recipe &File"));
+    menus.printChapter = addItem(menus.printMenu, "FileMenuPrintCh", tr("&Chapter"));
+    menus.printRecipe = addItem(menus.printMenu, "FileMenuPrintRecipe", tr("&Recipe"));
+    menus.printResults = addItem(menus.printMenu, "FileMenuPrintSR", tr("&Search Results"));
     menus.fileMenu->addSeparator();
-    menus.logErrors = addItem(menus.fileMenu, "FileMenuLogErr", QStringLiteral("&Log Errors"),
+    menus.logErrors = addItem(menus.fileMenu, "FileMenuLogErr", tr("&Log Errors"),
                               QKeySequence(Qt::CTRL | Qt::Key_L));
     menus.logErrors->setCheckable(true);
     menus.fileMenu->addSeparator();
-    menus.exit = addItem(menus.fileMenu, "FileMenuClose", QStringLiteral("E&xit"));
+    menus.exit = addItem(menus.fileMenu, "FileMenuClose", tr("E&xit"));
 
-    menus.editMenu = addMenu(nullptr, "EditMenu", QStringLiteral("&Edit"));
-    menus.undo = addItem(menus.editMenu, "EditMenuUndo", QStringLiteral("&Undo"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus.editMenu = addMenu(nullptr, "EditMenu", tr("&Edit"));
+    menus.undo =
+        addItem(menus.editMenu, "EditMenuUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     menus.editMenu->addSeparator();
-    menus.cut = addItem(menus.editMenu, "EditMenuCut", QStringLiteral("Cu&t"),
-                        QKeySequence(Qt::CTRL | Qt::Key_X));
-    menus.copy = addItem(menus.editMenu, "EditMenuCopy", QStringLiteral("&Copy"),
-                         QKeySequence(Qt::CTRL | Qt::Key_C));
-    menus.paste = addItem(menus.editMenu, "EditMenuPaste", QStringLiteral("&Paste"),
-                          QKeySequence(Qt::CTRL | Qt::Key_V));
-    menus.deleteText = addItem(menus.editMenu, "EditMenuDelete", QStringLiteral("&Delete"));
+    menus.cut =
+        addItem(menus.editMenu, "EditMenuCut", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    menus.copy =
+        addItem(menus.editMenu, "EditMenuCopy", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    menus.paste =
+        addItem(menus.editMenu, "EditMenuPaste", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    menus.deleteText = addItem(menus.editMenu, "EditMenuDelete", tr("&Delete"));
     menus.editMenu->addSeparator();
-    menus.replace = addItem(menus.editMenu, "EditMenuReplace", QStringLiteral("R&eplace"),
+    menus.replace = addItem(menus.editMenu, "EditMenuReplace", tr("R&eplace"),
                             QKeySequence(Qt::CTRL | Qt::Key_H));
-    menus.removeReturns =
-        addItem(menus.editMenu, "EditMenuRCR", QStringLiteral("&Remove Carriage Returns"),
-                QKeySequence(Qt::CTRL | Qt::Key_R));
+    menus.removeReturns = addItem(menus.editMenu, "EditMenuRCR", tr("&Remove Carriage Returns"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_R));
     menus.editMenu->addSeparator();
-    menus.programOptions =
-        addItem(menus.editMenu, "EditMenuPref", QStringLiteral("&Program Options"));
+    menus.programOptions = addItem(menus.editMenu, "EditMenuPref", tr("&Program Options"));
 
-    menus.chaptersMenu = addMenu(nullptr, "ChaptersMenu", QStringLiteral("&Chapters"));
-    menus.newChapter = addItem(menus.chaptersMenu, "ChaptersMenuNew", QStringLiteral("&New"));
-    menus.deleteChapter = addItem(menus.chaptersMenu, "ChaptersMenuDel", QStringLiteral("&Delete"));
-    menus.renameChapter =
-        addItem(menus.chaptersMenu, "ChaptersMenuEdit", QStringLiteral("&Change Name"));
+    menus.chaptersMenu = addMenu(nullptr, "ChaptersMenu", tr("&Chapters"));
+    menus.newChapter = addItem(menus.chaptersMenu, "ChaptersMenuNew", tr("&New"));
+    menus.deleteChapter = addItem(menus.chaptersMenu, "ChaptersMenuDel", tr("&Delete"));
+    menus.renameChapter = addItem(menus.chaptersMenu, "ChaptersMenuEdit", tr("&Change Name"));
 
-    menus.recipesMenu = addMenu(nullptr, "RecipesMenu", QStringLiteral("&Recipes"));
-    menus.newRecipe = addItem(menus.recipesMenu, "RecipesMenuNew", QStringLiteral("&New"),
+    menus.recipesMenu = addMenu(nullptr, "RecipesMenu", tr("&Recipes"));
+    menus.newRecipe = addItem(menus.recipesMenu, "RecipesMenuNew", tr("&New"),
                               QKeySequence(Qt::CTRL | Qt::Key_N));
-    menus.saveRecipe = addItem(menus.recipesMenu, "RecipesMenuSave", QStringLiteral("&Save"),
+    menus.saveRecipe = addItem(menus.recipesMenu, "RecipesMenuSave", tr("&Save"),
                                QKeySequence(Qt::CTRL | Qt::Key_S));
-    menus.deleteRecipe = addItem(menus.recipesMenu, "RecipesMenuDel", QStringLiteral("&Delete"));
-    menus.changeChapter =
-        addItem(menus.recipesMenu, "RecipesMenuCC", QStringLiteral("&Change Chapter"));
+    menus.deleteRecipe = addItem(menus.recipesMenu, "RecipesMenuDel", tr("&Delete"));
+    menus.changeChapter = addItem(menus.recipesMenu, "RecipesMenuCC", tr("&Change Chapter"));
 
-    menus.searchMenu = addMenu(nullptr, "SearchMenu", QStringLiteral("&Search"));
-    menus.enterSearch =
-        addItem(menus.searchMenu, "SearchMenuESC", QStringLiteral("&Enter Search Criteria"));
-    menus.viewResults =
-        addItem(menus.searchMenu, "SearchMenuVSR", QStringLiteral("&View Search Results"));
+    menus.searchMenu = addMenu(nullptr, "SearchMenu", tr("&Search"));
+    menus.enterSearch = addItem(menus.searchMenu, "SearchMenuESC", tr("&Enter Search Criteria"));
+    menus.viewResults = addItem(menus.searchMenu, "SearchMenuVSR", tr("&View Search Results"));
 
-    menus.helpMenu = addMenu(nullptr, "HelpMenu", QStringLiteral("&Help"));
-    menus.gettingStarted =
-        addItem(menus.helpMenu, "HelpMenuGS", QStringLiteral("&Getting Started"));
-    menus.helpIndex = addItem(menus.helpMenu, "HelpMenuID", QStringLiteral("&Index"));
-    menus.technicalSupport =
-        addItem(menus.helpMenu, "HelpMenuTS", QStringLiteral("&Technical Support"));
+    menus.helpMenu = addMenu(nullptr, "HelpMenu", tr("&Help"));
+    menus.gettingStarted = addItem(menus.helpMenu, "HelpMenuGS", tr("&Getting Started"));
+    menus.helpIndex = addItem(menus.helpMenu, "HelpMenuID", tr("&Index"));
+    menus.technicalSupport = addItem(menus.helpMenu, "HelpMenuTS", tr("&Technical Support"));
     menus.helpMenu->addSeparator();
-    menus.about =
-        addItem(menus.helpMenu, "HelpMenuAB", QStringLiteral("&About Quelbo Recipe File"));
+    menus.about = addItem(menus.helpMenu, "HelpMenuAB", tr("&About Quelbo Recipe File"));
 
     // The start state: no cookbook open.
     for (QAction* item :

@@ -435,11 +435,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("summary");
         QTest::newRow("windows-1252 by default")
             << QStringList{} << QByteArray("Cr\xE8me \x80 ? \xBD")
-            << QByteArray("2 recipes written, 1 characters written as \"?\".\n");
+            << QByteArray("2 recipes written, 1 character written as \"?\".\n");
         QTest::newRow("ibm437") << QStringList{"--encoding", "ibm437"}
                                 << QByteArray("Cr\x8Ame ? \xC4 \xAB")
-                                << QByteArray(
-                                       "2 recipes written, 1 characters written as \"?\".\n");
+                                << QByteArray("2 recipes written, 1 character written as \"?\".\n");
         QTest::newRow("utf-8") << QStringList{"--encoding", "UTF-8"}
                                << QStringLiteral("Crème € ─ ½").toUtf8()
                                << QByteArray("2 recipes written, 0 characters written as \"?\".\n");

@@ -185,8 +185,11 @@ private Q_SLOTS:
             entry.contains(QLatin1String("Module: ImportForm.ImportMMF\r\nError Number: 3163")),
             qPrintable(entry));
         QCOMPARE(readBack(book).titles(), titles);
-        QVERIFY(run.out.startsWith(
-            QStringLiteral("%1 recipes and 1 chapters added.").arg(titles.size()).toUtf8()));
+        const QString recipes = titles.size() == 1
+                                    ? QStringLiteral("1 recipe")
+                                    : QStringLiteral("%1 recipes").arg(titles.size());
+        QVERIFY2(run.out.startsWith((recipes + QStringLiteral(" and 1 chapter added.")).toUtf8()),
+                 run.out.constData());
     }
 
     void wrongUsage_data()
@@ -233,7 +236,7 @@ private Q_SLOTS:
             .quantity(1, "C", "I", 1, 3, 3, "");
         const Outcome run = batch(QStringList{QStringLiteral("import"), book, source} + options);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QVERIFY(run.out.startsWith(QLatin1String("1 recipes and 1 chapters added.")));
+        QVERIFY(run.out.startsWith(QLatin1String("1 recipe and 1 chapter added.")));
         const Stored stored = readBack(book);
         QCOMPARE(stored.titles(), QStringList{"Bread"});
         QCOMPARE(stored.recipes.first().chapter, QStringLiteral("Breads"));

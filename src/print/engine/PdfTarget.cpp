@@ -5,6 +5,7 @@
 #include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -47,8 +48,9 @@ QPainter& PdfTarget::beginPage(const QSizeF& pageTwips)
             QPageLayout(pageSizeOf(pageTwips), QPageLayout::Portrait, QMarginsF()));
         if (!painter_.begin(writer_.get()))
             throw QuelboError(ErrorNumbers::PathFileAccess,
-                              QStringLiteral("Path/File access error: the PDF file \"%1\" "
-                                             "cannot be written.")
+                              QCoreApplication::translate(
+                                  "PdfTarget", "Path/File access error: the PDF file \"%1\" "
+                                               "cannot be written.")
                                   .arg(fileName_));
     } else {
         writer_->setPageSize(pageSizeOf(pageTwips));

@@ -5,6 +5,7 @@
 #include "frame/QuelboError.h"
 #include "print/engine/PrintTarget.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -73,12 +74,14 @@ double PrintEngine::settingNumber(const QString& text, const char* what, double 
     if (!ok)
         value = QLocale().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value) || value < low || value > high)
-        throw QuelboError(ErrorNumbers::InvalidPropertyValue,
-                          QStringLiteral("Invalid property value: the %1 \"%2\" is not a number "
-                                         "from %3 to %4.")
-                              .arg(QLatin1String(what), text)
-                              .arg(low)
-                              .arg(high));
+        throw QuelboError(
+            ErrorNumbers::InvalidPropertyValue,
+            QCoreApplication::translate("PrintEngine",
+                                        "Invalid property value: the %1 \"%2\" is not a number "
+                                        "from %3 to %4.")
+                .arg(QCoreApplication::translate("PrintEngine", what), text)
+                .arg(low)
+                .arg(high));
     return value;
 }
 
@@ -102,35 +105,36 @@ void PrintEngine::setHeaderFont(const QString& name, const QString& size, const 
 
 void PrintEngine::setLineSpacingPercent(const QString& text)
 {
-    lineSpacing_ = settingNumber(text, "line spacing", 1, 1000);
+    lineSpacing_ = settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "line spacing"), 1, 1000);
 }
 
 void PrintEngine::setColumnCount(const QString& text)
 {
-    columns_ = int(std::lround(settingNumber(text, "number of columns", 1, 20)));
+    columns_ = int(std::lround(
+        settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "number of columns"), 1, 20)));
     wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setLeftMargin(const QString& text)
 {
-    left_ = settingNumber(text, "left margin", 0, 31680);
+    left_ = settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "left margin"), 0, 31680);
     wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setRightMargin(const QString& text)
 {
-    right_ = settingNumber(text, "right margin", 0, 31680);
+    right_ = settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "right margin"), 0, 31680);
     wrappedFor_.clear(); // the column width may change
 }
 
 void PrintEngine::setTopMargin(const QString& text)
 {
-    top_ = settingNumber(text, "top margin", 0, 31680);
+    top_ = settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "top margin"), 0, 31680);
 }
 
 void PrintEngine::setBottomMargin(const QString& text)
 {
-    bottom_ = settingNumber(text, "bottom margin", 0, 31680);
+    bottom_ = settingNumber(text, QT_TRANSLATE_NOOP("PrintEngine", "bottom margin"), 0, 31680);
 }
 
 double PrintEngine::PageWidthTwips() const
@@ -294,7 +298,8 @@ void PrintEngine::requireDocument()
 {
     if (!open_)
         throw QuelboError(ErrorNumbers::InvalidOperation,
-                          QStringLiteral("Invalid operation: no document has been started."));
+                          QCoreApplication::translate(
+                              "PrintEngine", "Invalid operation: no document has been started."));
 }
 
 void PrintEngine::StartDocument()
@@ -546,8 +551,10 @@ double PrintEngine::MeasureTextHeight(const QString& text)
 void PrintEngine::PrintPageRange(qint64 from, qint64 to)
 {
     if (!printer_)
-        throw QuelboError(ErrorNumbers::InvalidOperation,
-                          QStringLiteral("Invalid operation: there is no printer to print to."));
+        throw QuelboError(
+            ErrorNumbers::InvalidOperation,
+            QCoreApplication::translate("PrintEngine",
+                                        "Invalid operation: there is no printer to print to."));
     from = qMax<qint64>(1, from);
     to = qMin(to, DocumentPageCount());
     if (from > to)

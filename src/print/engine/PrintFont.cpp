@@ -4,6 +4,7 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -11,9 +12,10 @@ namespace {
 
 QuelboError refused(const QString& what, const QString& text)
 {
-    return QuelboError(
-        ErrorNumbers::InvalidPropertyValue,
-        QStringLiteral("Invalid property value: the font %1 \"%2\" is not valid.").arg(what, text));
+    return QuelboError(ErrorNumbers::InvalidPropertyValue,
+                       QCoreApplication::translate(
+                           "PrintFont", "Invalid property value: the font %1 \"%2\" is not valid.")
+                           .arg(what, text));
 }
 
 QString installedFamily(const QString& name)
@@ -58,21 +60,21 @@ PrintFont PrintFont::fromTexts(const QString& name, const QString& size, const Q
     PrintFont font;
     font.name = name.trimmed();
     if (font.name.isEmpty())
-        throw refused(QStringLiteral("name"), name);
+        throw refused(QCoreApplication::translate("PrintFont", "name"), name);
     bool ok = false;
     font.size = size.trimmed().toDouble(&ok);
     // Sizes a font dialog offers; anything else would make a page of one letter.
     if (!ok || !(font.size >= 1.0 && font.size <= 1638.0))
-        throw refused(QStringLiteral("size"), size);
+        throw refused(QCoreApplication::translate("PrintFont", "size"), size);
     font.bold = readSettingBool(bold, &ok);
     if (!ok)
-        throw refused(QStringLiteral("bold setting"), bold);
+        throw refused(QCoreApplication::translate("PrintFont", "bold setting"), bold);
     font.italic = readSettingBool(italic, &ok);
     if (!ok)
-        throw refused(QStringLiteral("italic setting"), italic);
+        throw refused(QCoreApplication::translate("PrintFont", "italic setting"), italic);
     font.underline = readSettingBool(underline, &ok);
     if (!ok)
-        throw refused(QStringLiteral("underline setting"), underline);
+        throw refused(QCoreApplication::translate("PrintFont", "underline setting"), underline);
     return font;
 }
 

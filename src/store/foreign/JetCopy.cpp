@@ -82,7 +82,8 @@ JetCopy::JetCopy(const AppContext& context, const QString& source)
     folder_ = std::make_unique<QTemporaryDir>(folderTemplate());
     if (!folder_->isValid())
         throw QuelboError(ErrorNumbers::ForeignReaderFailed,
-                          QStringLiteral("No temporary folder for the copy of %1 can be made.")
+                          QCoreApplication::translate(
+                              "JetCopy", "No temporary folder for the copy of %1 can be made.")
                               .arg(QDir::toNativeSeparators(source)));
     path_ = folder_->filePath(QStringLiteral("copy.sqlite"));
 
@@ -105,8 +106,9 @@ JetCopy::JetCopy(const AppContext& context, const QString& source)
     if (!reader.waitForStarted(limitMs))
         throw QuelboError(
             ErrorNumbers::ForeignReaderFailed,
-            QStringLiteral("The Access/Jet reader %1 cannot be started, so %2 "
-                           "cannot be read.")
+            QCoreApplication::translate("JetCopy",
+                                        "The Access/Jet reader %1 cannot be started, so %2 "
+                                        "cannot be read.")
                 .arg(QDir::toNativeSeparators(program), QDir::toNativeSeparators(source)));
     // The window goes on painting meanwhile (see the header).
     bool finished = false;
@@ -121,11 +123,12 @@ JetCopy::JetCopy(const AppContext& context, const QString& source)
     if (!finished) {
         reader.kill();
         reader.waitForFinished(-1);
-        fail(source, QStringLiteral("the reader took longer than %1 seconds and was stopped")
+        fail(source, QCoreApplication::translate(
+                         "JetCopy", "the reader took longer than %1 seconds and was stopped")
                          .arg(limitMs / 1000.0));
     }
     if (reader.exitStatus() != QProcess::NormalExit)
-        fail(source, QStringLiteral("the reader crashed"));
+        fail(source, QCoreApplication::translate("JetCopy", "the reader crashed"));
     if (reader.exitCode() != 0) {
         // The reader's one line names its reason after the file's name.
         const QString prefix = QStringLiteral("quelbo-jetcopy: ") +
@@ -134,20 +137,21 @@ JetCopy::JetCopy(const AppContext& context, const QString& source)
         if (line.startsWith(prefix))
             line = line.mid(prefix.size());
         line = line.left(300).trimmed();
-        fail(source,
-             line.isEmpty()
-                 ? QStringLiteral("the reader ended with exit code %1").arg(reader.exitCode())
-                 : line);
+        fail(source, line.isEmpty() ? QCoreApplication::translate(
+                                          "JetCopy", "the reader ended with exit code %1")
+                                          .arg(reader.exitCode())
+                                    : line);
     }
     if (!isSqliteFile(path_))
-        fail(source, QStringLiteral("the reader wrote no copy"));
+        fail(source, QCoreApplication::translate("JetCopy", "the reader wrote no copy"));
 }
 
 JetCopy::~JetCopy() = default;
 
 void JetCopy::fail(const QString& source, const QString& why) const
 {
-    throw QuelboError(ErrorNumbers::ForeignReaderFailed,
-                      QStringLiteral("%1 is damaged or is not an Access/Jet file (%2).")
-                          .arg(QDir::toNativeSeparators(source), why));
+    throw QuelboError(
+        ErrorNumbers::ForeignReaderFailed,
+        QCoreApplication::translate("JetCopy", "%1 is damaged or is not an Access/Jet file (%2).")
+            .arg(QDir::toNativeSeparators(source), why));
 }
