@@ -6,6 +6,9 @@
 # for this (qt_add_translations) come with Debian's qt6-tools-dev, which brings
 # the designer libraries along; the tools themselves are in qt6-l10n-tools.
 set(QUELBO_LANGUAGES de fr es it nl)
+# The languages whose translation is complete: tst_translations fails on an
+# unfinished entry of these. A language joins the list when it is done.
+set(QUELBO_COMPLETE_LANGUAGES)
 
 find_program(QUELBO_LUPDATE NAMES lupdate lupdate-qt6
              HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED NO_DEFAULT_PATH)
