@@ -4,9 +4,9 @@
 #include "browser/BoxText.h"
 #include "browser/RecipeControls.h"
 #include "browser/ReplaceForm.h"
-#include "browser/TextRewrite.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
+#include "frame/TextRewrite.h"
 #include "store/AppContext.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "import/SourceEncoding.h"
+#include "frame/SourceEncoding.h"
 #include <QCoreApplication>
 
 #include <QByteArray>

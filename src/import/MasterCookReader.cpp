@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/MasterCookReader.h"
 
-#include "browser/TextCleanup.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
+#include "frame/TextCleanup.h"
 #include "import/ImportSink.h"
 
 #include <QCoreApplication>

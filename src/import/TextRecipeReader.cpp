@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/TextRecipeReader.h"
 
-#include "browser/TextCleanup.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/Prompts.h"
+#include "frame/TextCleanup.h"
 #include "import/ImportSink.h"
 #include "import/ProgressSink.h"
 #include "store/AppContext.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "frame/SourceEncoding.h"
 #include "import/ImportResult.h"
-#include "import/SourceEncoding.h"
 #include "import/SourceLineReader.h"
 
 #include <QDate>

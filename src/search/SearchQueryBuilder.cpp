@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchQueryBuilder.h"
 
-#include "browser/TextCleanup.h"
+#include "frame/TextCleanup.h"
 #include "store/DateInput.h"
 
 const std::array<QString, 4> SearchQueryBuilder::KeywordFields = {

@@ -5,7 +5,7 @@
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
 #include "browser/RecipeEditor.h"
-#include "browser/TextCleanup.h"
+#include "frame/TextCleanup.h"
 #include "import/MealMasterReader.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"

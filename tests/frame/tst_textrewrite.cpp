@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEnvironment.h"
-#include "browser/TextRewrite.h"
+#include "frame/TextRewrite.h"
 
 #include <QTest>
 

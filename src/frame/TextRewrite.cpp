@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/TextRewrite.h"
+#include "frame/TextRewrite.h"
 
 #include "frame/Prompts.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/TextCleanup.h"
+#include "frame/TextCleanup.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/SourceEncoding.h"
+#include "frame/SourceEncoding.h"
 
 namespace SourceEncodings {
 
