@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cmath>
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -38,7 +40,13 @@ QString OtmReader::quantityText(const QVariant& value)
         return QString();
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::Float: {
+        // Whole numbers, most quantities, are written the same way faster.
+        const double number = value.toDouble();
+        if (number == std::trunc(number) && std::abs(number) < 1e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 15);
+    }
     default: return value.toString();
     }
 }
@@ -60,6 +68,8 @@ void OtmReader::closeTables()
 bool OtmReader::read()
 {
     chapterMap_.clear();
+    ingredientNames_ = {};
+    recipeTitles_ = {};
     unitTexts_.clear();
     unitsRead_ = false;
     if (!openSource() || !isCookworksFile() || !step([&] {
@@ -215,9 +225,8 @@ QString OtmReader::ingredientLine(const Quantity& quantity)
     const QString preparation = text(quantity.preparation);
     // Type "I" points into INGREDNT; any other type, or none, into Recipe.
     const bool ingredient = text(quantity.type) == QLatin1String("I");
-    Recordset& table = require(ingredient ? ingredients_ : recipeKeys_);
-    table.seek(QStringLiteral("="), quantity.item);
-    if (table.noMatch())
+    const QString* name = itemName(ingredient, quantity.item);
+    if (!name)
         return QLatin1Char(' ') + preparation + CrLf;
 
     QString line;
@@ -229,8 +238,43 @@ QString OtmReader::ingredientLine(const Quantity& quantity)
                QLatin1Char(' ');
     }
     line += unitPart(quantity.unit);
-    line += text(table.field(ingredient ? QStringLiteral("Name") : QStringLiteral("Title")));
+    line += *name;
     return line + QLatin1Char(' ') + preparation + CrLf;
+}
+
+const QString* OtmReader::itemName(bool ingredient, const QVariant& item)
+{
+    // The same items come back line after line (a few thousand ingredients
+    // across a file), and the source does not change while it is read: each
+    // is sought once. Whole numbers, nearly all keys, are kept by number;
+    // any other key by its stored type and value.
+    const auto seek = [&] {
+        Recordset& table = require(ingredient ? ingredients_ : recipeKeys_);
+        table.seek(QStringLiteral("="), item);
+        std::optional<QString> name;
+        if (!table.noMatch())
+            name = text(table.field(ingredient ? QStringLiteral("Name") : QStringLiteral("Title")));
+        return name;
+    };
+    SoughtNames& sought = ingredient ? ingredientNames_ : recipeTitles_;
+    const std::optional<QString>* found = nullptr;
+    if (item.typeId() == QMetaType::Int || item.typeId() == QMetaType::LongLong) {
+        const qint64 key = item.toLongLong();
+        auto known = sought.byNumber.constFind(key);
+        if (known == sought.byNumber.constEnd())
+            known = sought.byNumber.insert(key, seek());
+        found = &*known;
+    } else {
+        QString key = QString::number(item.typeId()) + QLatin1Char(':') +
+                      (item.typeId() == QMetaType::QByteArray
+                           ? QString::fromLatin1(item.toByteArray().toHex())
+                           : item.toString());
+        auto known = sought.byValue.constFind(key);
+        if (known == sought.byValue.constEnd())
+            known = sought.byValue.insert(std::move(key), seek());
+        found = &*known;
+    }
+    return found->has_value() ? &**found : nullptr;
 }
 
 QString OtmReader::unitPart(const QVariant& unit)

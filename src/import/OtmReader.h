@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 class ReadTransaction;
 
@@ -57,6 +58,9 @@ private:
     void storeRecipe(const Recordset& recipe, const QString& body);
     QString ingredientLine(const Quantity& quantity);
     QString unitPart(const QVariant& unit);
+    // The Name of the INGREDNT row (ingredient) or the Title of the Recipe
+    // row that item is sought to on PrimaryKey; null when there is none.
+    const QString* itemName(bool ingredient, const QVariant& item);
 
     std::unique_ptr<Recordset> cookbooks_;   // COOKBOOK, dynaset
     std::unique_ptr<Recordset> recipes_;     // Recipe, dynaset
@@ -72,6 +76,14 @@ private:
     // row's String; read once from the unit rows.
     QHash<QString, QString> unitTexts_;
     bool unitsRead_ = false;
+    // Each item sought so far -> the name found, none when the seek found no
+    // row: by number for whole-number keys, else by stored type and value.
+    struct SoughtNames {
+        QHash<qint64, std::optional<QString>> byNumber;
+        QHash<QString, std::optional<QString>> byValue;
+    };
+    SoughtNames ingredientNames_;
+    SoughtNames recipeTitles_;
     // COOKBOOK key -> ChapterID in the open cookbook.
     QHash<qint32, qint32> chapterMap_;
 };

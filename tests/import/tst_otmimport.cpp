@@ -390,6 +390,10 @@ private Q_SLOTS:
         QTest::newRow("half") << QVariant(0.5) << "0.5";
         QTest::newRow("third") << QVariant(1.0 / 3) << "0.333333333333333";
         QTest::newRow("integer") << QVariant(12) << "12";
+        QTest::newRow("whole, negative") << QVariant(-3.0) << "-3";
+        QTest::newRow("negative zero") << QVariant(-0.0) << "0";
+        QTest::newRow("whole, fifteen digits") << QVariant(123456789012345.0) << "123456789012345";
+        QTest::newRow("whole, past fifteen digits") << QVariant(1e15) << "1e+15";
         QTest::newRow("text") << QVariant("1/2") << "1/2";
         QTest::newRow("unset") << QVariant() << "";
     }
