@@ -1190,6 +1190,18 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <source>The help has no topic %1</source>
         <translation>Die Hilfe hat kein Thema %1</translation>
     </message>
+    <message>
+        <source>Look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportForm</name>
@@ -1641,6 +1653,14 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintSetupForm</name>
@@ -1731,6 +1751,18 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>3 x 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 x 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 x 8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2081,18 @@ Sie ohne Kopie löschen?</translation>
     <message>
         <source>Please enter two valid dates for recipe date selection.</source>
         <translation>Bitte geben Sie für die Auswahl nach Datum zwei gültige Daten ein.</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

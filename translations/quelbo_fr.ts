@@ -1190,6 +1190,18 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <source>The help has no topic %1</source>
         <translation>L&apos;aide n&apos;a pas de rubrique %1</translation>
     </message>
+    <message>
+        <source>Look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportForm</name>
@@ -1641,6 +1653,14 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintSetupForm</name>
@@ -1731,6 +1751,18 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>3 x 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 x 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 x 8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2081,18 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>Please enter two valid dates for recipe date selection.</source>
         <translation>Veuillez saisir deux dates valides pour choisir les recettes par date.</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1190,6 +1190,18 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <source>The help has no topic %1</source>
         <translation>La guida non ha l&apos;argomento %1</translation>
     </message>
+    <message>
+        <source>Look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportForm</name>
@@ -1641,6 +1653,14 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintSetupForm</name>
@@ -1731,6 +1751,18 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>3 x 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 x 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 x 8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2081,18 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>Please enter two valid dates for recipe date selection.</source>
         <translation>Inserite due date valide per scegliere le ricette per data.</translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1176,6 +1176,18 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
         <source>The help has no topic %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Look up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportForm</name>
@@ -1627,6 +1639,14 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintSetupForm</name>
@@ -1716,6 +1736,18 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 x 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 x 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 x 8</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2031,6 +2063,18 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Please enter two valid dates for recipe date selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,6 +26,7 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     Label1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(3600),
                         Twips::toPixels(255));
     ChapterList = new EntryList(this);
+    DesignedControls::nameAfter(Label1, ChapterList);
     ChapterList->setObjectName(QStringLiteral("ChapterList"));
     ChapterList->setGeometry(Twips::toPixels(120), Twips::toPixels(420), Twips::toPixels(3600),
                              Twips::toPixels(2460));
@@ -43,6 +44,7 @@ ChapterListForm::ChapterListForm(AppContext& context, QWidget* parent)
     connect(ChapterList, &QAbstractItemView::doubleClicked, this,
             &ChapterListForm::OKCommand_Click);
     DesignedControls::makeRoomForCaptions(this);
+    DesignedControls::giveMnemonics(this);
 }
 
 int ChapterListForm::exec()

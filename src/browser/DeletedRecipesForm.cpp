@@ -2,6 +2,7 @@
 #include "browser/DeletedRecipesForm.h"
 
 #include "frame/CountedText.h"
+#include "frame/DesignedControls.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
@@ -36,6 +37,7 @@ DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()
     TrashLabel->setObjectName(QStringLiteral("TrashLabel"));
     TrashLabel->setWordWrap(true);
     TrashList = new QTreeWidget(this);
+    TrashList->setAccessibleName(tr("Deleted Recipes"));
     TrashList->setObjectName(QStringLiteral("TrashList"));
     TrashList->setHeaderLabels({tr("Name"), tr("Chapter"), tr("Deleted on")});
     TrashList->setRootIsDecorated(false);
@@ -69,6 +71,7 @@ DeletedRecipesForm::DeletedRecipesForm(AppContext& context, std::function<void()
     connect(RestoreCommand, &QPushButton::clicked, this, &DeletedRecipesForm::RestoreCommand_Click);
     connect(EmptyCommand, &QPushButton::clicked, this, &DeletedRecipesForm::EmptyCommand_Click);
     connect(CloseCommand, &QPushButton::clicked, this, &QDialog::reject);
+    DesignedControls::giveMnemonics(this);
 }
 
 int DeletedRecipesForm::exec()

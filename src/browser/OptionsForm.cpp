@@ -76,6 +76,7 @@ OptionsForm::OptionsForm(AppContext& context, QWidget* parent) : QDialog(parent)
     connect(this, &QDialog::rejected, this, [this] { hide(); });
 
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 void OptionsForm::Form_Load()

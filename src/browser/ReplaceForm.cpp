@@ -32,6 +32,9 @@ ReplaceForm::ReplaceForm(ErrorReport& errors, QWidget* parent) : QDialog(parent)
     Label3 = place<QLabel>(this, "Label3", {120, 1020, 2400, 255});
     Label3->setText(tr("Special characters:"));
     List1 = place<QListWidget>(this, "List1", {120, 1320, 3555, 1215});
+    DesignedControls::nameAfter(Label1, SearchText);
+    DesignedControls::nameAfter(Label2, ReplaceText);
+    DesignedControls::nameAfter(Label3, List1);
     List1->setSortingEnabled(true);
     OKCommand = place<QPushButton>(this, "OKCommand", {3960, 120, 1215, 375});
     OKCommand->setText(tr("OK"));
@@ -65,6 +68,7 @@ ReplaceForm::ReplaceForm(ErrorReport& errors, QWidget* parent) : QDialog(parent)
     connect(OKCommand, &QPushButton::clicked, this, &ReplaceForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ReplaceForm::CancelCommand_Click);
     DesignedControls::makeRoomForCaptions(this);
+    DesignedControls::giveMnemonics(this);
 }
 
 QString ReplaceForm::withMarks(const QString& characters)

@@ -78,6 +78,7 @@ ExportForm::ExportForm(AppContext& context, std::function<ExportPreferences()> p
     connect(OKCommand, &QPushButton::clicked, this, &ExportForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ExportForm::CancelCommand_Click);
     DesignedControls::makeRoomForCaptions(this);
+    DesignedControls::giveMnemonics(this);
 }
 
 QString ExportForm::filter(bool textFile)

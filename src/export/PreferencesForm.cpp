@@ -29,6 +29,8 @@ PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
     Label2 = place<QLabel>(this, "Label2", tr("Separate recipes with this this text:"),
                            {120, 840, 6300, 255});
     SeparateText = place<QLineEdit>(this, "SeparateText", QString(), {120, 1140, 4800, 315});
+    DesignedControls::nameAfter(Label1, AppendText);
+    DesignedControls::nameAfter(Label2, SeparateText);
     Label3 =
         place<QLabel>(this, "Label3", tr("Include the following fields:"), {120, 1560, 6300, 255});
     TitleCheck = place<QCheckBox>(this, "TitleCheck", tr("Recipe Name"), {240, 1860, 2400, 285});
@@ -51,6 +53,7 @@ PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
     // The check boxes' design values are the defaults.
     setControls(ExportPreferences());
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 void PreferencesForm::fill(ExportPreferences::Defaults defaults, const QString& location)

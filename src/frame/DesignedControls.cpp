@@ -2,7 +2,12 @@
 #include "frame/DesignedControls.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -76,4 +81,78 @@ int DesignedControls::makeRoomForCaptions(QWidget* holder)
     if (extra > 0)
         growBy(holder, extra);
     return extra;
+}
+
+void DesignedControls::nameAfter(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (name.endsWith(u':'))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
+}
+
+namespace {
+// The letter after a caption's "&" (an "&&" is a plain ampersand), or 0.
+QChar mnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) != u'&')
+            return caption.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// caption with a mnemonic on the first free letter, a word's first before others.
+QString withMnemonic(const QString& caption, QSet<QChar>& used)
+{
+    for (const bool wordStart : {true, false})
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar c = caption.at(i);
+            if (!c.isLetterOrNumber() || used.contains(c.toLower()) ||
+                (wordStart && i > 0 && caption.at(i - 1).isLetterOrNumber()))
+                continue;
+            used.insert(c.toLower());
+            return caption.left(i) + u'&' + caption.mid(i);
+        }
+    return caption;
+}
+} // namespace
+
+void DesignedControls::giveMnemonics(QWidget* window)
+{
+    QList<QAbstractButton*> buttons;
+    QList<QLabel*> labels;
+    QSet<QChar> used;
+    const auto take = [&](const QString& caption) {
+        if (const QChar letter = mnemonicOf(caption); !letter.isNull())
+            used.insert(letter);
+    };
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        for (QAction* menu : main->menuBar()->actions())
+            take(menu->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || button->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        take(button->text());
+        if (mnemonicOf(button->text()).isNull() && !button->text().isEmpty())
+            buttons << button;
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() != window || !label->buddy())
+            continue;
+        take(label->text());
+        if (mnemonicOf(label->text()).isNull())
+            labels << label;
+    }
+    for (QAbstractButton* button : buttons)
+        button->setText(
+            withMnemonic(QString(button->text()).replace(u'&', QLatin1String("&&")), used));
+    for (QLabel* label : labels)
+        label->setText(
+            withMnemonic(QString(label->text()).replace(u'&', QLatin1String("&&")), used));
 }

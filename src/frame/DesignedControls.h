@@ -4,6 +4,7 @@
 #include "frame/Twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -43,5 +44,17 @@ Control* place(QWidget* parent, const QString& name, const QString& caption, con
 // holder with a layout is left to it. Call once all controls are placed;
 // returns how much wider the holder became.
 int makeRoomForCaptions(QWidget* holder);
+
+// Ties a label to the control beside it: the label's mnemonic takes the focus
+// there, and a screen reader says the label's text (without "&" and a closing
+// colon) as the control's name.
+void nameAfter(QLabel* label, QWidget* control);
+
+// Gives every button, check box, option button and label with a buddy of
+// window that has none a mnemonic (Alt+letter): the first letter of its
+// caption, in the user's language, that no other control of the window and no
+// item of its menu bar uses, a word's first letter before others. Call once
+// the captions are set.
+void giveMnemonics(QWidget* window);
 
 } // namespace DesignedControls

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportForm.h"
 
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
 #include "frame/Guard.h"
@@ -83,6 +84,8 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     TypeList->clearSelection();
     EncodingLabel = makeLabel(this, "EncodingLabel", tr("Text encoding:"));
     EncodingList = new QComboBox(this);
+    DesignedControls::nameAfter(TypeLabel, TypeList);
+    DesignedControls::nameAfter(EncodingLabel, EncodingList);
     EncodingList->setObjectName(QStringLiteral("EncodingList"));
     EncodingList->addItem(tr("Automatic"), int(SourceEncoding::Automatic));
     EncodingList->addItem(QStringLiteral("UTF-8"), int(SourceEncoding::Utf8));
@@ -117,6 +120,7 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     connect(SourceCommand, &QPushButton::clicked, this, &ImportForm::SourceCommand_Click);
     connect(OKCommand, &QPushButton::clicked, this, &ImportForm::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &ImportForm::CancelCommand_Click);
+    DesignedControls::giveMnemonics(this);
 }
 
 QString ImportForm::fileFilter()

@@ -26,9 +26,12 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
                                      {120, 120, 3600, 1560});
     const auto box = [&](QWidget* parent, const char* name, const QString& caption, int left,
                          int top, int labelWidth) {
-        place<QLabel>(parent, QLatin1String(name) + QStringLiteral("Label"), caption,
-                      {left, top + 30, labelWidth, 285});
-        return place<QLineEdit>(parent, QLatin1String(name), {left + labelWidth, top, 960, 315});
+        auto* label = place<QLabel>(parent, QLatin1String(name) + QStringLiteral("Label"), caption,
+                                    {left, top + 30, labelWidth, 285});
+        auto* text =
+            place<QLineEdit>(parent, QLatin1String(name), {left + labelWidth, top, 960, 315});
+        DesignedControls::nameAfter(label, text);
+        return text;
     };
     LeftText = box(margins, "LeftText", tr("Left"), 120, 360, 720);
     RightText = box(margins, "RightText", tr("Right"), 1920, 360, 720);
@@ -52,6 +55,7 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
     connect(this, &QDialog::rejected, this, [this] { hide(); });
 
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 void FormatForm::GetFormat()

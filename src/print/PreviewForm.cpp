@@ -101,6 +101,7 @@ PreviewForm::PreviewForm(AppContext& context, ProgramPrinter& printer, PrintOpti
             windowBefore() = window;
     });
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 PreviewForm::~PreviewForm() = default;

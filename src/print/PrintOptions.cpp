@@ -31,9 +31,12 @@ PrintOptions::PrintOptions(AppContext& context, QWidget* parent)
     FirstPage = place<QLineEdit>(this, QStringLiteral("FirstPage"), {1620, 630, 720, 315});
     place<QLabel>(this, QStringLiteral("ToLabel"), tr("to"), {2460, 660, 300, 285});
     LastPage = place<QLineEdit>(this, QStringLiteral("LastPage"), {2820, 630, 720, 315});
-    place<QLabel>(this, QStringLiteral("CopiesLabel"), tr("Number of copies:"),
-                  {240, 1260, 1800, 285});
+    auto* copiesLabel = place<QLabel>(this, QStringLiteral("CopiesLabel"), tr("Number of copies:"),
+                                      {240, 1260, 1800, 285});
     NumCopies = place<QLineEdit>(this, QStringLiteral("NumCopies"), {2100, 1230, 720, 315});
+    DesignedControls::nameAfter(copiesLabel, NumCopies);
+    FirstPage->setAccessibleName(tr("First page"));
+    LastPage->setAccessibleName(tr("Last page"));
     NumCopies->setText(QStringLiteral("1"));
     OKCommand =
         place<QPushButton>(this, QStringLiteral("OKCommand"), tr("OK"), {3780, 240, 1215, 375});
@@ -45,6 +48,7 @@ PrintOptions::PrintOptions(AppContext& context, QWidget* parent)
         connect(page, &QLineEdit::textChanged, this, [this] { SomeOption->setChecked(true); });
     connect(OKCommand, &QPushButton::clicked, this, &PrintOptions::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &PrintOptions::CancelCommand_Click);
+    DesignedControls::giveMnemonics(this);
 }
 
 void PrintOptions::showEvent(QShowEvent* event)

@@ -46,6 +46,7 @@ PrintSetupForm::PrintSetupForm(AppContext& context, QWidget* parent)
     GetOptions();
     GetFields();
     CenterLabels();
+    DesignedControls::giveMnemonics(this);
 }
 
 void PrintSetupForm::createControls()
@@ -61,12 +62,12 @@ void PrintSetupForm::createControls()
                                     tr("Print chapter name on each page"), {120, 1020, 3960, 300});
     IndexCheck = place<QCheckBox>(options, QStringLiteral("IndexCheck"), tr("Print to index card"),
                                   {120, 1380, 3960, 300});
-    SmallIndexOption = place<QRadioButton>(options, QStringLiteral("SmallIndexOption"),
-                                           QStringLiteral("3 x 5"), {360, 1740, 1100, 300});
-    LargeIndexOption = place<QRadioButton>(options, QStringLiteral("LargeIndexOption"),
-                                           QStringLiteral("4 x 6"), {1560, 1740, 1100, 300});
-    BigIndexOption = place<QRadioButton>(options, QStringLiteral("BigIndexOption"),
-                                         QStringLiteral("5 x 8"), {2760, 1740, 1100, 300});
+    SmallIndexOption = place<QRadioButton>(options, QStringLiteral("SmallIndexOption"), tr("3 x 5"),
+                                           {360, 1740, 1100, 300});
+    LargeIndexOption = place<QRadioButton>(options, QStringLiteral("LargeIndexOption"), tr("4 x 6"),
+                                           {1560, 1740, 1100, 300});
+    BigIndexOption = place<QRadioButton>(options, QStringLiteral("BigIndexOption"), tr("5 x 8"),
+                                         {2760, 1740, 1100, 300});
     auto* cards = new QButtonGroup(this);
     for (QRadioButton* option : {SmallIndexOption, LargeIndexOption, BigIndexOption}) {
         cards->addButton(option);

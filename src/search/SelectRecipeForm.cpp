@@ -50,6 +50,7 @@ SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
     ChapterList =
         place<QListWidget>(ChaptersFrame, QStringLiteral("ChapterList"), {120, 660, 3495, 1800});
     ChapterList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ChapterList->setAccessibleName(tr("Chapters"));
     ChapterList->setUniformItemSizes(true); // one line each: no measuring of every chapter
 
     DateFrame =
@@ -64,6 +65,8 @@ SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
     Label1 = place<QLabel>(DateFrame, QStringLiteral("Label1"), tr("and"), {1740, 750, 420, 255});
     EndDateText =
         place<QLineEdit>(DateFrame, QStringLiteral("EndDateText"), {2220, 720, 1500, 315});
+    StartDateText->setAccessibleName(tr("First date"));
+    EndDateText->setAccessibleName(tr("Last date"));
 
     NameOption = place<QRadioButton>(this, QStringLiteral("NameOption"), tr("Sort by recipe name"),
                                      {4200, 1440, 2400, 255});
@@ -86,6 +89,7 @@ SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
                                      {120, 2760 + i * 780, 7815, 720});
         KeywordsText[i] = place<QLineEdit>(Frame1[i], QStringLiteral("KeywordsText") + index,
                                            {120, 300, 5895, 315});
+        KeywordsText[i]->setAccessibleName(Frame1[i]->title());
         AllKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AllKWOption") + index,
                                              tr("all"), {6180, 330, 735, 255});
         AnyKWOption[i] = place<QRadioButton>(Frame1[i], QStringLiteral("AnyKWOption") + index,
@@ -105,6 +109,7 @@ SelectRecipeForm::SelectRecipeForm(AppContext& context, QWidget* parent)
     DesignedControls::makeRoomForCaptions(this);
 
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 void SelectRecipeForm::Form_Load()

@@ -50,6 +50,7 @@ AboutForm::AboutForm(QWidget* parent)
     connect(OKCommand, &QPushButton::clicked, this, &QDialog::accept);
 
     Form_Load();
+    DesignedControls::giveMnemonics(this);
 }
 
 void AboutForm::Form_Load()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/HelpWindow.h"
 
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -69,15 +72,30 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     HelpBrowser = new QTextBrowser(this);
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     HelpBrowser->setOpenExternalLinks(true);
+    // Named for a screen reader: no label stands beside them.
+    ContentsList->setAccessibleName(tr("Contents"));
+    IndexFilter->setAccessibleName(tr("Look up"));
+    IndexList->setAccessibleName(tr("Index"));
+    HelpBrowser->setAccessibleName(tr("Help page"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(HelpTabs);
     splitter->addWidget(HelpBrowser);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({Twips::toPixels(3300), Twips::toPixels(8000)});
+    // The pages are written in English only: a translated program says so.
+    const QString english = QStringLiteral("The help pages are in English.");
+    LanguageNotice = new QLabel(tr("The help pages are in English."), this);
+    LanguageNotice->setObjectName(QStringLiteral("LanguageNotice"));
+    LanguageNotice->setWordWrap(true);
+    LanguageNotice->setVisible(LanguageNotice->text() != english);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(LanguageNotice);
     layout->addWidget(splitter, 1);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 
     connect(BackCommand, &QPushButton::clicked, HelpBrowser, &QTextBrowser::backward);
     connect(ForwardCommand, &QPushButton::clicked, HelpBrowser, &QTextBrowser::forward);
@@ -99,6 +117,7 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
             [this] { openIndexEntry(IndexList->currentItem()); });
     connect(IndexList, &QListWidget::itemClicked, this, &HelpWindow::openIndexEntry);
     connect(IndexList, &QListWidget::itemActivated, this, &HelpWindow::openIndexEntry);
+    DesignedControls::giveMnemonics(this);
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -47,6 +48,7 @@ public:
     QLineEdit* IndexFilter = nullptr;
     QListWidget* IndexList = nullptr;
     QTextBrowser* HelpBrowser = nullptr;
+    QLabel* LanguageNotice = nullptr; // shown when the program speaks another language
 
 protected:
     // Up and Down in the filter box move through the keywords it leaves shown.

@@ -88,6 +88,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
     const int roomForCaptions = DesignedControls::makeRoomForCaptions(centralWidget());
     createStartButtons();
     createMenus();
+    DesignedControls::giveMnemonics(this);
     lists_ = std::make_unique<RecipeLists>(
         context_, state, controls.chapterCombo, controls.recipeList,
         RecipeLists::ShownRecipe{[this] { return editor_->saveIfChanged(false); },
@@ -212,6 +213,17 @@ void ViewCookbook::createControls()
     placeAtDesign(controls.notesBox, {3960, 1860, 4395, 855});
     placeAtDesign(recipeLabel_, {2820, 2520, 0, 0});
     placeAtDesign(controls.recipeBox, {2820, 2820, 5535, 3135});
+    // A screen reader names each box and list by its label; the chapter
+    // label's caption changes with the view, the combo's name does not.
+    for (const auto& [label, box] :
+         {std::pair<QLabel*, QWidget*>{controls.chapterLabel, controls.chapterCombo},
+          {recipesLabel_, controls.recipeList},
+          {nameLabel_, controls.nameBox},
+          {sourceLabel_, controls.sourceBox},
+          {servingsLabel_, controls.servingsBox},
+          {notesLabel_, controls.notesBox},
+          {recipeLabel_, controls.recipeBox}})
+        DesignedControls::nameAfter(label, box);
     // Labels beside a box end before it, whatever width this screen's font gives them.
     for (const auto& [label, box] : {std::pair<QLabel*, QWidget*>{nameLabel_, controls.nameBox},
                                      {sourceLabel_, controls.sourceBox},
@@ -272,7 +284,8 @@ void ViewCookbook::createMenus()
 {
     menus.fileMenu = addMenu(nullptr, "FileMenu", tr("&File"));
     menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", tr("&New"));
-    menus.fileOpen = addItem(menus.fileMenu, "FileMenuOpen", tr("&Open"));
+    menus.fileOpen =
+        addItem(menus.fileMenu, "FileMenuOpen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     menus.recentMenu = addMenu(menus.fileMenu, "FileMenuRecent", tr("Open &Recent"));
     fillRecentMenu();
     menus.fileMenu->addSeparator();
@@ -294,7 +307,8 @@ void ViewCookbook::createMenus()
     menus.printMenu = addMenu(menus.fileMenu, "FileMenuPrint", tr("&Print"));
     menus.printFile = addItem(menus.printMenu, "FileMenuPrintRF", tr("Recipe &File"));
     menus.printChapter = addItem(menus.printMenu, "FileMenuPrintCh", tr("&Chapter"));
-    menus.printRecipe = addItem(menus.printMenu, "FileMenuPrintRecipe", tr("&Recipe"));
+    menus.printRecipe = addItem(menus.printMenu, "FileMenuPrintRecipe", tr("&Recipe"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
     menus.printResults = addItem(menus.printMenu, "FileMenuPrintSR", tr("&Search Results"));
     menus.fileMenu->addSeparator();
     menus.logErrors = addItem(menus.fileMenu, "FileMenuLogErr", tr("&Log Errors"),
@@ -336,7 +350,8 @@ void ViewCookbook::createMenus()
     menus.changeChapter = addItem(menus.recipesMenu, "RecipesMenuCC", tr("&Change Chapter"));
 
     menus.searchMenu = addMenu(nullptr, "SearchMenu", tr("&Search"));
-    menus.enterSearch = addItem(menus.searchMenu, "SearchMenuESC", tr("&Enter Search Criteria"));
+    menus.enterSearch = addItem(menus.searchMenu, "SearchMenuESC", tr("&Enter Search Criteria"),
+                                QKeySequence(Qt::CTRL | Qt::Key_F));
     menus.viewResults = addItem(menus.searchMenu, "SearchMenuVSR", tr("&View Search Results"));
 
     menus.helpMenu = addMenu(nullptr, "HelpMenu", tr("&Help"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Caption.h"
 #include "TestEnvironment.h"
 #include "browser/OptionsForm.h"
 #include "window/ViewCookbook.h"
@@ -45,12 +46,13 @@ private Q_SLOTS:
         QVERIFY(!options.DeleteCheck->isChecked());
         QVERIFY(options.ConfirmCheck->isChecked());
         QVERIFY(!options.BackupCheck->isChecked());
-        QCOMPARE(options.RemoveCheck->text(),
+        QCOMPARE(shownCaption(options.RemoveCheck->text()),
                  QStringLiteral("Remove extra spaces from recipes when saving"));
-        QCOMPARE(options.DeleteCheck->text(),
+        QCOMPARE(shownCaption(options.DeleteCheck->text()),
                  QStringLiteral("Delete recipes after transfer to another Quelbo Recipe File"));
-        QCOMPARE(options.ConfirmCheck->text(), QStringLiteral("Confirm deletes after transfer"));
-        QCOMPARE(options.BackupCheck->text(), QStringLiteral("Create backup files"));
+        QCOMPARE(shownCaption(options.ConfirmCheck->text()),
+                 QStringLiteral("Confirm deletes after transfer"));
+        QCOMPARE(shownCaption(options.BackupCheck->text()), QStringLiteral("Create backup files"));
         QVERIFY(env.prompts.shown().empty());
     }
 

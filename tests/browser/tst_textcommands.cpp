@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "Caption.h"
 #include "browser/BoxText.h"
 #include "browser/ReplaceForm.h"
 #include "browser/TextCommands.h"
@@ -284,7 +285,7 @@ private Q_SLOTS:
         f.window.menus.replace->trigger();
         ReplaceForm& form = f.window.textCommands().replaceForm();
         QCOMPARE(form.windowTitle(), QStringLiteral("Replace"));
-        QCOMPARE(form.Label3->text(), QStringLiteral("Special characters:"));
+        QCOMPARE(shownCaption(form.Label3->text()), QStringLiteral("Special characters:"));
         const QStringList entries{"carriage return + linefeed (^r)", "carriage return only (^l)",
                                   "linefeed only (^c)", "tab (^t)"};
         QCOMPARE(form.List1->count(), 4);

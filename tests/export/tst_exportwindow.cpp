@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "Caption.h"
 #include "ExportFixture.h"
 #include "export/ClipboardCopy.h"
 #include "export/ExportCommands.h"
@@ -331,7 +332,8 @@ private Q_SLOTS:
         w.env.prompts.answerSave(target);
         w.env.prompts.answerMessage(Prompts::Ok);
         w.onModal<ExportForm>(w.item("FileMenuExport" + scope), [&](ExportForm& form) {
-            QCOMPARE(form.MealMasterOption->text(), QStringLiteral("Export to Meal-Master file"));
+            QCOMPARE(shownCaption(form.MealMasterOption->text()),
+                     QStringLiteral("Export to Meal-Master file"));
             QVERIFY(form.MealMasterOption->geometry().top() >
                     form.TextFileOption->geometry().top());
             form.MealMasterOption->setChecked(true);

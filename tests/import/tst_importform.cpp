@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Caption.h"
 #include "CookbookFixture.h"
 #include "OtmFixture.h"
 #include "TestEnvironment.h"
@@ -61,13 +62,15 @@ private Q_SLOTS:
         ImportForm form(*env.context, [] { return false; });
         QCOMPARE(form.objectName(), QStringLiteral("ImportForm"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Import"));
-        QCOMPARE(control<QPushButton>(form, "SourceCommand")->text(),
+        QCOMPARE(shownCaption(control<QPushButton>(form, "SourceCommand")->text()),
                  QStringLiteral("Select Source File"));
         QCOMPARE(control<QLabel>(form, "SourceLabel")->text(), QStringLiteral("Source:"));
-        QCOMPARE(control<QLabel>(form, "TypeLabel")->text(), QStringLiteral("Type:"));
+        QCOMPARE(shownCaption(control<QLabel>(form, "TypeLabel")->text()), QStringLiteral("Type:"));
         QCOMPARE(control<QLabel>(form, "DestLabel")->text(), QStringLiteral("Destination:"));
-        QCOMPARE(control<QPushButton>(form, "OKCommand")->text(), QStringLiteral("Transfer"));
-        QCOMPARE(control<QPushButton>(form, "CancelCommand")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(shownCaption(control<QPushButton>(form, "OKCommand")->text()),
+                 QStringLiteral("Transfer"));
+        QCOMPARE(shownCaption(control<QPushButton>(form, "CancelCommand")->text()),
+                 QStringLiteral("Cancel"));
         auto* list = control<QListWidget>(form, "TypeList");
         QStringList entries;
         for (int i = 0; i < list->count(); ++i)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "Caption.h"
 #include "search/SearchCommands.h"
 #include "search/SelectRecipeForm.h"
 #include "store/SqliteConnection.h"
@@ -137,7 +138,7 @@ private Q_SLOTS:
                     {d.NameOption, "Sort by recipe name"},
                     {d.OrderOption, "Sort by entry order"}};
                 for (const auto& [option, caption] : options)
-                    QCOMPARE(option->text(), QLatin1String(caption));
+                    QCOMPARE(shownCaption(option->text()), QLatin1String(caption));
                 QVERIFY(d.AllChaptersOption->isChecked() && d.AllDatesOption->isChecked() &&
                         d.NameOption->isChecked());
                 QCOMPARE(d.Label1->text(), QStringLiteral("and"));
@@ -156,16 +157,16 @@ private Q_SLOTS:
                     auto* all = d.findChild<QRadioButton*>(QStringLiteral("AllKWOption") + index);
                     auto* any = d.findChild<QRadioButton*>(QStringLiteral("AnyKWOption") + index);
                     QVERIFY(all && any);
-                    QCOMPARE(all->text(), QStringLiteral("all"));
-                    QCOMPARE(any->text(), QStringLiteral("any"));
+                    QCOMPARE(shownCaption(all->text()), QStringLiteral("all"));
+                    QCOMPARE(shownCaption(any->text()), QStringLiteral("any"));
                     QVERIFY(all->isChecked() && !any->isChecked());
                 }
                 QCOMPARE(d.ChapterList->selectionMode(), QAbstractItemView::ExtendedSelection);
                 QCOMPARE(d.ChapterList->count(), 2);
                 QCOMPARE(d.ChapterList->item(0)->text(), QStringLiteral("Cakes"));
                 QCOMPARE(d.ChapterList->item(1)->text(), QStringLiteral("Soups"));
-                QCOMPARE(d.OKCommand->text(), QStringLiteral("OK"));
-                QCOMPARE(d.CancelCommand->text(), QStringLiteral("Cancel"));
+                QCOMPARE(shownCaption(d.OKCommand->text()), QStringLiteral("OK"));
+                QCOMPARE(shownCaption(d.CancelCommand->text()), QStringLiteral("Cancel"));
             },
             false);
         // Cancel in the chapter view changes nothing in the window.

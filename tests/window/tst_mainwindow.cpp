@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Caption.h"
 #include "TestEnvironment.h"
 #include "browser/RecipeEditor.h"
 #include "frame/ErrorNumbers.h"
@@ -119,7 +120,7 @@ private Q_SLOTS:
         } items[] = {
             {"FileMenu", "&File", "", true},
             {"FileMenuNew", "&New", "", true},
-            {"FileMenuOpen", "&Open", "", true},
+            {"FileMenuOpen", "&Open", "Ctrl+O", true},
             {"ImportMenu", "&Import", "", false},
             {"FileMenuExport", "&Export", "", false},
             {"FileMenuExportRF", "Recipe &File", "", true},
@@ -137,7 +138,7 @@ private Q_SLOTS:
             {"FileMenuPrint", "&Print", "", false},
             {"FileMenuPrintRF", "Recipe &File", "", true},
             {"FileMenuPrintCh", "&Chapter", "", true},
-            {"FileMenuPrintRecipe", "&Recipe", "", true},
+            {"FileMenuPrintRecipe", "&Recipe", "Ctrl+P", true},
             {"FileMenuPrintSR", "&Search Results", "", false},
             {"FileMenuLogErr", "&Log Errors", "Ctrl+L", true},
             {"FileMenuClose", "E&xit", "", true},
@@ -160,7 +161,7 @@ private Q_SLOTS:
             {"RecipesMenuDel", "&Delete", "", true},
             {"RecipesMenuCC", "&Change Chapter", "", true},
             {"SearchMenu", "&Search", "", false},
-            {"SearchMenuESC", "&Enter Search Criteria", "", true},
+            {"SearchMenuESC", "&Enter Search Criteria", "Ctrl+F", true},
             {"SearchMenuVSR", "&View Search Results", "", false},
             {"HelpMenu", "&Help", "", true},
             {"HelpMenuGS", "&Getting Started", "", true},
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(!control->isVisible());
         const QVariant text = control->property("text");
         if (!caption.isEmpty())
-            QCOMPARE(text.toString(), caption);
+            QCOMPARE(shownCaption(text.toString()), caption);
         QVERIFY(main->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
     }
 

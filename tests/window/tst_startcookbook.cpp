@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Caption.h"
 #include "ModalDialog.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
@@ -227,7 +228,8 @@ private Q_SLOTS:
             auto* button = window.findChild<QPushButton*>(QLatin1String(name));
             QVERIFY2(button && button->isVisible(), name);
         }
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("NewCookbookCommand"))->text(),
+        QCOMPARE(shownCaption(
+                     window.findChild<QPushButton*>(QStringLiteral("NewCookbookCommand"))->text()),
                  QStringLiteral("New Cookbook\u2026"));
         QVERIFY(env.prompts.shown().empty());
     }
