@@ -3,6 +3,7 @@
 
 #include "browser/BrowserState.h"
 #include "browser/ChapterListForm.h"
+#include "browser/FieldLimit.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
 #include "frame/ErrorNumbers.h"
@@ -67,7 +68,9 @@ void ChapterCommands::ChaptersMenuNew_Click()
         return;
     QString name;
     guard.run([&] {
-        name = context_.prompts.inputBox(tr(ChapterPrompt), tr("New Chapter"), tr("New Chapter"));
+        name = FieldLimit::askWithin(context_.prompts, tr(ChapterPrompt), tr("New Chapter"),
+                                     tr("New Chapter"), FieldLimit::chapterField(),
+                                     FieldLimit::Chapter);
     });
     if (name.isEmpty())
         return;
@@ -164,9 +167,10 @@ void ChapterCommands::ChaptersMenuEdit_Click()
     QString name;
     guard.run([&] {
         if (found)
-            name = context_.prompts.inputBox(
-                tr(ChapterPrompt), tr("Edit Chapter"),
-                chaptersOf(state_).field(QStringLiteral("Chapter")).toString());
+            name = FieldLimit::askWithin(
+                context_.prompts, tr(ChapterPrompt), tr("Edit Chapter"),
+                chaptersOf(state_).field(QStringLiteral("Chapter")).toString(),
+                FieldLimit::chapterField(), FieldLimit::Chapter);
     });
     guard.run([&] {
         if (name.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "browser/BoxText.h"
 #include "browser/BrowserState.h"
+#include "browser/FieldLimit.h"
 #include "browser/RecipeControls.h"
 #include "browser/RecipeLists.h"
 #include "frame/ErrorNumbers.h"
@@ -47,6 +48,16 @@ RecipeEditor::RecipeEditor(AppContext& context, BrowserState& state, const Recip
         box->setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(box, &QLineEdit::textChanged, box, [this] { boxChanged(); });
     }
+    // The names of the fields are those of their labels.
+    limits_ = {new FieldLimit(controls_.nameBox,
+                              QCoreApplication::translate("RecipeEditor", "The recipe name"),
+                              FieldLimit::RecipeName),
+               new FieldLimit(controls_.sourceBox,
+                              QCoreApplication::translate("RecipeEditor", "Source"),
+                              FieldLimit::Source),
+               new FieldLimit(controls_.servingsBox,
+                              QCoreApplication::translate("RecipeEditor", "Servings"),
+                              FieldLimit::Servings)};
     for (QPlainTextEdit* box : {controls_.notesBox, controls_.recipeBox})
         QObject::connect(box, &QPlainTextEdit::textChanged, box, [this] { boxChanged(); });
 }
@@ -172,13 +183,22 @@ bool RecipeEditor::SaveRecipe()
     };
     guard.run([&] { cleaned(controls_.recipeBox); });
     guard.run([&] { cleaned(controls_.notesBox); });
+    // A text longer than its field is refused before anything is stored, in
+    // words that name the field; the typed text stays to be shortened.
+    bool fits = true;
+    guard.run([&] { fits = fieldsFit(); });
+    if (!fits) {
+        state_.SavingRecipe = false;
+        return false;
+    }
     guard.run([&] {
         if (context_.CurrentChapterID >= 0)
             return;
         QString name;
         while (name.isEmpty())
-            name =
-                prompts.inputBox(tr("Enter a name for the chapter."), tr("Chapter"), tr("Chapter"));
+            name = FieldLimit::askWithin(prompts, tr("Enter a name for the chapter."),
+                                         tr("Chapter"), tr("Chapter"),
+                                         FieldLimit::chapterField(), FieldLimit::Chapter);
         requireRecordset(state_.ChapterRecordset);
         Recordset& chapters = *state_.ChapterRecordset;
         chapters.addNew();
@@ -276,6 +296,33 @@ bool RecipeEditor::SaveRecipe()
     }
     state_.SavingRecipe = false;
     return stored;
+}
+
+bool RecipeEditor::fieldsFit()
+{
+    QStringList tooLong;
+    QLineEdit* first = nullptr;
+    for (const FieldLimit* limit : limits_) {
+        auto* box = static_cast<QLineEdit*>(limit->parent());
+        const qsizetype characters =
+            FieldLimit::characters(TextCleanup::TrimSpaces(BoxText::read(box)));
+        if (characters <= limit->limit())
+            continue;
+        tooLong.append(FieldLimit::tooLongText(limit->field(), limit->limit(), characters));
+        if (!first)
+            first = box;
+    }
+    if (tooLong.isEmpty())
+        return true;
+    context_.prompts.messageBox(
+        tooLong.join(u' ') + u' ' +
+            (tooLong.size() == 1
+                 ? QCoreApplication::translate("RecipeEditor", "Shorten it to store the recipe.")
+                 : QCoreApplication::translate("RecipeEditor",
+                                               "Shorten them to store the recipe.")),
+        Prompts::OkOnly + Prompts::Exclamation, Prompts::applicationTitle());
+    first->setFocus();
+    return false;
 }
 
 bool RecipeEditor::keepAsNewRecipe(const QString& name)

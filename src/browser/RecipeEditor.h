@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class AppContext;
+class FieldLimit;
 class QAction;
 class RecipeLists;
 struct BrowserState;
@@ -49,6 +51,9 @@ public:
 
 private:
     void boxChanged();
+    // Whether the name, source and servings fit their fields; when not, says
+    // which do not and puts the cursor in the first.
+    bool fieldsFit();
     void clearBoxes();
     // Asks whether a recipe whose row another program took away is stored
     // as a new recipe.
@@ -60,4 +65,5 @@ private:
     QAction* const undoItem_;
     RecipeLists& lists_;
     const std::function<bool()> removeSpaces_;
+    std::vector<FieldLimit*> limits_; // owned by their boxes
 };

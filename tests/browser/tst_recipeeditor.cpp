@@ -14,8 +14,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTextCursor>
+#include <algorithm>
 
 // Typing, saving, undoing and deleting recipes in the main window, and the
 // chapter commands; what is stored is read back from the file.
@@ -324,10 +326,10 @@ private Q_SLOTS:
                  QStringList({"Delete the recipe 'Pea'? It goes to the trash."}));
     }
 
-    // The first recipe of a new cookbook that the cookbook refuses (a text
-    // longer than its field) stays whole in its boxes once the first chapter
-    // is made: the file holds only the chapter, and put right the recipe is
-    // stored once, under that chapter.
+    // The first recipe of a new cookbook with a text longer than its field is
+    // refused before the first chapter is asked for and stays whole in its
+    // boxes: the file holds nothing, and put right the recipe is stored once,
+    // under the chapter then named.
     void aRefusedFirstRecipeOfANewCookbookKeepsItsText_data()
     {
         QTest::addColumn<QString>("box");
@@ -352,10 +354,11 @@ private Q_SLOTS:
         const QString tooLong =
             QStringLiteral("https://example.org/recipes/") + QString(size, QLatin1Char('x'));
         edit->setText(tooLong);
-        f.env.prompts.answerInput(QStringLiteral("Soups"));
-        f.env.prompts.answerMessage(Prompts::Yes); // the report of the refused row
+        f.env.prompts.answerMessage(Prompts::Ok); // the refusal, asked before the chapter
         boxes.saveButton->click();
         QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY(std::none_of(f.env.prompts.shown().begin(), f.env.prompts.shown().end(),
+                             [](const auto& shown) { return shown.kind == "input"; }));
         QCOMPARE(edit->text(), tooLong);
         for (QLineEdit* other : {boxes.nameBox, boxes.sourceBox, boxes.servingsBox})
             if (other != edit)
@@ -363,10 +366,11 @@ private Q_SLOTS:
         QCOMPARE(boxes.notesBox->toPlainText(), QStringLiteral("Good"));
         QCOMPARE(boxes.recipeBox->toPlainText(), QStringLiteral("Peas"));
         QVERIFY(f.window.editor().RecipeChanged());
-        QCOMPARE(chapterNames(f), QStringList{"Soups"});
+        QCOMPARE(chapterNames(f), QStringList());
         QCOMPARE(rows(f).size(), 0);
 
         edit->setText(tooLong.left(size));
+        f.env.prompts.answerInput(QStringLiteral("Soups"));
         boxes.saveButton->click();
         QCOMPARE(f.env.prompts.messages().size(), 1);
         QCOMPARE(chapterNames(f), QStringList{"Soups"});
@@ -429,7 +433,8 @@ private Q_SLOTS:
     }
 
     // A text longer than its field, typed or pasted, stays whole in its box:
-    // the save is refused with a report naming the field, nothing is stored,
+    // the save is refused with a message naming the field and its size (the
+    // box counts against it as the user types), nothing is stored,
     // and the text stays to be put right; shortened, it is stored.
     void aTextLongerThanItsFieldIsKeptAndRefusedAtTheSave_data()
     {
@@ -438,9 +443,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("pasted");
         QTest::newRow("name, typed") << "NameText"
-                                     << "RecipeName" << 100 << false;
+                                     << "The recipe name" << 100 << false;
         QTest::newRow("name, pasted") << "NameText"
-                                      << "RecipeName" << 100 << true;
+                                      << "The recipe name" << 100 << true;
         QTest::newRow("source, pasted") << "SourceText"
                                         << "Source" << 100 << true;
         QTest::newRow("servings, typed") << "ServingsText"
@@ -466,18 +471,30 @@ private Q_SLOTS:
             QTest::keyClicks(edit, longText);
         }
         QCOMPARE(edit->text(), longText);
-        f.env.prompts.answerMessage(Prompts::Yes);
+        // The box counts against the limit, in red past it.
+        const auto* count = edit->findChild<QLabel*>(box + "Count");
+        QVERIFY(count);
+        QVERIFY(count->isVisibleTo(edit));
+        QCOMPARE(count->text(), QStringLiteral("%1/%2").arg(longText.size()).arg(size));
+        const QColor over = count->palette().color(QPalette::WindowText);
+        QVERIFY(over != edit->palette().color(QPalette::PlaceholderText));
+        QVERIFY(over.red() > over.green() && over.red() > over.blue());
+        f.env.prompts.answerMessage(Prompts::Ok);
         f.window.controls.saveButton->click();
-        const QStringList messages = f.env.prompts.messages();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.constFirst().contains("Module: ViewCookbook.SaveRecipe") &&
-                     messages.constFirst().contains(
-                         QStringLiteral("Recipes.%1' holds at most %2").arg(field).arg(size)),
-                 qPrintable(messages.constFirst()));
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QStringLiteral("%1 can hold at most %2 characters; this one has %3. "
+                                            "Shorten it to store the recipe.")
+                                 .arg(field)
+                                 .arg(size)
+                                 .arg(longText.size())});
+        QCOMPARE(f.env.prompts.shown().back().style, Prompts::OkOnly + Prompts::Exclamation);
         QCOMPARE(edit->text(), longText);
         QVERIFY(f.window.editor().RecipeChanged());
         QCOMPARE(rows(f).at(2).name, QStringLiteral("Rye"));
         edit->setText(longText.left(size));
+        QCOMPARE(count->text(), QStringLiteral("%1/%1").arg(size));
+        QCOMPARE(count->palette().color(QPalette::WindowText),
+                 edit->palette().color(QPalette::PlaceholderText));
         f.window.controls.saveButton->click();
         QCOMPARE(f.env.prompts.messages().size(), 1);
         const Row rye = rows(f).at(2);
@@ -537,8 +554,10 @@ private Q_SLOTS:
                 f.env.prompts.answerInput(scenario == "rename refused"
                                               ? QString(300, QLatin1Char('y'))
                                               : QStringLiteral("Potages"));
-            if (scenario == "rename refused")
-                f.env.prompts.answerMessage(Prompts::Yes);
+            if (scenario == "rename refused") {
+                f.env.prompts.answerMessage(Prompts::Ok);
+                f.env.prompts.answerInput(QString()); // Cancel when asked again
+            }
             f.window.menus.renameChapter->trigger();
         }
         EntryList* list = f.window.controls.recipeList;
@@ -810,17 +829,50 @@ private Q_SLOTS:
         QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Leek"));
     }
 
-    void aChapterNameTooLongIsRefusedAndTheChapterKeepsItsName()
+    // A chapter name longer than the field is refused in plain words and
+    // the box comes back with the typed name, to be shortened or cancelled.
+    void aChapterNameTooLongIsRefusedAndAskedAgain_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("second"); // the answer when asked again
+        QTest::addColumn<QStringList>("chapters");
+        QTest::newRow("New, shortened") << "ChaptersMenuNew"
+                                        << "New Chapter" << QString(50, 'c')
+                                        << QStringList({"Soups", "Breads", QString(50, 'c')});
+        QTest::newRow("New, cancelled")
+            << "ChaptersMenuNew"
+            << "New Chapter" << QString() << QStringList({"Soups", "Breads"});
+        QTest::newRow("Change Name, shortened")
+            << "ChaptersMenuEdit"
+            << "Edit Chapter" << QString(50, 'c') << QStringList({QString(50, 'c'), "Breads"});
+        QTest::newRow("Change Name, cancelled")
+            << "ChaptersMenuEdit"
+            << "Edit Chapter" << QString() << QStringList({"Soups", "Breads"});
+    }
+    void aChapterNameTooLongIsRefusedAndAskedAgain()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(QString, second);
+        QFETCH(QStringList, chapters);
         BrowserFixture f;
         f.open(soupsBook(f));
         f.pickChapter(QStringLiteral("Soups"));
-        f.env.prompts.answerInput(QString(51, QLatin1Char('c')));
-        f.env.prompts.answerMessage(6);
-        f.window.menus.renameChapter->trigger();
-        QCOMPARE(f.env.prompts.messages().size(), 1);
-        QVERIFY(f.env.prompts.messages().constFirst().contains(QStringLiteral("3163")));
-        QCOMPARE(chapterNames(f), QStringList({"Soups", "Breads"}));
+        const QString typed(63, QLatin1Char('c'));
+        f.env.prompts.answerInput(typed);
+        f.env.prompts.answerMessage(Prompts::Ok);
+        f.env.prompts.answerInput(second);
+        f.window.findChild<QAction*>(command)->trigger();
+        QCOMPARE(f.env.prompts.pendingAnswers(), 0);
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{"A chapter name can hold at most 50 characters; this one has 63. "
+                             "Shorten it, or choose Cancel."});
+        const auto& shown = f.env.prompts.shown();
+        QCOMPARE(shown.back().kind, QStringLiteral("input"));
+        QCOMPARE(shown.back().title, title);
+        QCOMPARE(shown.back().defaultText, typed);
+        QCOMPARE(chapterNames(f), chapters);
     }
 
     void changeChapterMovesTheRecipeAndKeepsItShown()

@@ -78,19 +78,20 @@ ScriptedPrompts::Queued ScriptedPrompts::take(const QString& kind, const QString
 
 int ScriptedPrompts::messageBox(const QString& text, int style, const QString& title)
 {
-    shown_.push_back({QStringLiteral("message"), text, style, title});
+    shown_.push_back({QStringLiteral("message"), text, style, title, {}});
     return take(QStringLiteral("message"), text).number;
 }
 
 QString ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
                                   const QString& defaultText)
 {
-    shown_.push_back({QStringLiteral("input"), prompt, 0, title});
+    shown_.push_back({QStringLiteral("input"), prompt, 0, title, defaultText});
     const Queued q = take(QStringLiteral("input"), prompt);
-    // An unscripted question has failed the test already; the default answer
-    // keeps a question that repeats until answered from looping.
+    // An unscripted question has failed the test already; a short answer keeps
+    // a question that repeats until answered (or until the answer fits) from
+    // looping.
     if (q.unscripted)
-        return defaultText.isEmpty() ? QStringLiteral("?") : defaultText;
+        return QStringLiteral("?");
     return q.text;
 }
 
@@ -122,7 +123,7 @@ QString ScriptedPrompts::chooseFile(const QString& kind, const QString& filter, 
     Q_UNUSED(filterIndex);
     lastOpenFilter = filter;
     lastStartName = lastName;
-    shown_.push_back({kind, filter, 0, title});
+    shown_.push_back({kind, filter, 0, title, {}});
     const Queued q = take(kind, filter);
     if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
@@ -131,7 +132,7 @@ QString ScriptedPrompts::chooseFile(const QString& kind, const QString& filter, 
 
 FontChoice ScriptedPrompts::chooseFont(const FontChoice& initial)
 {
-    shown_.push_back({QStringLiteral("font"), initial.name, 0, QString()});
+    shown_.push_back({QStringLiteral("font"), initial.name, 0, QString(), {}});
     const Queued q = take(QStringLiteral("font"), initial.name);
     if (q.cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
@@ -140,14 +141,14 @@ FontChoice ScriptedPrompts::chooseFont(const FontChoice& initial)
 
 void ScriptedPrompts::printerSetup()
 {
-    shown_.push_back({QStringLiteral("printer"), QString(), 0, QString()});
+    shown_.push_back({QStringLiteral("printer"), QString(), 0, QString(), {}});
     if (take(QStringLiteral("printer"), QString()).cancel)
         throw QuelboError::of(ErrorNumbers::DialogCancelled);
 }
 
 void ScriptedPrompts::showHelp(int command, int context)
 {
-    shown_.push_back({QStringLiteral("help"), QString::number(context), command, QString()});
+    shown_.push_back({QStringLiteral("help"), QString::number(context), command, QString(), {}});
 }
 
 QStringList ScriptedPrompts::messages() const

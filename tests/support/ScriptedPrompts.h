@@ -16,6 +16,7 @@ public:
         QString text;
         int style = 0;
         QString title;
+        QString defaultText; // of an input box
     };
 
     // Queue answers in the order the questions will come.
