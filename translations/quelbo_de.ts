@@ -1088,6 +1088,29 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>%1 can hold at most %2 characters; this one has %3.</source>
+        <translation>%1 darf höchstens %2 Zeichen lang sein; dieser Text hat %3.</translation>
+    </message>
+    <message>
+        <source>A chapter name</source>
+        <translation>Ein Kapitelname</translation>
+    </message>
+    <message>
+        <source>Shorten it, or choose Cancel.</source>
+        <translation>Kürzen Sie ihn oder wählen Sie Abbrechen.</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of at most %3 characters</source>
+        <translation>%1: %2 von höchstens %3 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The file name &apos;%1&apos; is not valid UTF-8; rename the file with a name of valid characters and try again.</source>
@@ -1873,6 +1896,26 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
         <translation>Das Rezept &apos;%1&apos; löschen? Es kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The recipe name</source>
+        <translation>Der Rezeptname</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Die Quelle</translation>
+    </message>
+    <message>
+        <source>Servings</source>
+        <translation>Die Portionsangabe</translation>
+    </message>
+    <message>
+        <source>Shorten it to store the recipe.</source>
+        <translation>Kürzen Sie ihn, um das Rezept zu speichern.</translation>
+    </message>
+    <message>
+        <source>Shorten them to store the recipe.</source>
+        <translation>Kürzen Sie sie, um das Rezept zu speichern.</translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,29 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>%1 can hold at most %2 characters; this one has %3.</source>
+        <translation>%1 admite como máximo %2 caracteres; este tiene %3.</translation>
+    </message>
+    <message>
+        <source>A chapter name</source>
+        <translation>Un nombre de capítulo</translation>
+    </message>
+    <message>
+        <source>Shorten it, or choose Cancel.</source>
+        <translation>Acórtelo o elija Cancelar.</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of at most %3 characters</source>
+        <translation>%1: %2 de un máximo de %3 caracteres</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The file name &apos;%1&apos; is not valid UTF-8; rename the file with a name of valid characters and try again.</source>
@@ -1873,6 +1896,26 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
         <translation>¿Eliminar la receta «%1»? Irá a la papelera.</translation>
+    </message>
+    <message>
+        <source>The recipe name</source>
+        <translation>El nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>La fuente</translation>
+    </message>
+    <message>
+        <source>Servings</source>
+        <translation>Las raciones</translation>
+    </message>
+    <message>
+        <source>Shorten it to store the recipe.</source>
+        <translation>Acórtelo para guardar la receta.</translation>
+    </message>
+    <message>
+        <source>Shorten them to store the recipe.</source>
+        <translation>Acórtelos para guardar la receta.</translation>
     </message>
 </context>
 <context>

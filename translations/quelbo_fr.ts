@@ -1088,6 +1088,29 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>%1 can hold at most %2 characters; this one has %3.</source>
+        <translation>%1 peut contenir au plus %2 caractères ; ce texte en a %3.</translation>
+    </message>
+    <message>
+        <source>A chapter name</source>
+        <translation>Un nom de chapitre</translation>
+    </message>
+    <message>
+        <source>Shorten it, or choose Cancel.</source>
+        <translation>Raccourcissez-le ou choisissez Annuler.</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of at most %3 characters</source>
+        <translation>%1 : %2 sur %3 caractères au plus</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The file name &apos;%1&apos; is not valid UTF-8; rename the file with a name of valid characters and try again.</source>
@@ -1873,6 +1896,26 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
         <translation>Supprimer la recette «&#xa0;%1&#xa0;»&#xa0;? Elle ira dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>The recipe name</source>
+        <translation>Le nom de la recette</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>La source</translation>
+    </message>
+    <message>
+        <source>Servings</source>
+        <translation>Le nombre de portions</translation>
+    </message>
+    <message>
+        <source>Shorten it to store the recipe.</source>
+        <translation>Raccourcissez-le pour enregistrer la recette.</translation>
+    </message>
+    <message>
+        <source>Shorten them to store the recipe.</source>
+        <translation>Raccourcissez-les pour enregistrer la recette.</translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,29 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     </message>
 </context>
 <context>
+    <name>FieldLimit</name>
+    <message>
+        <source>%1 can hold at most %2 characters; this one has %3.</source>
+        <translation>%1 può contenere al massimo %2 caratteri; questo ne ha %3.</translation>
+    </message>
+    <message>
+        <source>A chapter name</source>
+        <translation>Un nome di capitolo</translation>
+    </message>
+    <message>
+        <source>Shorten it, or choose Cancel.</source>
+        <translation>Accorciatelo o scegliete Annulla.</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of at most %3 characters</source>
+        <translation>%1: %2 su un massimo di %3 caratteri</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>The file name &apos;%1&apos; is not valid UTF-8; rename the file with a name of valid characters and try again.</source>
@@ -1873,6 +1896,26 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
         <translation>Eliminare la ricetta «%1»? Finirà nel cestino.</translation>
+    </message>
+    <message>
+        <source>The recipe name</source>
+        <translation>Il nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>La fonte</translation>
+    </message>
+    <message>
+        <source>Servings</source>
+        <translation>Le porzioni</translation>
+    </message>
+    <message>
+        <source>Shorten it to store the recipe.</source>
+        <translation>Accorciatelo per salvare la ricetta.</translation>
+    </message>
+    <message>
+        <source>Shorten them to store the recipe.</source>
+        <translation>Accorciateli per salvare la ricetta.</translation>
     </message>
 </context>
 <context>

@@ -463,17 +463,17 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Delete the chapter &apos;%1&apos;? It holds no recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hoofdstuk &apos;%1&apos; verwijderen? Het bevat geen recepten.</translation>
     </message>
     <message>
         <source>Delete the chapter &apos;%1&apos; and its one recipe? It goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hoofdstuk &apos;%1&apos; en zijn ene recept verwijderen? Het gaat naar de prullenbak.</translation>
     </message>
     <message numerus="yes">
         <source>Delete the chapter &apos;%1&apos; and its %Ln recipes? They go to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het hoofdstuk &apos;%1&apos; en zijn %Ln recept verwijderen? Het gaat naar de prullenbak.</numerusform>
+            <numerusform>Het hoofdstuk &apos;%1&apos; en zijn %Ln recepten verwijderen? Ze gaan naar de prullenbak.</numerusform>
         </translation>
     </message>
 </context>
@@ -596,18 +596,18 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Delete the recipe just exported to %1 from %2? It goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het zojuist naar %1 geëxporteerde recept uit %2 verwijderen? Het gaat naar de prullenbak.</translation>
     </message>
     <message numerus="yes">
         <source>Delete the %Ln recipes just exported to %1 from %2? They go to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het %Ln zojuist naar %1 geëxporteerde recept uit %2 verwijderen? Het gaat naar de prullenbak.</numerusform>
+            <numerusform>De %Ln zojuist naar %1 geëxporteerde recepten uit %2 verwijderen? Ze gaan naar de prullenbak.</numerusform>
         </translation>
     </message>
     <message>
         <source>the trash of deleted recipes could not keep a copy, so every one of them is still in the cookbook</source>
-        <translation type="unfinished"></translation>
+        <translation>de prullenbak van verwijderde recepten kon geen kopie bewaren, dus ze staan nog allemaal in het kookboek</translation>
     </message>
 </context>
 <context>
@@ -735,25 +735,25 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>One recipe went back into the cookbook, into the chapter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén recept staat weer in het kookboek, in het hoofdstuk %1.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln recipes went back into the cookbook, into the chapter %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln recept staat weer in het kookboek, in het hoofdstuk %1.</numerusform>
+            <numerusform>%Ln recepten staan weer in het kookboek, in het hoofdstuk %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln recipes went back into the cookbook, into the chapters %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln recept staat weer in het kookboek, in de hoofdstukken %1.</numerusform>
+            <numerusform>%Ln recepten staan weer in het kookboek, in de hoofdstukken %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The trash is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prullenbak is leeg.</translation>
     </message>
 </context>
 <context>
@@ -1006,17 +1006,17 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     <name>ExportEnding</name>
     <message>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De export is voltooid.</translation>
     </message>
     <message>
         <source>One recipe was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén recept is naar %1 geschreven.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln recipes were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln recept is naar %1 geschreven.</numerusform>
+            <numerusform>%Ln recepten zijn naar %1 geschreven.</numerusform>
         </translation>
     </message>
 </context>
@@ -1071,6 +1071,29 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     <message>
         <source>%1 is the open cookbook. Recipes cannot be exported into the file they come from; choose another file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldLimit</name>
+    <message>
+        <source>%1 can hold at most %2 characters; this one has %3.</source>
+        <translation>%1 mag hoogstens %2 tekens bevatten; deze tekst heeft er %3.</translation>
+    </message>
+    <message>
+        <source>A chapter name</source>
+        <translation>Een hoofdstuknaam</translation>
+    </message>
+    <message>
+        <source>Shorten it, or choose Cancel.</source>
+        <translation>Maak hem korter of kies Annuleren.</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of at most %3 characters</source>
+        <translation>%1: %2 van hoogstens %3 tekens</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1436,7 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     <name>OverwriteQuestion</name>
     <message>
         <source>%1 already exists. Do you want to overwrite it? All that it holds now (%2) is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Wilt u het overschrijven? Alles wat het nu bevat (%2) wordt vervangen.</translation>
     </message>
 </context>
 <context>
@@ -1465,11 +1488,11 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De bron</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Het aantal porties</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -1692,11 +1715,11 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De bron</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Het aantal porties</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -1858,7 +1881,27 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept &apos;%1&apos; verwijderen? Het gaat naar de prullenbak.</translation>
+    </message>
+    <message>
+        <source>The recipe name</source>
+        <translation>De receptnaam</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>De bron</translation>
+    </message>
+    <message>
+        <source>Servings</source>
+        <translation>Het aantal porties</translation>
+    </message>
+    <message>
+        <source>Shorten it to store the recipe.</source>
+        <translation>Maak hem korter om het recept op te slaan.</translation>
+    </message>
+    <message>
+        <source>Shorten them to store the recipe.</source>
+        <translation>Maak ze korter om het recept op te slaan.</translation>
     </message>
 </context>
 <context>
@@ -2260,11 +2303,11 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">De bron</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Het aantal porties</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -2428,7 +2471,7 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>The changes to the recipe &apos;%1&apos; could not be stored. Exit anyway and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in het recept &apos;%1&apos; konden niet worden opgeslagen. Toch afsluiten en ze kwijtraken?</translation>
     </message>
     <message>
         <source>New Cookbook…</source>

@@ -197,8 +197,8 @@ bool RecipeEditor::SaveRecipe()
         QString name;
         while (name.isEmpty())
             name = FieldLimit::askWithin(prompts, tr("Enter a name for the chapter."),
-                                         tr("Chapter"), tr("Chapter"),
-                                         FieldLimit::chapterField(), FieldLimit::Chapter);
+                                         tr("Chapter"), tr("Chapter"), FieldLimit::chapterField(),
+                                         FieldLimit::Chapter);
         requireRecordset(state_.ChapterRecordset);
         Recordset& chapters = *state_.ChapterRecordset;
         chapters.addNew();
