@@ -27,6 +27,7 @@
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
+#include "import/WebFetch.h"
 #include "store/AppContext.h"
 #include "store/CookbookFiles.h"
 #include "store/Database.h"
@@ -42,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace BatchCommands {
 
@@ -209,16 +211,67 @@ int dump(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
     return outcome(prompts, guard);
 }
 
+// Imports web pages: saved ones, standard input (-) and fetched addresses.
+int importPages(AppContext& context, BatchPrompts& prompts, const QStringList& sources)
+{
+    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/quelbo-batch-XXXXXX.html"));
+    std::vector<std::unique_ptr<WebFetch>> fetches;
+    QList<WebPageSource> pages;
+    for (const QString& source : sources) {
+        if (isStandardStream(source)) {
+            if (!spool.isOpen() && !spoolStandardInput(context, spool))
+                return BatchTool::Failed;
+            pages.append({spool.fileName(), {}, {}, QStringLiteral("standard input")});
+        } else if (WebFetch::isWebAddress(source)) {
+            auto fetch = std::make_unique<WebFetch>();
+            if (!fetch->run(source)) {
+                prompts.messageBox(fetch->failure(), Prompts::OkOnly + Prompts::Exclamation,
+                                   Prompts::applicationTitle());
+                return BatchTool::Failed;
+            }
+            pages.append({fetch->path(), fetch->finalAddress(), fetch->charset(), source});
+            fetches.push_back(std::move(fetch));
+        } else {
+            pages.append({source, {}, {}, {}});
+        }
+    }
+    Guard guard(context.errorReport, QStringLiteral("QuelboBatch.Import"), Guard::ReportAndAsk);
+    StoreImportSink sink(context.database.get());
+    SilentProgress progress;
+    const ImportResult result = ImportReaders::runPages(context, sink, progress, pages);
+    guard.run([&] { sink.finish(); });
+    print(QStringLiteral("%1 recipes and %2 chapters added.\n")
+              .arg(sink.recipesAdded())
+              .arg(sink.chaptersAdded())
+              .toUtf8());
+    if (result.outcome != ImportResult::Completed || result.failed)
+        return BatchTool::Failed;
+    return outcome(prompts, guard);
+}
+
 int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
 {
-    const QString source = args.at(1);
+    const QStringList sources = args.positional().mid(1);
+    const QString source = sources.constFirst();
     const QString typeName = args.value(QStringLiteral("type"));
-    const auto type =
+    auto type =
         typeName.isEmpty() ? ImportReaders::forFileName(source) : ImportReaders::fromName(typeName);
+    if (typeName.isEmpty() && WebFetch::isWebAddress(source))
+        type = ImportReaders::WebPageFile;
     if (!type)
         return args.wrongUsage(
             QCoreApplication::translate("BatchCommands", "give the type of %1 with --type")
                 .arg(source));
+    if (*type == ImportReaders::WebPageFile) {
+        if (!openCookbook(context, prompts, args.at(0)))
+            return BatchTool::Failed;
+        prompts.continueAfterFailure =
+            args.value(QStringLiteral("on-error")) != QLatin1String("stop");
+        return importPages(context, prompts, sources);
+    }
+    if (sources.size() > 1)
+        return args.wrongUsage(QCoreApplication::translate(
+            "BatchCommands", "several sources are read for the type html only"));
     const QString encodingName = args.value(QStringLiteral("encoding"), QStringLiteral("auto"));
     const auto encoding = SourceEncodings::fromName(encodingName);
     if (!encoding)
@@ -228,7 +281,7 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     if (fromStdin && *type != ImportReaders::MasterCookFile &&
         *type != ImportReaders::MealMasterFile)
         return args.wrongUsage(QCoreApplication::translate(
-            "BatchCommands", "standard input (-) is read for the text types mxp and mmf only"));
+            "BatchCommands", "standard input (-) is read for the text types mxp, mmf and html only"));
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     prompts.continueAfterFailure = args.value(QStringLiteral("on-error")) != QLatin1String("stop");

@@ -107,20 +107,24 @@ BatchTool::BatchTool()
          {},
          BatchCommands::dump},
         {QStringLiteral("import"),
-         {QStringLiteral("BOOK"), QStringLiteral("SOURCE")},
-         QStringLiteral("[--type qcb|mxp|mmf|otm] [--encoding auto|utf-8|windows-1252|ibm437] "
+         {QStringLiteral("BOOK"), QStringLiteral("SOURCE...")},
+         QStringLiteral("[--type qcb|mxp|mmf|otm|html] [--encoding auto|utf-8|windows-1252|ibm437] "
                         "[--remove-spaces] [--on-error continue|stop]"),
          tr("Imports the recipes of a file into a cookbook."),
          tr("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
             "does, and prints the number of recipes and chapters added. The "
             "database types (qcb, otm) read SQLite and Access/Jet files alike, the "
             "latter through the quelbo-jetcopy helper. SOURCE - reads a text type "
-            "(--type mxp or mmf) from stdin."),
+            "(--type mxp, mmf or html) from stdin. Web pages (html) take several "
+            "SOURCEs, each a saved page or an http:// or https:// address, which "
+            "is fetched (at most 20 MB within 30 s); a page without schema.org "
+            "Recipe data ends with exit status 1."),
          {{{QStringLiteral("type")},
            QStringLiteral("TYPE"),
-           tr("qcb, mxp, mmf or otm; without it, the last three letters of SOURCE."),
+           tr("qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm "
+              "and .html, or a web address, for html)."),
            {QStringLiteral("qcb"), QStringLiteral("mxp"), QStringLiteral("mmf"),
-            QStringLiteral("otm")}},
+            QStringLiteral("otm"), QStringLiteral("html")}},
           {{QStringLiteral("encoding")},
            QStringLiteral("ENCODING"),
            tr("The character set of a text file: auto (found in the file, the "

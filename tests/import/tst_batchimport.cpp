@@ -3,6 +3,7 @@
 #include "CookbookFixture.h"
 #include "OtmFixture.h"
 #include "TestEnvironment.h"
+#include "TinyHttpServer.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Settings.h"
 
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 using namespace CookbookFixture;
 
@@ -90,6 +92,81 @@ private Q_SLOTS:
     }
 
     // "-" reads the source from stdin; a failure names it "standard input".
+    void webPages()
+    {
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const auto page = [&](const char* name, const QByteArray& json) {
+            QFile file(env.path(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write");
+            file.write("<html><head><script type=\"application/ld+json\">" + json +
+                       "</script></head></html>");
+            return file.fileName();
+        };
+        const QString soup = page("soup.html", "{\"@type\":\"Recipe\",\"name\":\"Soup\","
+                                               "\"recipeIngredient\":[\"leeks\"]}");
+        const QString news = page("news.htm", "{\"@type\":\"NewsArticle\"}");
+        // Several pages and standard input; the type from the endings.
+        std::unique_ptr<QProcess> tool =
+            BatchRun::start({QStringLiteral("import"), book, soup, QStringLiteral("-"),
+                             QStringLiteral("--type"), QStringLiteral("html")});
+        QVERIFY(tool->waitForStarted());
+        tool->write("<div itemscope itemtype=\"http://schema.org/Recipe\"><h1 itemprop=\"name\">"
+                    "Stew</h1><p itemprop=\"recipeIngredient\">meat</p></div>");
+        tool->closeWriteChannel();
+        BatchRun::Result run = BatchRun::finish(*tool);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("2 recipes and 1 chapters added.\n"));
+        QCOMPARE(readBack(book).titles(), (QStringList{"Soup", "Stew"}));
+        // A page without a recipe: its message, and exit status 1.
+        run = BatchRun::run({QStringLiteral("import"), book, news, soup});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("1 pages without a recipe: ") + news),
+                 qPrintable(run.err));
+        QCOMPARE(readBack(book).titles(), (QStringList{"Soup", "Stew", "Soup"}));
+        run = BatchRun::run({QStringLiteral("import"), book, news});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(news + QStringLiteral(" holds no recipe in a form this program "
+                                                        "reads (schema.org Recipe data).")),
+                 qPrintable(run.err));
+        // Several files of another type are wrong usage.
+        QCOMPARE(BatchRun::run({QStringLiteral("import"), book, QStringLiteral("a.mmf"),
+                                QStringLiteral("b.mmf")})
+                     .exitCode,
+                 2);
+    }
+
+    void webAddresses()
+    {
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "all_proxy"})
+            qunsetenv(name);
+        TestEnvironment env;
+        const QString book = newBook(env);
+        // The server answers from a thread of its own while the tool runs.
+        QThread thread;
+        auto* server = new TinyHttpServer;
+        server->moveToThread(&thread);
+        thread.start();
+        const auto stop = qScopeGuard([&] {
+            QMetaObject::invokeMethod(server, &QObject::deleteLater);
+            thread.quit();
+            thread.wait();
+        });
+        BatchRun::Result run =
+            BatchRun::run({QStringLiteral("import"), book, server->url("/redirect")});
+        QCOMPARE(run.exitCode, 0);
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.titles(), QStringList{QStringLiteral("Crème")});
+        QCOMPARE(stored.recipes.first().Notes, server->url("/page"));
+        run = BatchRun::run({QStringLiteral("import"), book, server->url("/missing")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The page %1 could not be fetched: the server "
+                                                 "answered 404 Not Found.")
+                                      .arg(server->url("/missing"))),
+                 qPrintable(run.err));
+    }
+
     void standardInput_data()
     {
         QTest::addColumn<QByteArray>("input");

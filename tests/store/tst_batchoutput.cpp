@@ -288,7 +288,7 @@ private Q_SLOTS:
             << tool << QStringList{"import", "BOOK", "-", "--type", "qcb"}
             << wrong("import",
                      QStringLiteral(
-                         "standard input (-) is read for the text types mxp and mmf only"));
+                         "standard input (-) is read for the text types mxp, mmf and html only"));
         QTest::newRow("quelbo -")
             << QStringLiteral(QUELBO_PROGRAM) << QStringList{"-"}
             << QStringLiteral("quelbo: standard input (-) cannot be opened; write ./- for a file "

@@ -184,7 +184,8 @@ private Q_SLOTS:
             << QByteArray() << wrong("import", "unknown policy 'later'");
         QTest::newRow("a database from stdin")
             << QStringList{"import", "BOOK", "-", "--type", "qcb"} << 2 << QByteArray()
-            << wrong("import", "standard input (-) is read for the text types mxp and mmf only");
+            << wrong("import",
+                     "standard input (-) is read for the text types mxp, mmf and html only");
         QTest::newRow("no type") << QStringList{"import", "BOOK", "TEXT"} << 2 << QByteArray()
                                  << wrong("import", "give the type of TEXT with --type");
         QTest::newRow("unknown scope")
