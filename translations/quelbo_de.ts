@@ -93,10 +93,6 @@ Die Lizenz steht unter https://www.gnu.org/licenses/gpl-3.0.html und unter Debia
         <translation>geben Sie den Typ von %1 mit --type an</translation>
     </message>
     <message>
-        <source>standard input (-) is read for the text types mxp and mmf only</source>
-        <translation>die Standardeingabe (-) wird nur für die Texttypen mxp und mmf gelesen</translation>
-    </message>
-    <message>
         <source>%1 and %2 added.</source>
         <translation>%1 und %2 hinzugefügt.</translation>
     </message>
@@ -206,6 +202,14 @@ Die Lizenz steht unter https://www.gnu.org/licenses/gpl-3.0.html und unter Debia
         <source>standard input</source>
         <translation>Standardeingabe</translation>
     </message>
+    <message>
+        <source>several sources are read for the type html only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input (-) is read for the text types mxp, mmf and html only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchPrint</name>
@@ -281,14 +285,6 @@ Die Lizenz steht unter https://www.gnu.org/licenses/gpl-3.0.html und unter Debia
     <message>
         <source>Imports the recipes of a file into a cookbook.</source>
         <translation>Importiert die Rezepte einer Datei in ein Kochbuch.</translation>
-    </message>
-    <message>
-        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp or mmf) from stdin.</source>
-        <translation>Importiert die Rezepte aus SOURCE in das Kochbuch BOOK, wie Datei &gt; Importieren, und gibt die Zahl der hinzugefügten Rezepte und Kapitel aus. Die Datenbanktypen (qcb, otm) lesen SQLite- wie Access/Jet-Dateien, Letztere über das Hilfsprogramm quelbo-jetcopy. SOURCE - liest einen Texttyp (--type mxp oder mmf) von stdin.</translation>
-    </message>
-    <message>
-        <source>qcb, mxp, mmf or otm; without it, the last three letters of SOURCE.</source>
-        <translation>qcb, mxp, mmf oder otm; ohne die Option die letzten drei Buchstaben von SOURCE.</translation>
     </message>
     <message>
         <source>The character set of a text file: auto (found in the file, the default), utf-8, windows-1252 or ibm437.</source>
@@ -445,6 +441,14 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     <message>
         <source>The PDF file to write; - writes it to stdout and the number of pages to stderr.</source>
         <translation>Die zu schreibende PDF-Datei; - schreibt sie nach stdout und die Zahl der Seiten nach stderr.</translation>
+    </message>
+    <message>
+        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2524,61 @@ Sie ohne Kopie löschen?</translation>
     </message>
 </context>
 <context>
+    <name>WebFetch</name>
+    <message>
+        <source>The page %1 could not be fetched: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web address; an address begins with http:// or https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not arrive within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a web page but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written to a temporary file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on more than %1 times (a redirect loop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on from a secure to an insecure address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection was refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server gave no answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebPageReader</name>
     <message>
         <source>%1 holds no recipe in a form this program reads (schema.org Recipe data).</source>
@@ -2555,6 +2614,34 @@ Sie ohne Kopie löschen?</translation>
         <translation>
             <numerusform>%n Rezept hatte ein Feld, das zu lang für das Kochbuch war; es wurde gekürzt.</numerusform>
             <numerusform>%n Rezepte hatten ein Feld, das zu lang für das Kochbuch war; es wurde gekürzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page without a recipe: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -93,10 +93,6 @@ La licencia está en https://www.gnu.org/licenses/gpl-3.0.html y, en Debian, en 
         <translation>indique el tipo de %1 con --type</translation>
     </message>
     <message>
-        <source>standard input (-) is read for the text types mxp and mmf only</source>
-        <translation>la entrada estándar (-) solo se lee para los tipos de texto mxp y mmf</translation>
-    </message>
-    <message>
         <source>%1 and %2 added.</source>
         <translation>%1 y %2 añadidos.</translation>
     </message>
@@ -206,6 +202,14 @@ La licencia está en https://www.gnu.org/licenses/gpl-3.0.html y, en Debian, en 
         <source>standard input</source>
         <translation>entrada estándar</translation>
     </message>
+    <message>
+        <source>several sources are read for the type html only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input (-) is read for the text types mxp, mmf and html only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchPrint</name>
@@ -281,14 +285,6 @@ La licencia está en https://www.gnu.org/licenses/gpl-3.0.html y, en Debian, en 
     <message>
         <source>Imports the recipes of a file into a cookbook.</source>
         <translation>Importa las recetas de un archivo a un recetario.</translation>
-    </message>
-    <message>
-        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp or mmf) from stdin.</source>
-        <translation>Importa las recetas de SOURCE al recetario BOOK, como Archivo &gt; Importar, y muestra el número de recetas y capítulos añadidos. Los tipos de base de datos (qcb, otm) leen tanto archivos SQLite como Access/Jet, estos últimos mediante el programa auxiliar quelbo-jetcopy. SOURCE - lee un tipo de texto (--type mxp o mmf) de stdin.</translation>
-    </message>
-    <message>
-        <source>qcb, mxp, mmf or otm; without it, the last three letters of SOURCE.</source>
-        <translation>qcb, mxp, mmf u otm; sin ella, las tres últimas letras de SOURCE.</translation>
     </message>
     <message>
         <source>The character set of a text file: auto (found in the file, the default), utf-8, windows-1252 or ibm437.</source>
@@ -445,6 +441,14 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     <message>
         <source>The PDF file to write; - writes it to stdout and the number of pages to stderr.</source>
         <translation>El archivo PDF que se escribe; - lo escribe en stdout y el número de páginas en stderr.</translation>
+    </message>
+    <message>
+        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2524,61 @@ Delete them without keeping a copy?</source>
     </message>
 </context>
 <context>
+    <name>WebFetch</name>
+    <message>
+        <source>The page %1 could not be fetched: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web address; an address begins with http:// or https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not arrive within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a web page but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written to a temporary file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on more than %1 times (a redirect loop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on from a secure to an insecure address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection was refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server gave no answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebPageReader</name>
     <message>
         <source>%1 holds no recipe in a form this program reads (schema.org Recipe data).</source>
@@ -2555,6 +2614,34 @@ Delete them without keeping a copy?</source>
         <translation>
             <numerusform>%n receta tenía un campo demasiado largo para el recetario; se ha acortado.</numerusform>
             <numerusform>%n recetas tenían un campo demasiado largo para el recetario; se ha acortado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page without a recipe: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -93,10 +93,6 @@ La licence se trouve à l&apos;adresse https://www.gnu.org/licenses/gpl-3.0.html
         <translation>indiquez le type de %1 avec --type</translation>
     </message>
     <message>
-        <source>standard input (-) is read for the text types mxp and mmf only</source>
-        <translation>l&apos;entrée standard (-) n&apos;est lue que pour les types texte mxp et mmf</translation>
-    </message>
-    <message>
         <source>%1 and %2 added.</source>
         <translation>%1 et %2 ajoutés.</translation>
     </message>
@@ -206,6 +202,14 @@ La licence se trouve à l&apos;adresse https://www.gnu.org/licenses/gpl-3.0.html
         <source>standard input</source>
         <translation>entrée standard</translation>
     </message>
+    <message>
+        <source>several sources are read for the type html only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input (-) is read for the text types mxp, mmf and html only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchPrint</name>
@@ -281,14 +285,6 @@ La licence se trouve à l&apos;adresse https://www.gnu.org/licenses/gpl-3.0.html
     <message>
         <source>Imports the recipes of a file into a cookbook.</source>
         <translation>Importe les recettes d&apos;un fichier dans un livre de recettes.</translation>
-    </message>
-    <message>
-        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp or mmf) from stdin.</source>
-        <translation>Importe les recettes de SOURCE dans le livre de recettes BOOK, comme Fichier &gt; Importer, et affiche le nombre de recettes et de chapitres ajoutés. Les types base de données (qcb, otm) lisent aussi bien les fichiers SQLite qu&apos;Access/Jet, ces derniers par le programme auxiliaire quelbo-jetcopy. SOURCE - lit un type texte (--type mxp ou mmf) sur stdin.</translation>
-    </message>
-    <message>
-        <source>qcb, mxp, mmf or otm; without it, the last three letters of SOURCE.</source>
-        <translation>qcb, mxp, mmf ou otm&#xa0;; sans elle, les trois dernières lettres de SOURCE.</translation>
     </message>
     <message>
         <source>The character set of a text file: auto (found in the file, the default), utf-8, windows-1252 or ibm437.</source>
@@ -445,6 +441,14 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     <message>
         <source>The PDF file to write; - writes it to stdout and the number of pages to stderr.</source>
         <translation>Le fichier PDF à écrire&#xa0;; - l&apos;écrit sur stdout et le nombre de pages sur stderr.</translation>
+    </message>
+    <message>
+        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2524,61 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>WebFetch</name>
+    <message>
+        <source>The page %1 could not be fetched: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web address; an address begins with http:// or https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not arrive within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a web page but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written to a temporary file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on more than %1 times (a redirect loop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on from a secure to an insecure address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection was refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server gave no answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebPageReader</name>
     <message>
         <source>%1 holds no recipe in a form this program reads (schema.org Recipe data).</source>
@@ -2555,6 +2614,34 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <translation>
             <numerusform>%n recette avait un champ trop long pour le livre de recettes&#xa0;; il a été raccourci.</numerusform>
             <numerusform>%n recettes avaient un champ trop long pour le livre de recettes&#xa0;; il a été raccourci.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page without a recipe: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -91,10 +91,6 @@ The licence is at https://www.gnu.org/licenses/gpl-3.0.html and, on Debian, in /
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>standard input (-) is read for the text types mxp and mmf only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 and %2 added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,6 +200,14 @@ The licence is at https://www.gnu.org/licenses/gpl-3.0.html and, on Debian, in /
         <source>standard input</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>several sources are read for the type html only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input (-) is read for the text types mxp, mmf and html only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BatchPrint</name>
@@ -278,14 +282,6 @@ The licence is at https://www.gnu.org/licenses/gpl-3.0.html and, on Debian, in /
     </message>
     <message>
         <source>Imports the recipes of a file into a cookbook.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp or mmf) from stdin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qcb, mxp, mmf or otm; without it, the last three letters of SOURCE.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -430,6 +426,14 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>The PDF file to write; - writes it to stdout and the number of pages to stderr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2503,6 +2507,61 @@ Delete them without keeping a copy?</source>
     </message>
 </context>
 <context>
+    <name>WebFetch</name>
+    <message>
+        <source>The page %1 could not be fetched: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web address; an address begins with http:// or https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it did not arrive within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a web page but %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written to a temporary file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on more than %1 times (a redirect loop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was sent on from a secure to an insecure address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the secure connection was refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server gave no answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebPageReader</name>
     <message>
         <source>%1 holds no recipe in a form this program reads (schema.org Recipe data).</source>
@@ -2535,6 +2594,34 @@ Delete them without keeping a copy?</source>
     </message>
     <message numerus="yes">
         <source>%n recipes had a field too long for the cookbook; it was shortened.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page without a recipe: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>

@@ -281,7 +281,8 @@ int importFile(AppContext& context, BatchPrompts& prompts, const BatchArguments&
     if (fromStdin && *type != ImportReaders::MasterCookFile &&
         *type != ImportReaders::MealMasterFile)
         return args.wrongUsage(QCoreApplication::translate(
-            "BatchCommands", "standard input (-) is read for the text types mxp, mmf and html only"));
+            "BatchCommands",
+            "standard input (-) is read for the text types mxp, mmf and html only"));
     if (!openCookbook(context, prompts, args.at(0)))
         return BatchTool::Failed;
     prompts.continueAfterFailure = args.value(QStringLiteral("on-error")) != QLatin1String("stop");

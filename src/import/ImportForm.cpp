@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportForm.h"
 
+#include "frame/CountedText.h"
 #include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/EventPacer.h"
@@ -192,7 +193,10 @@ void ImportForm::showSources()
     SourcePath = sourcePaths_.constFirst();
     QString shown = SourcePath;
     if (sourcePaths_.size() > 1)
-        shown = tr("%1 and %n more", nullptr, int(sourcePaths_.size() - 1)).arg(SourcePath);
+        shown = countedText("ImportForm", QT_TRANSLATE_N_NOOP("ImportForm", "%1 and %n more"),
+                            QT_TRANSLATE_N_NOOP("ImportForm", "%1 and %n more"),
+                            sourcePaths_.size() - 1)
+                    .arg(SourcePath);
     SourceLabel->setText(tr("Source: %1").arg(shown));
 }
 

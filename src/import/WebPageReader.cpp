@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/WebPageReader.h"
 
+#include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/FileNames.h"
 #include "frame/Guard.h"
@@ -245,20 +246,32 @@ QString WebPageReader::closingMessage(const QList<WebPageSource>& pages) const
     if (pages.size() == 1) {
         text = tr("Import completed successfully.");
     } else {
-        text = tr("%n recipes from %1.", nullptr, int(std::min<qint64>(recipes_, INT_MAX)))
-                   .arg(tr("%n pages", nullptr, int(pages.size())));
+        text =
+            countedText("WebPageReader", QT_TRANSLATE_N_NOOP("WebPageReader", "%n recipe from %1."),
+                        QT_TRANSLATE_N_NOOP("WebPageReader", "%n recipes from %1."), recipes_)
+                .arg(countedText("WebPageReader", QT_TRANSLATE_N_NOOP("WebPageReader", "%n page"),
+                                 QT_TRANSLATE_N_NOOP("WebPageReader", "%n pages"), pages.size()));
         if (pagesWithout_ > 0) {
             QStringList named = without_.mid(0, 5);
             if (without_.size() > named.size())
                 named.append(QStringLiteral("…"));
             text +=
-                QLatin1Char(' ') + tr("%n pages without a recipe: %1.", nullptr, int(pagesWithout_))
-                                       .arg(named.join(QLatin1String(", ")));
+                QLatin1Char(' ') +
+                countedText("WebPageReader",
+                            QT_TRANSLATE_N_NOOP("WebPageReader", "%n page without a recipe: %1."),
+                            QT_TRANSLATE_N_NOOP("WebPageReader", "%n pages without a recipe: %1."),
+                            pagesWithout_)
+                    .arg(named.join(QLatin1String(", ")));
         }
     }
     if (shortened_ > 0)
         text += QLatin1Char(' ') +
-                tr("%n recipes had a field too long for the cookbook; it was shortened.", nullptr,
-                   int(std::min<qint64>(shortened_, INT_MAX)));
+                countedText(
+                    "WebPageReader",
+                    QT_TRANSLATE_N_NOOP("WebPageReader", "%n recipe had a field too long for the "
+                                                         "cookbook; it was shortened."),
+                    QT_TRANSLATE_N_NOOP("WebPageReader", "%n recipes had a field too long for the "
+                                                         "cookbook; it was shortened."),
+                    shortened_);
     return text;
 }

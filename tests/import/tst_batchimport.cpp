@@ -122,7 +122,7 @@ private Q_SLOTS:
         // A page without a recipe: its message, and exit status 1.
         run = BatchRun::run({QStringLiteral("import"), book, news, soup});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("1 pages without a recipe: ") + news),
+        QVERIFY2(run.err.contains(QStringLiteral("1 page without a recipe: ") + news),
                  qPrintable(run.err));
         QCOMPARE(readBack(book).titles(), (QStringList{"Soup", "Stew", "Soup"}));
         run = BatchRun::run({QStringLiteral("import"), book, news});

@@ -167,7 +167,7 @@ private Q_SLOTS:
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(env.prompts.messages(),
-                 QStringList{QStringLiteral("3 recipes from 3 pages. 1 pages without a recipe: ") +
+                 QStringList{QStringLiteral("3 recipes from 3 pages. 1 page without a recipe: ") +
                              pages.at(1) + u'.'});
         const Stored stored = readBack(book);
         QCOMPARE(stored.titles(), (QStringList{"Soup", "Soup", "Stew"}));

@@ -226,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(recipe.Servings.size() <= 50);
         QVERIFY(recipe.Servings.endsWith(QStringLiteral("servings…")));
         QCOMPARE(env.prompts.messages().constLast(),
-                 QStringLiteral("Import completed successfully. 1 recipes had a field too long "
+                 QStringLiteral("Import completed successfully. 1 recipe had a field too long "
                                 "for the cookbook; it was shortened."));
     }
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(run.result.outcome, ImportResult::Completed);
         QVERIFY(run.result.failed);
         QCOMPARE(env.prompts.messages(),
-                 QStringList{QStringLiteral("3 recipes from 3 pages. 1 pages without a recipe: ") +
+                 QStringList{QStringLiteral("3 recipes from 3 pages. 1 page without a recipe: ") +
                              none + u'.'});
     }
 
