@@ -37,9 +37,12 @@ private Q_SLOTS:
         QCOMPARE(records.first().recipe.RecipeName, QStringLiteral("Crème"));
         QCOMPARE(records.first().recipe.Notes, server.url("/page"));
         // Who is asking is said; the cookie of the redirect is not sent on.
-        QCOMPARE(server.requests.size(), 3);
-        QVERIFY(server.requests.first().contains("User-Agent: QuelboRecipeFile/"));
-        QVERIFY(!server.requests.last().toLower().contains("cookie:"));
+        // (Qt may ask again on a connection the server has closed.)
+        QVERIFY(server.requests.size() >= 3);
+        for (const QByteArray& request : server.requests) {
+            QVERIFY(request.contains("User-Agent: QuelboRecipeFile/"));
+            QVERIFY(!request.toLower().contains("\r\ncookie:"));
+        }
     }
 
     void failures_data()
