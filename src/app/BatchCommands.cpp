@@ -52,18 +52,23 @@ using namespace BatchSteps;
 namespace {
 
 // Every row of the recordset, moving last and first first so the count is exact.
-template <class EachRow> void forEachRow(Recordset& rows, EachRow&& eachRow)
+// Each row runs as a step of guard: a row that cannot be read (one too large)
+// is reported and the rest goes on, unless the report's answer ends the run
+// (false).
+template <class EachRow> bool forEachRow(Recordset& rows, Guard& guard, EachRow&& eachRow)
 {
     if (rows.recordCount() == 0)
-        return;
+        return true;
     rows.moveLast();
     rows.moveFirst();
     const qint64 count = rows.recordCount();
     // Once stdout has failed, nothing more would reach it.
     for (qint64 i = 0; i < count && !StandardOutput::failed(); ++i) {
-        eachRow();
+        if (!guard.run(eachRow))
+            return false;
         rows.moveNext();
     }
+    return true;
 }
 
 int outcome(const BatchPrompts& prompts, const Guard& guard)
@@ -195,16 +200,19 @@ int dump(AppContext& context, BatchPrompts& prompts, const BatchArguments& args)
                 out += "],\"recipes\":[";
             std::unique_ptr<Recordset> rows = context.database->openRecordset(table);
             bool first = true;
-            forEachRow(*rows, [&] {
+            const bool whole = forEachRow(*rows, guard, [&] {
+                const QByteArray row = BatchJson::row(*rows);
                 if (!first)
                     out += ',';
                 first = false;
-                out += BatchJson::row(*rows);
+                out += row;
                 if (out.size() > (1 << 20)) {
                     print(out);
                     out.clear();
                 }
             });
+            if (!whole)
+                return;
         }
         print(out + "]}\n");
     });
@@ -323,7 +331,7 @@ int query(AppContext& context, BatchPrompts& prompts, const BatchArguments& args
     guard.run([&] {
         std::unique_ptr<Recordset> rows = context.database->openRecordset(args.at(1));
         BatchJson::Writer out;
-        forEachRow(*rows, [&] { out.line(*rows); });
+        forEachRow(*rows, guard, [&] { out.line(*rows); });
     });
     return outcome(prompts, guard);
 }

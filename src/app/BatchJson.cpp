@@ -107,12 +107,19 @@ void Writer::line(const Recordset& rows)
             keys_.push_back(key + ':');
         }
     }
-    buffer_ += '{';
-    for (qsizetype i = 0; i < names_.size(); ++i) {
-        if (i > 0)
-            buffer_ += ',';
-        buffer_ += keys_[size_t(i)];
-        appendValue(buffer_, rows.field(names_.at(i)));
+    // A row whose field cannot be read leaves nothing of itself behind.
+    const qsizetype start = buffer_.size();
+    try {
+        buffer_ += '{';
+        for (qsizetype i = 0; i < names_.size(); ++i) {
+            if (i > 0)
+                buffer_ += ',';
+            buffer_ += keys_[size_t(i)];
+            appendValue(buffer_, rows.field(names_.at(i)));
+        }
+    } catch (...) {
+        buffer_.truncate(start);
+        throw;
     }
     buffer_ += "}\n";
     if (buffer_.size() >= BlockSize)

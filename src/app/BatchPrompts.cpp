@@ -42,7 +42,9 @@ int BatchPrompts::errorBox(const QString& report, int number, const QString& des
     // Descriptions are sentences of one line; a line break would split the message.
     sayError(QStringLiteral("%1 (%2)").arg(shown(description).simplified()).arg(number));
     failureReported_ = true;
-    return continueAfterFailure ? Yes : No;
+    // A recipe too large to read is passed over and the rest goes on; the run
+    // still ends with exit 1.
+    return continueAfterFailure || number == ErrorNumbers::RecipeTooLarge ? Yes : No;
 }
 
 void BatchPrompts::holdMessages()

@@ -131,6 +131,7 @@ void RecipeEditor::FillRecipeFields()
                 if (state_.EditRecordset->noMatch())
                     throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
             })) {
+            bool shown = false;
             guard.run([&] {
                 requireRecordset(state_.EditRecordset);
                 const Recordset& row = *state_.EditRecordset;
@@ -142,7 +143,16 @@ void RecipeEditor::FillRecipeFields()
                 BoxText::show(controls_.sourceBox, text("Source"));
                 BoxText::show(controls_.servingsBox, text("Servings"));
                 BoxText::show(controls_.notesBox, text("Notes"));
+                shown = true;
             });
+            // A recipe that could not be read (one too large, a locked file)
+            // never shows the text of the recipe before: a save would store
+            // that text in its row. The boxes are a blank new recipe.
+            if (!shown) {
+                clearBoxes();
+                state_.IsNewRecipe = true;
+                context_.CurrentRecipeID = -1;
+            }
             state_.FillMode = BrowserState::RecipeFill::None;
         }
     }

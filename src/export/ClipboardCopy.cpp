@@ -52,6 +52,19 @@ ClipboardCopy::Outcome ClipboardCopy::CopyToClipboard(Recordset& selection)
     const qint64 count = selection.recordCount();
     for (qint64 number = 1; number <= count; ++number) {
         progress_.recipe(number, count);
+        // A recipe that cannot be read (one too large) is reported once and
+        // left out; the rest are copied.
+        bool readable = false;
+        if (!guard.run([&] {
+                selection.readRow();
+                readable = true;
+            }))
+            return end(Stopped);
+        if (!readable) {
+            if (!guard.run([&] { selection.moveNext(); }))
+                return end(Stopped);
+            continue;
+        }
         if (!guard.run([&] {
                 const qint32 chapter = selection.field(QStringLiteral("ChapterID")).toInt();
                 if (preferences_.ChapterCheck && chapter != headedChapter) {

@@ -71,7 +71,15 @@ void StoredRecipeText::read(Recordset::Bookmark key)
 {
     row_.reset();
     row_.bindInt64(1, key);
-    onRow_ = row_.step();
+    onRow_ = false;
+    try {
+        onRow_ = row_.step();
+    } catch (const QuelboError& e) {
+        if (e.number() != ErrorNumbers::RecipeTooLarge)
+            throw;
+        throw QuelboError(e.number(),
+                          QStringLiteral("%1 (RecipeID %2)").arg(e.description()).arg(key));
+    }
     if (!onRow_)
         throw QuelboError::of(ErrorNumbers::RecordDeleted);
 }

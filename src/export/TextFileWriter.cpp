@@ -47,10 +47,12 @@ bool TextFileWriter::prepare(const Recordset& selection)
 
 bool TextFileWriter::writeHeading(const Recordset& selection)
 {
+    recipeRead_ = false;
     return guard_.run([&] {
         qint32 chapter = 0;
         if (stored_) {
             stored_->read(selection.bookmark());
+            recipeRead_ = true;
             chapter = stored_->chapterId();
         } else {
             chapter = selection.field(QStringLiteral("ChapterID")).toInt();
@@ -66,6 +68,9 @@ bool TextFileWriter::writeHeading(const Recordset& selection)
 
 bool TextFileWriter::writeRecipe(const Recordset& selection)
 {
+    // A recipe whose row could not be read was reported and is left out.
+    if (stored_ && !recipeRead_)
+        return true;
     return guard_.run([&] {
         const qsizetype before = pending_.size();
         try {

@@ -62,4 +62,5 @@ private:
     QByteArray pending_;       // recipes done but not yet written
     bool writeFailed_ = false; // a short write leaves no error on the device
     qint32 headedChapter_ = -1;
+    bool recipeRead_ = false; // the last writeHeading read its row
 };

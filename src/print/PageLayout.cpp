@@ -201,6 +201,21 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
 
     const bool cards = choices.indexCardMode();
     while (counter <= lastIndex && !progress_.stopped()) {
+        // A recipe that cannot be read (one too large) is reported once and
+        // left out; the rest are printed.
+        bool readable = false;
+        if (!step([&] {
+                rows->readRow();
+                readable = true;
+            }))
+            return;
+        if (!readable) {
+            ++counter;
+            progress_.recipe(counter, lastIndex + 1);
+            if (!step([&] { rows->moveNext(); }))
+                return;
+            continue;
+        }
         QString name;
         if (!step([&] {
                 name = rows->field(QStringLiteral("RecipeName")).toString();

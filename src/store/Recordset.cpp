@@ -71,6 +71,12 @@ Recordset::Recordset(std::shared_ptr<DatabaseState> state, const TableInfo& tabl
 
 Recordset::~Recordset() = default;
 
+void Recordset::readRow() const
+{
+    for (const QString& name : fieldNames())
+        field(name);
+}
+
 QStringList Recordset::fieldNames() const
 {
     QStringList names;

@@ -52,6 +52,9 @@ public:
     // The value of the current row, a null QVariant for Null. Long fields
     // come as int, text as QString, DateModified as QDate, Yes/No as bool.
     QVariant field(const QString& name) const;
+    // Reads every field of the current row: a row that cannot be read (one
+    // too large, 31005) fails here once, before a caller starts its work.
+    void readRow() const;
     // A stored value as field() gives it: for readers of a recordset's rows
     // through statements of their own.
     static QVariant fromStored(const SqliteStatement& row, const FieldInfo& field, int column);

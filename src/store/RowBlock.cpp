@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/RowBlock.h"
 
+#include "frame/ErrorNumbers.h"
+#include "frame/QuelboError.h"
 #include "store/Recordset.h"
 #include "store/SqliteStatement.h"
 
@@ -33,12 +35,36 @@ const QVariant* RowBlock::value(const std::vector<qint64>& keys, qint64 position
 void RowBlock::fetch(const std::vector<qint64>& keys, qint64 position, quint64 changes)
 {
     constexpr qint64 BlockSize = 256;
-    const qint64 count = qint64(keys.size());
     // Walking backwards reads the block that ends at the row, else the one
     // that starts there.
     const bool backwards = position < start_ && position + 1 == start_;
-    start_ = backwards ? std::max<qint64>(0, position - BlockSize + 1) : position;
-    end_ = std::min(count, start_ + BlockSize);
+    const qint64 start = backwards ? std::max<qint64>(0, position - BlockSize + 1) : position;
+    try {
+        fetch(keys, start, std::min(qint64(keys.size()), start + BlockSize), changes);
+    } catch (const QuelboError& e) {
+        clear();
+        if (e.number() != ErrorNumbers::RecipeTooLarge)
+            throw;
+        // A row too large to read fails the whole block: the row asked for
+        // is read alone, so only a row that is too large itself fails, and
+        // the failure names it.
+        try {
+            fetch(keys, position, position + 1, changes);
+        } catch (const QuelboError& alone) {
+            clear();
+            if (alone.number() != ErrorNumbers::RecipeTooLarge)
+                throw;
+            throw QuelboError(alone.number(), QStringLiteral("%1 (%2 %3)")
+                                                  .arg(alone.description(), keyName())
+                                                  .arg(keys[size_t(position)]));
+        }
+    }
+}
+
+void RowBlock::fetch(const std::vector<qint64>& keys, qint64 start, qint64 end, quint64 changes)
+{
+    start_ = start;
+    end_ = end;
     changes_ = changes;
 
     fetched_.clear();
@@ -61,6 +87,7 @@ void RowBlock::fetch(const std::vector<qint64>& keys, qint64 position, quint64 c
     rowOf_.assign(size_t(size), -1);
     values_.clear();
     values_.reserve(size_t(size) * width);
+    // A failed step has reset the statement already.
     while (select.step()) {
         const qint64 key = select.int64(0);
         auto at = std::lower_bound(order_.cbegin(), order_.cend(), std::pair(key, qint64(0)));
@@ -76,6 +103,14 @@ void RowBlock::fetch(const std::vector<qint64>& keys, qint64 position, quint64 c
                 Recordset::fromStored(select, table_.fields.at(fetched_[c]), int(c) + 1);
     }
     select.reset();
+}
+
+QString RowBlock::keyName() const
+{
+    for (const FieldInfo& field : table_.fields)
+        if (field.autoIncrement)
+            return field.name;
+    return QStringLiteral("rowid");
 }
 
 // The block read for these fields and this many keys, prepared once: a walk

@@ -35,7 +35,11 @@ public:
 
 private:
     void fetch(const std::vector<qint64>& keys, qint64 position, quint64 changes);
+    // Reads the rows of the positions from start up to end.
+    void fetch(const std::vector<qint64>& keys, qint64 start, qint64 end, quint64 changes);
     SqliteStatement& statementFor(qint64 size);
+    // The field that holds the row's key (RecipeID), for messages.
+    QString keyName() const;
 
     const TableInfo& table_;
     Prepare prepare_;

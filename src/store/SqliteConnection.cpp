@@ -78,6 +78,12 @@ QString causeText(int extendedCode, const QString& file)
     case SQLITE_NOMEM:
         return QCoreApplication::translate("SqliteConnection",
                                            "System resource exceeded: out of memory.");
+    case SQLITE_TOOBIG:
+        return QCoreApplication::translate("SqliteConnection",
+                                           "A recipe in %1 holds a text larger than %2 MB, the "
+                                           "most this program reads or stores in one recipe.")
+            .arg(where)
+            .arg(SqliteConnection::LargestValueBytes >> 20);
     default: return QString();
     }
 }
@@ -102,6 +108,7 @@ int numberFor(int extendedCode)
     case SQLITE_CANTOPEN:
     case SQLITE_PERM: return CannotOpenDatabase;
     case SQLITE_NOMEM: return DiskFull;
+    case SQLITE_TOOBIG: return RecipeTooLarge;
     default: return StoreFailure;
     }
 }
@@ -191,6 +198,7 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
     // run here may corrupt it by writing the schema or pages directly.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, LargestValueBytes);
     // Another program working on the same file holds its lock for a moment
     // (a batch commit): wait for it rather than fail at once.
     sqlite3_busy_timeout(db_, busyTimeoutMs());

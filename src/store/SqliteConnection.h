@@ -13,6 +13,12 @@ class SqliteConnection {
 public:
     enum Mode { ReadWrite, ReadOnly, Create };
 
+    // The longest value (text or blob) and row, in bytes, that a connection
+    // reads or stores: SQLite refuses a longer one (31005) before it holds it
+    // in memory, so no field of a cookbook, however large in the file, takes
+    // more than this at a time.
+    static constexpr int LargestValueBytes = 64 << 20;
+
     // Opens path as it stands (no URI parsing). ReadWrite and ReadOnly never
     // create the file; Create makes a new empty database.
     SqliteConnection(const QString& path, Mode mode);

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include <sqlite3.h>
+
 // Typing, saving, undoing and deleting recipes in the main window, and the
 // chapter commands; what is stored is read back from the file.
 class TestRecipeEditor : public QObject {
@@ -385,6 +387,60 @@ private Q_SLOTS:
                  tooLong.left(size));
         QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));
         QVERIFY(!f.window.editor().RecipeChanged());
+    }
+
+    // A recipe too large to read (a body of 70 MB written by another program)
+    // is reported when it is picked and shows as a blank new recipe, never
+    // with the text of the recipe shown before, which a save would store in
+    // its row; the other recipes show as usual.
+    void aRecipeTooLargeToReadShowsAsABlankNewRecipe()
+    {
+        BrowserFixture f;
+        const QString book = soupsBook(f);
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(book).constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "UPDATE Recipes SET Recipe = replace(hex(zeroblob(36700160)), '0', "
+                              "'x') WHERE RecipeName = 'Leek'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+        f.open(book);
+        QCOMPARE(f.window.controls.nameBox->text(), QStringLiteral("Rye"));
+        f.env.prompts.answerMessage(Prompts::Yes); // the report
+        f.pickChapter(QStringLiteral("Soups"));    // Leek comes first
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY2(f.env.prompts.messages().constFirst().contains(
+                     QStringLiteral("holds a text larger than 64 MB")) &&
+                     f.env.prompts.messages().constFirst().contains(QStringLiteral("(RecipeID 2)")),
+                 qPrintable(f.env.prompts.messages().constFirst()));
+        for (QLineEdit* box : {f.window.controls.nameBox, f.window.controls.sourceBox})
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->text()));
+        QVERIFY(f.window.controls.recipeBox->toPlainText().isEmpty());
+        QVERIFY(f.window.state.IsNewRecipe);
+        f.pickRecipe(QStringLiteral("Pea"));
+        QCOMPARE(f.window.controls.recipeBox->toPlainText(), QStringLiteral("Body of Pea"));
+        // Typed into after the report, the boxes are a new recipe: the large
+        // one keeps its text.
+        f.env.prompts.answerMessage(Prompts::Yes);
+        f.pickRecipe(QStringLiteral("Leek"));
+        f.window.controls.nameBox->setText(QStringLiteral("Leek again"));
+        f.window.controls.saveButton->click();
+        QCOMPARE(f.env.prompts.messages().size(), 2);
+        sqlite3* check = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(book).constData(), &check), SQLITE_OK);
+        sqlite3_stmt* names = nullptr;
+        sqlite3_prepare_v2(check, "SELECT RecipeName, length(Recipe) FROM Recipes ORDER BY 1", -1,
+                           &names, nullptr);
+        QStringList stored;
+        while (sqlite3_step(names) == SQLITE_ROW)
+            stored << QStringLiteral("%1 %2")
+                          .arg(QString::fromUtf8(
+                              reinterpret_cast<const char*>(sqlite3_column_text(names, 0))))
+                          .arg(sqlite3_column_int64(names, 1));
+        sqlite3_finalize(names);
+        sqlite3_close(check);
+        QCOMPARE(stored, QStringList({"Leek 73400320", "Leek again 6", "Pea 11", "Rye 11"}));
     }
 
     // A recipe that another program deleted or moved while it was shown is

@@ -855,6 +855,72 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(trapped), trappedBefore);
     }
 
+    // A cookbook of three recipes whose second holds a body of 70 MB, more
+    // than the program reads of one field (written by another program).
+    static QString bookWithAHugeRecipe(TestEnvironment& env)
+    {
+        auto db = newCookbook(env, QStringLiteral("huge.qcb"));
+        const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+        for (const char* name : {"Pea", "Huge", "Leek"})
+            addRecipe(*db, soups, QLatin1String(name), QStringLiteral("Body of ") + name);
+        db->close();
+        const QString path = env.path(QStringLiteral("huge.qcb"));
+        sqlite(path, "UPDATE Recipes SET Recipe = replace(hex(zeroblob(36700160)), '0', 'x') "
+                     "WHERE RecipeName = 'Huge'");
+        [&] {
+            QCOMPARE(sqlite(path, "SELECT sum(length(Recipe)) FROM Recipes"),
+                     QStringList{QString::number(73400320 + 23)});
+        }();
+        return path;
+    }
+
+    // A field larger than the program reads is refused before it is held in
+    // memory: the report names that recipe, and every other one is written.
+    void aRecipeTooLargeToReadIsLeftOutAndTheRestGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("toFile");
+        QTest::newRow("dump") << QStringList{"dump", "<book>"} << false;
+        QTest::newRow("query") << QStringList{"query", "<book>", "SELECT * FROM Recipes"} << false;
+        QTest::newRow("text export")
+            << QStringList{"export", "<book>", "--scope", "file", "--text", "<out>"} << true;
+        QTest::newRow("clipboard text")
+            << QStringList{"export", "<book>", "--scope", "file", "--clipboard-text", "<out>"}
+            << true;
+        // The pages of the other two are checked where poppler is at hand (print tests).
+        QTest::newRow("print") << QStringList{"print", "<book>", "--scope",
+                                              "file",  "--pdf",  "<out>"}
+                               << true;
+    }
+    void aRecipeTooLargeToReadIsLeftOutAndTheRestGoesOn()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, toFile);
+        TestEnvironment env;
+        const QString book = bookWithAHugeRecipe(env);
+        const QString out = env.path(QStringLiteral("out.txt"));
+        arguments.replaceInStrings(QStringLiteral("<book>"), book);
+        arguments.replaceInStrings(QStringLiteral("<out>"), out);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.path(QStringLiteral("config")));
+        const BatchRun::Result run = BatchRun::run(arguments, 120000, environment);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 1);
+        QVERIFY2(run.err.contains(QStringLiteral("holds a text larger than 64 MB")) &&
+                     run.err.contains(QStringLiteral("RecipeID")) &&
+                     run.err.contains(QStringLiteral(" 2)")),
+                 qPrintable(run.err));
+        const QByteArray written = toFile ? fileBytes(out) : run.out;
+        if (arguments.constFirst() == QLatin1String("print")) {
+            QVERIFY(written.startsWith("%PDF"));
+            return;
+        }
+        QVERIFY2(written.size() < 10000, written.left(200).constData());
+        for (const char* kept : {"Body of Pea", "Body of Leek"})
+            QVERIFY2(written.contains(kept), written.constData());
+        QVERIFY(!written.contains("Huge"));
+    }
+
     // Every connection runs in SQLite's defensive mode: the schema cannot be
     // written as a table, so no statement can corrupt the file that way.
     void theSchemaCannotBeWrittenDirectly()
