@@ -2178,6 +2178,10 @@ Sie ohne Kopie löschen?</translation>
         <source>&apos;%1&apos;</source>
         <translation>&apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
+        <translation>Ein Rezept in %1 enthält einen Text von mehr als %2 MB, dem Höchsten, was dieses Programm in einem Rezept liest oder speichert.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

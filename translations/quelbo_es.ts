@@ -2178,6 +2178,10 @@ Delete them without keeping a copy?</source>
         <source>&apos;%1&apos;</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
+        <translation>Una receta de %1 contiene un texto de más de %2 MB, lo máximo que este programa lee o guarda en una receta.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

@@ -2178,6 +2178,10 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <source>&apos;%1&apos;</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
+        <translation>Une recette de %1 contient un texte de plus de %2 Mo, le maximum que ce programme lit ou enregistre dans une recette.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

@@ -2178,6 +2178,10 @@ Eliminarle senza tenerne una copia?</translation>
         <source>&apos;%1&apos;</source>
         <translation>«%1»</translation>
     </message>
+    <message>
+        <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
+        <translation>Una ricetta in %1 contiene un testo di oltre %2 MB, il massimo che questo programma legge o salva in una ricetta.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

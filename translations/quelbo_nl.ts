@@ -625,15 +625,15 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     <name>CookbookOverwrite</name>
     <message>
         <source>%1 is a cookbook. Saving the PDF file under its name deletes every recipe in it. Do you want to replace the cookbook with the PDF file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een kookboek. Het PDF-bestand onder deze naam opslaan verwijdert alle recepten erin. Wilt u het kookboek door het PDF-bestand vervangen?</translation>
     </message>
     <message>
         <source>%1 is a cookbook. Saving the text file under its name deletes every recipe in it. Do you want to replace the cookbook with the text file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een kookboek. Het tekstbestand onder deze naam opslaan verwijdert alle recepten erin. Wilt u het kookboek door het tekstbestand vervangen?</translation>
     </message>
     <message>
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is het geopende kookboek. Het PDF-bestand kan het niet vervangen; kies een ander bestand.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>%1 holds these triggers: %2. They are commands kept in the file that would run on every change this program makes, and could add, change or delete recipes unasked. This program never makes triggers and does not use a cookbook that holds them; remove them with another tool (DROP TRIGGER) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat deze triggers: %2. Dat zijn opdrachten in het bestand die bij elke wijziging van dit programma zouden worden uitgevoerd en ongevraagd recepten kunnen toevoegen, wijzigen of verwijderen. Dit programma maakt nooit triggers en gebruikt geen kookboek dat ze bevat; verwijder ze met een ander programma (DROP TRIGGER) en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1881,7 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
     <message>
         <source>The recipe &quot;%1&quot; is no longer in the cookbook: another program deleted or moved it after it was shown, so your changes could not be stored in it. Do you want to store it as a new recipe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept &quot;%1&quot; staat niet meer in het kookboek: een ander programma heeft het verwijderd of verplaatst nadat het werd getoond, dus uw wijzigingen konden er niet in worden opgeslagen. Wilt u het als nieuw recept opslaan?</translation>
     </message>
     <message>
         <source>Delete the recipe &apos;%1&apos;? It goes to the trash.</source>
@@ -2160,6 +2160,10 @@ Delete them without keeping a copy?</source>
     <message>
         <source>&apos;%1&apos;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
+        <translation>Een recept in %1 bevat een tekst van meer dan %2 MB, het meeste dat dit programma in één recept leest of opslaat.</translation>
     </message>
 </context>
 <context>
