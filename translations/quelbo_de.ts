@@ -2287,6 +2287,18 @@ Sie ohne Kopie löschen?</translation>
         <source>Side %1 print cancelled by operator.</source>
         <translation>Druck von Seite %1 abgebrochen.</translation>
     </message>
+    <message>
+        <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Seite %1 von %2 ist die Vorderseite der %3-Karteikarte Nummer %4. Wählen Sie OK, um sie auf die nächste Seite der PDF-Datei zu setzen, oder Abbrechen, um sie auszulassen.</translation>
+    </message>
+    <message>
+        <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Seite %1 von %2 ist die Rückseite der %3-Karteikarte Nummer %4. Wählen Sie OK, um sie auf die nächste Seite der PDF-Datei zu setzen, oder Abbrechen, um sie auszulassen.</translation>
+    </message>
+    <message>
+        <source>Side %1 was left out of the PDF file.</source>
+        <translation>Seite %1 wurde in der PDF-Datei ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCookbook</name>

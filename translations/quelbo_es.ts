@@ -2287,6 +2287,18 @@ Delete them without keeping a copy?</source>
         <source>Side %1 print cancelled by operator.</source>
         <translation>Impresión de la cara %1 cancelada.</translation>
     </message>
+    <message>
+        <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>La cara %1 de %2 es el anverso de la ficha %3 número %4. Elija Aceptar para ponerla en la página siguiente del archivo PDF, o Cancelar para omitirla.</translation>
+    </message>
+    <message>
+        <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>La cara %1 de %2 es el reverso de la ficha %3 número %4. Elija Aceptar para ponerla en la página siguiente del archivo PDF, o Cancelar para omitirla.</translation>
+    </message>
+    <message>
+        <source>Side %1 was left out of the PDF file.</source>
+        <translation>La cara %1 se omitió del archivo PDF.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCookbook</name>

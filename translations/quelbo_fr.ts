@@ -2287,6 +2287,18 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <source>Side %1 print cancelled by operator.</source>
         <translation>Impression de la face %1 annulée.</translation>
     </message>
+    <message>
+        <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Le côté %1 sur %2 est le recto de la fiche %3 numéro %4. Choisissez OK pour le mettre sur la page suivante du fichier PDF, ou Annuler pour l’omettre.</translation>
+    </message>
+    <message>
+        <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Le côté %1 sur %2 est le verso de la fiche %3 numéro %4. Choisissez OK pour le mettre sur la page suivante du fichier PDF, ou Annuler pour l’omettre.</translation>
+    </message>
+    <message>
+        <source>Side %1 was left out of the PDF file.</source>
+        <translation>Le côté %1 a été omis du fichier PDF.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCookbook</name>

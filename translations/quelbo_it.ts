@@ -2287,6 +2287,18 @@ Eliminarle senza tenerne una copia?</translation>
         <source>Side %1 print cancelled by operator.</source>
         <translation>Stampa della facciata %1 annullata.</translation>
     </message>
+    <message>
+        <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Il lato %1 di %2 è il fronte della scheda %3 numero %4. Scegliete OK per metterlo nella pagina successiva del file PDF, o Annulla per tralasciarlo.</translation>
+    </message>
+    <message>
+        <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Il lato %1 di %2 è il retro della scheda %3 numero %4. Scegliete OK per metterlo nella pagina successiva del file PDF, o Annulla per tralasciarlo.</translation>
+    </message>
+    <message>
+        <source>Side %1 was left out of the PDF file.</source>
+        <translation>Il lato %1 è stato tralasciato dal file PDF.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCookbook</name>

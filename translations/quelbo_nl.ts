@@ -2270,6 +2270,18 @@ Delete them without keeping a copy?</source>
         <source>Side %1 print cancelled by operator.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Kant %1 van %2 is de voorkant van %3-systeemkaart nummer %4. Kies OK om hem op de volgende pagina van het PDF-bestand te zetten, of Annuleren om hem over te slaan.</translation>
+    </message>
+    <message>
+        <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
+        <translation>Kant %1 van %2 is de achterkant van %3-systeemkaart nummer %4. Kies OK om hem op de volgende pagina van het PDF-bestand te zetten, of Annuleren om hem over te slaan.</translation>
+    </message>
+    <message>
+        <source>Side %1 was left out of the PDF file.</source>
+        <translation>Kant %1 is weggelaten uit het PDF-bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ViewCookbook</name>

@@ -59,6 +59,7 @@ bool CookbookFileReader::read()
     if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
     closeSource();
+    progress_.progress(100.0);
     showMessage(
         QCoreApplication::translate("CookbookFileReader", "Import completed successfully."));
     return true;

@@ -32,7 +32,8 @@ public:
     void started() override { label_.show(); }
     void progress(double percent) override
     {
-        if (!pacer_.due())
+        // The end is always shown, so the label reads 100 % beside the success.
+        if (percent < 100.0 && !pacer_.due())
             return;
         label_.setText(ProgressSink::text(percent));
         // The import holds the busy scope: clicks and keys meanwhile are dropped.

@@ -81,6 +81,7 @@ bool OtmReader::read()
     // The last rows are committed first: a failed commit is no success.
     if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
+    progress_.progress(100.0);
     showMessage(QCoreApplication::translate("OtmReader", "Import completed successfully."));
     closeSource();
     return true;

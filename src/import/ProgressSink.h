@@ -12,7 +12,8 @@ public:
 
     // The source passed its format check: the progress label is shown.
     virtual void started() {}
-    // Before each recipe is read: percent of the source read so far (0-100).
+    // Before each recipe is read: percent of the source read so far (0-100);
+    // 100 once the whole source is read, before the import says it is done.
     virtual void progress(double percent) = 0;
     // The reader has ended, on every path: the progress label is hidden.
     virtual void finished() {}

@@ -80,6 +80,7 @@ ImportResult TextRecipeReader::run(const QString& sourcePath)
     // The last rows are committed first: a failed commit is no success.
     if (!step([&] { sink_.beforeQuestion(); }))
         return end(ImportResult::Stopped);
+    progress_.progress(100.0);
     showMessage(QCoreApplication::translate("TextRecipeReader", "Import completed successfully."));
     return end(ImportResult::Completed);
 }

@@ -193,6 +193,7 @@ ImportResult WebPageReader::run(const QList<WebPageSource>& pages)
     // The last rows are committed first: a failed commit is no success.
     if (!step([&] { sink_.beforeQuestion(); }, QString()))
         return end(ImportResult::Stopped);
+    progress_.progress(100.0);
     context_.prompts.messageBox(closingMessage(pages),
                                 recipes_ > 0 ? Prompts::OkOnly
                                              : Prompts::OkOnly + Prompts::Exclamation,

@@ -16,6 +16,7 @@
 #include "print/PrintSettings.h"
 #include "print/ProgramPrinter.h"
 #include "print/TwoSidedCards.h"
+#include "print/engine/PdfTarget.h"
 #include "print/engine/PrintTarget.h"
 #include "store/AppContext.h"
 #include "store/Database.h"
@@ -433,7 +434,10 @@ void PreviewForm::PrintCommand_Click()
     if (choices.indexCardMode()) {
         busy_ = true;
         guard.run([&] {
-            TwoSidedCards::print(engine_, context_.prompts, IndexCards::of(choices.card).caption);
+            TwoSidedCards::print(engine_, context_.prompts, IndexCards::of(choices.card).caption,
+                                 dynamic_cast<PdfTarget*>(target.get())
+                                     ? TwoSidedCards::Target::PdfFile
+                                     : TwoSidedCards::Target::Printer);
         });
         busy_ = false;
         if (guard.run([&] { target->endJob(); }))

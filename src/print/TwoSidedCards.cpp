@@ -8,9 +8,21 @@
 
 namespace TwoSidedCards {
 
-QString prompt(qint64 side, qint64 sides, const QString& sizeWord)
+QString prompt(qint64 side, qint64 sides, const QString& sizeWord, Target target)
 {
     const qint64 card = (side + 1) / 2;
+    // A PDF file takes each side as a page: nothing is fed anywhere.
+    if (target == Target::PdfFile)
+        return (side % 2 == 1
+                    ? QCoreApplication::translate(
+                          "TwoSidedCards",
+                          "Side %1 of %2 is the front of %3 index card number %4. Select OK to "
+                          "put it on the next page of the PDF file, or Cancel to leave it out.")
+                    : QCoreApplication::translate(
+                          "TwoSidedCards",
+                          "Side %1 of %2 is the back of %3 index card number %4. Select OK to "
+                          "put it on the next page of the PDF file, or Cancel to leave it out."))
+            .arg(QString::number(side), QString::number(sides), sizeWord, QString::number(card));
     const QString text =
         side % 2 == 1
             ? QCoreApplication::translate(
@@ -28,22 +40,27 @@ QString prompt(qint64 side, qint64 sides, const QString& sizeWord)
     return text.arg(QString::number(side), QString::number(sides), sizeWord, QString::number(card));
 }
 
-QString cancelled(qint64 side)
+QString cancelled(qint64 side, Target target)
 {
-    return QCoreApplication::translate("TwoSidedCards", "Side %1 print cancelled by operator.")
+    return (target == Target::PdfFile
+                ? QCoreApplication::translate("TwoSidedCards",
+                                              "Side %1 was left out of the PDF file.")
+                : QCoreApplication::translate("TwoSidedCards",
+                                              "Side %1 print cancelled by operator."))
         .arg(side);
 }
 
-void print(PrintEngine& engine, Prompts& prompts, const QString& sizeWord)
+void print(PrintEngine& engine, Prompts& prompts, const QString& sizeWord, Target target)
 {
     const qint64 sides = engine.DocumentPageCount();
     for (qint64 side = 1; side <= sides; ++side) {
-        const int answer = prompts.messageBox(prompt(side, sides, sizeWord), Prompts::OkCancel,
-                                              Prompts::applicationTitle());
+        const int answer = prompts.messageBox(prompt(side, sides, sizeWord, target),
+                                              Prompts::OkCancel, Prompts::applicationTitle());
         if (answer == Prompts::Ok)
             engine.PrintPageRange(side, side);
         else
-            prompts.messageBox(cancelled(side), Prompts::OkOnly, Prompts::applicationTitle());
+            prompts.messageBox(cancelled(side, target), Prompts::OkOnly,
+                               Prompts::applicationTitle());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "frame/MousePointer.h"
 #include "import/ImportForm.h"
+#include "import/ProgressSink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -223,9 +224,9 @@ private Q_SLOTS:
         const Stored stored = readBack(book);
         QCOMPARE(stored.titles(), (QStringList{"Leek soup", "Grandma's broth"}));
         QCOMPARE(stored.recipes.at(1).chapter, QStringLiteral("Grandma's"));
-        QVERIFY(control<QLabel>(form, "PercentLabel")
-                    ->text()
-                    .startsWith(QLatin1String("Importing file. ")));
+        // The last the label said, before the success, is the whole file.
+        QCOMPARE(control<QLabel>(form, "PercentLabel")->text(),
+                 QStringLiteral("Importing file. 100.00% complete."));
 
         // Shown again: the same source and type, the current cookbook.
         env.prompts.clear();
@@ -262,6 +263,7 @@ private Q_SLOTS:
         });
         QCOMPARE(env.prompts.messages(), QStringList{Done});
         QVERIFY(control<QLabel>(form, "PercentLabel")->isHidden());
+        QCOMPARE(control<QLabel>(form, "PercentLabel")->text(), ProgressSink::text(100.0));
         const Stored stored = readBack(book);
         QCOMPARE(stored.titles(), QStringList{"Leek soup"});
         QCOMPARE(stored.recipes.at(0).chapter, QStringLiteral("Soups"));

@@ -413,7 +413,7 @@ private Q_SLOTS:
             QCOMPARE(env.prompts.messages(), QStringList{Done});
             // The fraction is a 4-byte float, as the label has always shown it.
             const auto percent = [](int i) { return 100.0 * double(float(i) / 3.0f); };
-            QCOMPARE(progress.percents, (QList<double>{0.0, percent(1), percent(2)}));
+            QCOMPARE(progress.percents, (QList<double>{0.0, percent(1), percent(2), 100.0}));
             QCOMPARE(progress.finishes, 1);
             QCOMPARE(sink.chaptersAdded(), round == 1 ? 1 : 0);
         }

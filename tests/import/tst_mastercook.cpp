@@ -93,7 +93,9 @@ private Q_SLOTS:
             QVERIFY(!r.Notes.contains(QLatin1String("Exported from  MasterCook")));
             QVERIFY(!r.Notes.contains(QLatin1String("Nutr. Assoc")));
         }
-        QCOMPARE(run.progress.percents.size(), count);
+        // One step before each recipe, and the whole file read at the end.
+        QCOMPARE(run.progress.percents.size(), count + 1);
+        QCOMPARE(run.progress.percents.last(), 100.0);
     }
 
     // The header with any run of spaces, MasterCook II, and blank lines or

@@ -154,8 +154,10 @@ private Q_SLOTS:
             QVERIFY2(!r.RecipeName.isEmpty() && !r.Recipe.isEmpty(), qPrintable(r.RecipeName));
             QVERIFY(!r.Recipe.contains(QLatin1String("Meal-Master (tm)")));
         }
-        QCOMPARE(run.progress.percents.size(), count);
-        QVERIFY(run.progress.percents.last() < 100.0);
+        // One step before each recipe, and the whole file read at the end.
+        QCOMPARE(run.progress.percents.size(), count + 1);
+        QVERIFY(run.progress.percents.at(count - 1) < 100.0);
+        QCOMPARE(run.progress.percents.last(), 100.0);
     }
 
     void progressText()

@@ -146,8 +146,8 @@ private Q_SLOTS:
         RecordingProgress progress;
         QCOMPARE(import(env, source, &progress).outcome, ImportResult::Completed);
         // The fraction is a 4-byte float, as the label shows it.
-        QCOMPARE(progress.percents,
-                 QList<double>({0.0, 100.0 * double(1.0f / 3.0f), 100.0 * double(2.0f / 3.0f)}));
+        QCOMPARE(progress.percents, QList<double>({0.0, 100.0 * double(1.0f / 3.0f),
+                                                   100.0 * double(2.0f / 3.0f), 100.0}));
         QCOMPARE(progress.finishes, 1);
 
         const Stored stored = readBack(book);

@@ -698,6 +698,9 @@ private Q_SLOTS:
         QCOMPARE(env.prompts.shown()[2].style, int(Prompts::OkOnly));
         QCOMPARE(printer.sent, qint64(2));
         QCOMPARE(printer.ranges, 2);
+        // Into a PDF file a side left out is said so, in words of pages.
+        QCOMPARE(TwoSidedCards::cancelled(2, TwoSidedCards::Target::PdfFile),
+                 QStringLiteral("Side 2 was left out of the PDF file."));
     }
 };
 

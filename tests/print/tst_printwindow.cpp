@@ -371,13 +371,17 @@ private Q_SLOTS:
         const QStringList messages = w.env.prompts.messages();
         const QString of = QStringLiteral(" of ") + QString::number(sides);
         QCOMPARE(messages.size(), int(sides));
-        QVERIFY(messages[0].startsWith(QStringLiteral("When the printer is ready to print side 1") +
-                                       of + QStringLiteral(", feed the ") + word +
-                                       QStringLiteral(" index card number 1")));
-        QVERIFY(messages[0].contains(QStringLiteral("so the front side")));
-        QVERIFY(messages[1].contains(QStringLiteral("side 2") + of));
-        QVERIFY(messages[1].contains(QStringLiteral("card number 1 into")));
-        QVERIFY(messages[1].contains(QStringLiteral("so the back side")));
+        // Into a PDF file the sides are pages: nothing is fed into a printer.
+        QCOMPARE(messages[0], QStringLiteral("Side 1") + of + QStringLiteral(" is the front of ") +
+                                  word +
+                                  QStringLiteral(" index card number 1. Select OK to put it on "
+                                                 "the next page of the PDF file, or Cancel to "
+                                                 "leave it out."));
+        QVERIFY(messages[1].startsWith(QStringLiteral("Side 2") + of +
+                                       QStringLiteral(" is the back of ") + word +
+                                       QStringLiteral(" index card number 1.")));
+        for (const QString& message : messages)
+            QVERIFY2(!message.contains(QStringLiteral("printer")), qPrintable(message));
         QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(sides));
         QCOMPARE(pdfInfo(pdf, "Page size").section(u'(', 0, 0).trimmed(), pageSize);
         QVERIFY(pdfText(pdf, 2, 2).contains(QStringLiteral("Toast")));
