@@ -118,24 +118,20 @@ qint64 textFloor(const QString& book, const QString& out)
 }
 
 // The same rows appended in SQL to an empty cookbook, chapters matched by
-// name (without regard to case) through a temporary index of the target's
-// names, in one transaction, with the foreign key checked as the program's
-// connections check it.
+// name (without regard to case) with a plain join, in one transaction, with
+// the foreign key checked as the program's connections check it.
 const char* cookbookFloorScript = R"(PRAGMA foreign_keys = ON;
 ATTACH '%1' AS target;
 BEGIN;
-CREATE TEMP TABLE names (name TEXT PRIMARY KEY COLLATE NOCASE, id INTEGER);
-INSERT OR IGNORE INTO names SELECT Chapter, ChapterID FROM target.Chapters ORDER BY ChapterID;
-INSERT INTO target.Chapters (Chapter)
- SELECT Chapter FROM main.Chapters WHERE Chapter NOT IN (SELECT name FROM names) ORDER BY ChapterID;
-INSERT OR IGNORE INTO names SELECT Chapter, ChapterID FROM target.Chapters ORDER BY ChapterID;
+INSERT INTO target.Chapters (Chapter) SELECT Chapter FROM main.Chapters c
+ WHERE NOT EXISTS (SELECT 1 FROM target.Chapters t WHERE t.Chapter = c.Chapter COLLATE NOCASE)
+ ORDER BY ChapterID;
 INSERT INTO target.Recipes (RecipeName, Source, ChapterID, Servings, Recipe, Notes, DateModified)
- SELECT r.RecipeName, r.Source, n.id, r.Servings, r.Recipe, r.Notes, date('now')
+ SELECT r.RecipeName, r.Source, t.ChapterID, r.Servings, r.Recipe, r.Notes, date('now')
  FROM main.Recipes r LEFT JOIN main.Chapters c ON c.ChapterID = r.ChapterID
- LEFT JOIN names n ON n.name = c.Chapter
+ LEFT JOIN target.Chapters t ON t.Chapter = c.Chapter COLLATE NOCASE
  ORDER BY r.ChapterID, r.RecipeID;
 COMMIT;
-DROP TABLE names;
 DETACH target;
 )";
 
