@@ -1231,6 +1231,40 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     </message>
 </context>
 <context>
+    <name>ImportAddressForm</name>
+    <message>
+        <source>Import from Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address of a recipe page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Fetching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>Import</source>
@@ -2537,6 +2571,10 @@ Sie ohne Kopie löschen?</translation>
     <message>
         <source>Couldn&apos;t find %1</source>
         <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,40 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     </message>
 </context>
 <context>
+    <name>ImportAddressForm</name>
+    <message>
+        <source>Import from Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address of a recipe page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Fetching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>Import</source>
@@ -2537,6 +2571,10 @@ Delete them without keeping a copy?</source>
     <message>
         <source>Couldn&apos;t find %1</source>
         <translation>No se encuentra %1</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,40 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     </message>
 </context>
 <context>
+    <name>ImportAddressForm</name>
+    <message>
+        <source>Import from Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address of a recipe page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Fetching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>Import</source>
@@ -2537,6 +2571,10 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>Couldn&apos;t find %1</source>
         <translation>%1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

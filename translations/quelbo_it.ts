@@ -1231,6 +1231,40 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     </message>
 </context>
 <context>
+    <name>ImportAddressForm</name>
+    <message>
+        <source>Import from Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address of a recipe page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Fetching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>Import</source>
@@ -2537,6 +2571,10 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>Couldn&apos;t find %1</source>
         <translation>Impossibile trovare %1</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,40 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     </message>
 </context>
 <context>
+    <name>ImportAddressForm</name>
+    <message>
+        <source>Import from Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web address of a recipe page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Fetching %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportForm</name>
     <message>
         <source>Import</source>
@@ -2519,6 +2553,10 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Couldn&apos;t find %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from &amp;Web Address…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,8 @@
 #include "browser/TrashCommands.h"
 #include "export/ExportCommands.h"
 #include "import/ImportCommands.h"
+#include "import/ImportReaders.h"
+#include "import/WebFetch.h"
 #include "print/PrintCommands.h"
 #include "search/SearchCommands.h"
 #include "store/Database.h"
@@ -33,6 +35,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -42,8 +46,10 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,6 +86,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
       endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("ViewCookbook"));
+    setAcceptDrops(true); // web pages, recipe files and links: see dropOf
     setWindowTitle(tr("Quelbo Recipe File"));
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));
@@ -290,6 +297,8 @@ void ViewCookbook::createMenus()
     fillRecentMenu();
     menus.fileMenu->addSeparator();
     menus.fileImport = addItem(menus.fileMenu, "ImportMenu", tr("&Import"));
+    menus.fileImportAddress =
+        addItem(menus.fileMenu, "ImportAddressMenu", tr("Import from &Web Address\u2026"));
     menus.exportMenu = addMenu(menus.fileMenu, "FileMenuExport", tr("&Export"));
     menus.exportFile = addItem(menus.exportMenu, "FileMenuExportRF", tr("Recipe &File"));
     menus.exportChapter = addItem(menus.exportMenu, "FileMenuExportCh", tr("&Chapter"));
@@ -362,12 +371,12 @@ void ViewCookbook::createMenus()
     menus.about = addItem(menus.helpMenu, "HelpMenuAB", tr("&About Quelbo Recipe File"));
 
     // The start state: no cookbook open.
-    for (QAction* item :
-         {menus.fileImport, menus.exportMenu->menuAction(), menus.deletedRecipes,
-          menus.copyMenu->menuAction(), menus.printMenu->menuAction(), menus.editMenu->menuAction(),
-          menus.chaptersMenu->menuAction(), menus.recipesMenu->menuAction(),
-          menus.searchMenu->menuAction(), menus.exportResults, menus.copyResults,
-          menus.printResults, menus.viewResults, menus.undo, menus.removeReturns})
+    for (QAction* item : {menus.fileImport, menus.fileImportAddress, menus.exportMenu->menuAction(),
+                          menus.deletedRecipes, menus.copyMenu->menuAction(),
+                          menus.printMenu->menuAction(), menus.editMenu->menuAction(),
+                          menus.chaptersMenu->menuAction(), menus.recipesMenu->menuAction(),
+                          menus.searchMenu->menuAction(), menus.exportResults, menus.copyResults,
+                          menus.printResults, menus.viewResults, menus.undo, menus.removeReturns})
         item->setEnabled(false);
 
     connect(menus.logErrors, &QAction::triggered, this, [this] { FileMenuLogErr_Click(); });
@@ -411,6 +420,7 @@ void ViewCookbook::connectCommands()
     startButton("OpenCookbookCommand", &CookbookCommands::FileMenuOpen_Click);
     startButton("ImportRecipesCommand", &CookbookCommands::importIntoNewCookbook);
     item(menus.fileImport, importCommands_.get(), &ImportCommands::ImportMenuClick);
+    item(menus.fileImportAddress, importCommands_.get(), &ImportCommands::ImportAddressClick);
     ExportCommands* exports = exportCommands_.get();
     item(menus.exportFile, exports, &ExportCommands::FileMenuExportRF_Click);
     item(menus.exportChapter, exports, &ExportCommands::FileMenuExportCh_Click);
@@ -532,10 +542,11 @@ void ViewCookbook::ShowFields()
     guard.run([&] { controls.cookbookViewButton->hide(); });
     guard.run([&] { startButtons_->hide(); });
     state.InSearchResultsView = false;
-    for (QAction* menu : {menus.fileImport, menus.exportMenu->menuAction(), menus.deletedRecipes,
-                          menus.copyMenu->menuAction(), menus.printMenu->menuAction(),
-                          menus.editMenu->menuAction(), menus.chaptersMenu->menuAction(),
-                          menus.recipesMenu->menuAction(), menus.searchMenu->menuAction()})
+    for (QAction* menu :
+         {menus.fileImport, menus.fileImportAddress, menus.exportMenu->menuAction(),
+          menus.deletedRecipes, menus.copyMenu->menuAction(), menus.printMenu->menuAction(),
+          menus.editMenu->menuAction(), menus.chaptersMenu->menuAction(),
+          menus.recipesMenu->menuAction(), menus.searchMenu->menuAction()})
         guard.run([&] { menu->setEnabled(true); });
     guard.run([&] { showCookbookName(); });
 }
@@ -675,6 +686,61 @@ void ViewCookbook::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     PositionControls();
+}
+
+// Web pages, Meal-Master and MasterCook files, or a link, dropped on the
+// window while a cookbook is open: the import of that kind, filled in.
+std::optional<ViewCookbook::Drop> ViewCookbook::dropOf(const QMimeData* data) const
+{
+    if (!data || !data->hasUrls() || !menus.fileImport->isEnabled() || busy())
+        return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() == 1 && WebFetch::isWebAddress(urls.first().toString()))
+        return Drop{{urls.first().toString()}, -1};
+    Drop drop;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            return std::nullopt;
+        const QString path = url.toLocalFile();
+        std::optional<ImportReaders::Type> type = ImportReaders::forFileName(path);
+        if (type != ImportReaders::WebPageFile)
+            type = ImportReaders::recipeTextType(path);
+        if (!type || (drop.type >= 0 && drop.type != *type))
+            return std::nullopt;
+        drop.type = *type;
+        drop.sources.append(path);
+    }
+    // Several files only of web pages, as the Import dialog takes them.
+    if (drop.sources.size() > 1 && drop.type != ImportReaders::WebPageFile)
+        return std::nullopt;
+    return drop;
+}
+
+void ViewCookbook::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (dropOf(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ViewCookbook::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dropOf(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ViewCookbook::dropEvent(QDropEvent* event)
+{
+    const std::optional<Drop> drop = dropOf(event->mimeData());
+    if (!drop)
+        return;
+    event->acceptProposedAction();
+    // The import's dialogs are modal: they come up once the drop has ended.
+    QTimer::singleShot(0, this, [this, drop = *drop] {
+        if (drop.type < 0)
+            importCommands_->importAddress(drop.sources.first());
+        else
+            importCommands_->importFiles(drop.sources, drop.type);
+    });
 }
 
 void ViewCookbook::closeEvent(QCloseEvent* event)

@@ -8,8 +8,10 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AppContext;
@@ -33,6 +35,8 @@ class QMenu;
 // work on them, and the program's orderly end. Every control and menu item
 // carries its design name as objectName. The command classes are given only
 // the controls, items, state and procedures they work on, never the window.
+class QMimeData;
+
 class ViewCookbook : public QMainWindow {
     Q_OBJECT
 
@@ -90,6 +94,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
+    // What a drop brings: files of one import type, or a web address (type -1).
+    struct Drop {
+        QStringList sources;
+        int type = -1;
+    };
+    std::optional<Drop> dropOf(const QMimeData* data) const;
 
 private:
     AppContext& context_;

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "TinyHttpServer.h"
 #include "browser/OptionsForm.h"
+#include "import/ImportAddressForm.h"
 #include "import/ImportForm.h"
+#include "import/ImportReaders.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 // File > Import from the main window: a changed recipe is saved first, and
@@ -14,7 +20,134 @@
 class TestImportMenu : public QObject {
     Q_OBJECT
 
+private:
+    static QString storedNotes(BrowserFixture& f, const QString& book, const QString& name)
+    {
+        auto db = f.reopen(book);
+        auto rows = db->openRecordset(
+            QStringLiteral("SELECT * FROM Recipes WHERE RecipeName = '%1'").arg(name));
+        if (rows->recordCount() == 0)
+            return QStringLiteral("(no such recipe)");
+        rows->moveFirst();
+        return rows->field(QStringLiteral("Notes")).toString();
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "all_proxy"})
+            qunsetenv(name);
+    }
+
+    // File > Import from Web Address: the page is fetched and its recipe
+    // stored with its address; the window shows it.
+    void importsFromAWebAddress()
+    {
+        TinyHttpServer server;
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"),
+                                        {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
+        f.open(book);
+        f.env.prompts.answerMessage(Prompts::Ok);
+        BrowserFixture::onModal<ImportAddressForm>(
+            f.window.menus.fileImportAddress, [&](ImportAddressForm& dialog) {
+                QCOMPARE(dialog.AddressText->accessibleName(),
+                         QStringLiteral("Web address of a recipe page"));
+                dialog.AddressText->setText(QStringLiteral("ftp://example.com/"));
+                QVERIFY(!dialog.OKCommand->isEnabled());
+                dialog.AddressText->setText(server.url("/redirect"));
+                QVERIFY(dialog.OKCommand->isEnabled());
+                dialog.OKCommand->click();
+            });
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QStringLiteral("Import completed successfully.")});
+        QCOMPARE(storedNotes(f, book, QStringLiteral("Crème")), server.url("/page"));
+        QVERIFY(f.window.controls.chapterCombo->findText(QStringLiteral("Import")) >= 0);
+    }
+
+    void aFailedFetchIsOneSentence()
+    {
+        TinyHttpServer server;
+        BrowserFixture f;
+        const QString book = f.makeBook(QStringLiteral("b.qcb"), {});
+        f.open(book);
+        f.env.prompts.answerMessage(Prompts::Ok);
+        BrowserFixture::onModal<ImportAddressForm>(
+            f.window.menus.fileImportAddress, [&](ImportAddressForm& dialog) {
+                dialog.AddressText->setText(server.url("/missing"));
+                dialog.OKCommand->click();
+            });
+        QCOMPARE(f.env.prompts.messages(),
+                 QStringList{QStringLiteral("The page %1 could not be fetched: the server "
+                                            "answered 404 Not Found.")
+                                 .arg(server.url("/missing"))});
+    }
+
+    // What a drop on the main window brings.
+    void drops_data()
+    {
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<int>("type"); // -2: refused
+        const QString dips = TestEnvironment::realCopy(QStringLiteral("Dips.mmf"));
+        const QString page = QDir::temp().filePath(QStringLiteral("page.html"));
+        const auto file = [](const QString& path) { return QUrl::fromLocalFile(path).toString(); };
+        QTest::newRow("a link") << QStringList{"https://example.com/soup"} << -1;
+        QTest::newRow("pages") << QStringList{file(page), file(page)}
+                               << int(ImportReaders::WebPageFile);
+        QTest::newRow("a Meal-Master file")
+            << QStringList{file(dips)} << int(ImportReaders::MealMasterFile);
+        QTest::newRow("two Meal-Master files") << QStringList{file(dips), file(dips)} << -2;
+        QTest::newRow("a page and a recipe file") << QStringList{file(page), file(dips)} << -2;
+        QTest::newRow("some other file")
+            << QStringList{file(QStringLiteral("/etc/hostname"))} << -2;
+        QTest::newRow("an ftp link") << QStringList{"ftp://example.com/soup"} << -2;
+    }
+    void drops()
+    {
+        QFETCH(QStringList, urls);
+        QFETCH(int, type);
+        BrowserFixture f;
+        QMimeData data;
+        QList<QUrl> list;
+        for (const QString& url : urls)
+            list.append(QUrl(url));
+        data.setUrls(list);
+        QVERIFY(!f.window.dropOf(&data)); // no cookbook open: nothing to import into
+        f.open(f.makeBook(QStringLiteral("b.qcb"), {}));
+        const auto drop = f.window.dropOf(&data);
+        QCOMPARE(drop.has_value(), type != -2);
+        if (drop) {
+            QCOMPARE(drop->type, type);
+            QCOMPARE(drop->sources.size(), urls.size());
+        }
+    }
+
+    // Dropped pages open the Import dialog with them and their type chosen.
+    void droppedPagesOpenTheImportDialog()
+    {
+        BrowserFixture f;
+        f.open(f.makeBook(QStringLiteral("b.qcb"), {}));
+        const QString page = f.env.path(QStringLiteral("soup.htm"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(page), QUrl::fromLocalFile(page)});
+        QAction drop;
+        bool shown = false;
+        QObject::connect(&drop, &QAction::triggered, [&] {
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
+            // Straight to the window: the application delivers drops only during a drag.
+            static_cast<QObject&>(f.window).event(&event);
+            QVERIFY(event.isAccepted());
+            QVERIFY(QTest::qWaitFor([&] { return shown; }, 5000));
+        });
+        BrowserFixture::onModal<ImportForm>(&drop, [&](ImportForm& dialog) {
+            QCOMPARE(dialog.sourcePaths(), (QStringList{page, page}));
+            QCOMPARE(dialog.TypeList->currentRow(), int(ImportReaders::WebPageFile));
+            dialog.CancelCommand->click();
+            shown = true;
+        });
+    }
+
     void importedChaptersAndRecipesAreShownAfterTheDialogCloses()
     {
         const QString source = TestEnvironment::realCopy(QStringLiteral("Dips.mmf"));

@@ -122,6 +122,7 @@ private Q_SLOTS:
             {"FileMenuNew", "&New", "", true},
             {"FileMenuOpen", "&Open", "Ctrl+O", true},
             {"ImportMenu", "&Import", "", false},
+            {"ImportAddressMenu", "Import from &Web Address\u2026", "", false},
             {"FileMenuExport", "&Export", "", false},
             {"FileMenuExportRF", "Recipe &File", "", true},
             {"FileMenuExportCh", "&Chapter", "", true},
@@ -205,10 +206,11 @@ private Q_SLOTS:
         QStringList file;
         for (QAction* a : main->menus.fileMenu->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"FileMenuNew", "FileMenuOpen", "FileMenuRecent", "-",
-                                    "ImportMenu", "FileMenuExport", "FileMenuDeleted", "FileMenuCC",
-                                    "FileMenuPref", "-", "FileMenuPrintSet", "FileMenuPrint", "-",
-                                    "FileMenuLogErr", "-", "FileMenuClose"}));
+        QCOMPARE(file,
+                 QStringList({"FileMenuNew", "FileMenuOpen", "FileMenuRecent", "-", "ImportMenu",
+                              "ImportAddressMenu", "FileMenuExport", "FileMenuDeleted",
+                              "FileMenuCC", "FileMenuPref", "-", "FileMenuPrintSet",
+                              "FileMenuPrint", "-", "FileMenuLogErr", "-", "FileMenuClose"}));
     }
 
     void cookbookControlsStartHidden_data()
