@@ -649,6 +649,10 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
         <translation>%1 ist das geöffnete Kochbuch. Die PDF-Datei kann nicht an seine Stelle treten; wählen Sie eine andere Datei.</translation>
     </message>
+    <message>
+        <source>%1 is a cookbook. Making a new, empty cookbook under its name deletes every recipe in it. Do you want to replace the cookbook with a new one?</source>
+        <translation>%1 ist ein Kochbuch. Ein neues, leeres Kochbuch unter diesem Namen anzulegen, löscht alle Rezepte darin. Möchten Sie das Kochbuch durch ein neues ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>CookbookSchema</name>

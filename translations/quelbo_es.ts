@@ -649,6 +649,10 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
         <translation>%1 es el recetario abierto. El archivo PDF no puede ocupar su lugar; elija otro archivo.</translation>
     </message>
+    <message>
+        <source>%1 is a cookbook. Making a new, empty cookbook under its name deletes every recipe in it. Do you want to replace the cookbook with a new one?</source>
+        <translation>%1 es un recetario. Crear un recetario nuevo y vacío con ese nombre borra todas sus recetas. ¿Desea sustituir el recetario por uno nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>CookbookSchema</name>

@@ -649,6 +649,10 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
         <translation>%1 est le livre de recettes ouvert. Le fichier PDF ne peut pas prendre sa place&#xa0;; choisissez un autre fichier.</translation>
     </message>
+    <message>
+        <source>%1 is a cookbook. Making a new, empty cookbook under its name deletes every recipe in it. Do you want to replace the cookbook with a new one?</source>
+        <translation>%1 est un livre de recettes. Créer un nouveau livre vide sous ce nom supprime toutes ses recettes. Voulez-vous remplacer ce livre de recettes par un nouveau&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CookbookSchema</name>

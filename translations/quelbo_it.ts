@@ -649,6 +649,10 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
         <translation>%1 è il ricettario aperto. Il file PDF non può prenderne il posto; scegliete un altro file.</translation>
     </message>
+    <message>
+        <source>%1 is a cookbook. Making a new, empty cookbook under its name deletes every recipe in it. Do you want to replace the cookbook with a new one?</source>
+        <translation>%1 è un ricettario. Creare un ricettario nuovo e vuoto con questo nome elimina tutte le sue ricette. Sostituire il ricettario con uno nuovo?</translation>
+    </message>
 </context>
 <context>
     <name>CookbookSchema</name>

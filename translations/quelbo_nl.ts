@@ -635,6 +635,10 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
         <source>%1 is the open cookbook. The PDF file cannot take its place; choose another file.</source>
         <translation>%1 is het geopende kookboek. Het PDF-bestand kan het niet vervangen; kies een ander bestand.</translation>
     </message>
+    <message>
+        <source>%1 is a cookbook. Making a new, empty cookbook under its name deletes every recipe in it. Do you want to replace the cookbook with a new one?</source>
+        <translation>%1 is een kookboek. Een nieuw, leeg kookboek onder deze naam maken verwijdert alle recepten erin. Wilt u het kookboek door een nieuw vervangen?</translation>
+    </message>
 </context>
 <context>
     <name>CookbookSchema</name>

@@ -8,6 +8,7 @@
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "store/AppContext.h"
+#include "store/CookbookOverwrite.h"
 #include "store/CookbookSchema.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -33,7 +34,12 @@ void CookbookFiles::CreateDB(QString& name)
 
     guard.quietly(ErrorNumbers::DatabaseExists, [&] {
         report.ErrorLocation = QStringLiteral("QuelboCook.CreateDB");
-        report.ErrorAnswer = OverwriteQuestion::ask(context_.prompts, name);
+        // A cookbook there is asked about as a cookbook: its recipes would go.
+        report.ErrorAnswer =
+            CookbookOverwrite::isCookbook(name)
+                ? CookbookOverwrite::ask(name, CookbookOverwrite::Output::NewCookbook,
+                                         context_.prompts)
+                : OverwriteQuestion::ask(context_.prompts, name);
         if (report.ErrorAnswer != Prompts::Yes) {
             name.clear();
             return Guard::Leave;

@@ -32,22 +32,36 @@ bool isCookbook(const QString& path)
 
 bool mayReplace(const QString& target, Output output, Prompts& prompts)
 {
-    if (!isCookbook(target))
-        return true;
+    return !isCookbook(target) || ask(target, output, prompts) == Prompts::Yes;
+}
+
+int ask(const QString& target, Output output, Prompts& prompts)
+{
     const QString shown = QDir::toNativeSeparators(target);
-    const QString text =
-        output == Output::Pdf
-            ? QCoreApplication::translate("CookbookOverwrite",
-                                          "%1 is a cookbook. Saving the PDF file under its name "
-                                          "deletes every recipe in it. Do you want to replace "
-                                          "the cookbook with the PDF file?")
-            : QCoreApplication::translate("CookbookOverwrite",
-                                          "%1 is a cookbook. Saving the text file under its name "
-                                          "deletes every recipe in it. Do you want to replace "
-                                          "the cookbook with the text file?");
+    QString text;
+    switch (output) {
+    case Output::Pdf:
+        text = QCoreApplication::translate("CookbookOverwrite",
+                                           "%1 is a cookbook. Saving the PDF file under its name "
+                                           "deletes every recipe in it. Do you want to replace "
+                                           "the cookbook with the PDF file?");
+        break;
+    case Output::Text:
+        text = QCoreApplication::translate("CookbookOverwrite",
+                                           "%1 is a cookbook. Saving the text file under its name "
+                                           "deletes every recipe in it. Do you want to replace "
+                                           "the cookbook with the text file?");
+        break;
+    case Output::NewCookbook:
+        text = QCoreApplication::translate("CookbookOverwrite",
+                                           "%1 is a cookbook. Making a new, empty cookbook under "
+                                           "its name deletes every recipe in it. Do you want to "
+                                           "replace the cookbook with a new one?");
+        break;
+    }
     return prompts.messageBox(text.arg(shown),
                               Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2,
-                              Prompts::applicationTitle()) == Prompts::Yes;
+                              Prompts::applicationTitle());
 }
 
 bool refusePdfTarget(const QString& target, const QString& cookbookPath, Prompts& prompts)

@@ -11,7 +11,7 @@ class Prompts;
 // would lose every recipe in it.
 namespace CookbookOverwrite {
 
-enum class Output { Pdf, Text };
+enum class Output { Pdf, Text, NewCookbook };
 
 // Whether path is an SQLite file holding the tables of a cookbook. Opened
 // read-only; an SQLite file whose tables cannot be read (locked, damaged)
@@ -21,6 +21,9 @@ bool isCookbook(const QString& path);
 // True when target is no cookbook, or the user said Yes to replacing the
 // cookbook with the output.
 bool mayReplace(const QString& target, Output output, Prompts& prompts);
+// The question about the cookbook at target, asked whether or not it is one;
+// the answer number (Prompts::Yes replaces it).
+int ask(const QString& target, Output output, Prompts& prompts);
 
 // The pages of a print go into a PDF file at target: the open cookbook
 // (cookbookPath, also through a link) is refused with a message, another

@@ -2,7 +2,6 @@
 #include "BrowserFixture.h"
 #include "ShortBusyTimeout.h"
 #include "browser/BrowserState.h"
-#include "frame/OverwriteQuestion.h"
 #include "store/BatchedTransaction.h"
 #include "store/SqliteConnection.h"
 
@@ -145,12 +144,15 @@ private Q_SLOTS:
         const QString book = f.makeBook(QStringLiteral("old.qcb"),
                                         {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}});
         const QByteArray before = StoreFixture::fileBytes(book);
-        const QString question = OverwriteQuestion::text(book);
+        // A cookbook is asked about as a cookbook: its recipes would go.
+        const QString question =
+            book + QStringLiteral(" is a cookbook. Making a new, empty cookbook under its name "
+                                  "deletes every recipe in it. Do you want to replace the "
+                                  "cookbook with a new one?");
         f.env.prompts.answerSave(book);
         f.env.prompts.answerMessage(answer);
         f.window.menus.fileNew->trigger();
         QCOMPARE(f.env.prompts.messages().constFirst(), question);
-        QVERIFY(question.startsWith(book + " already exists. Do you want to overwrite it? "));
         // Enter keeps the file.
         QCOMPARE(f.env.prompts.shown().at(1).style,
                  Prompts::YesNo + Prompts::Exclamation + Prompts::DefaultButton2);
@@ -202,8 +204,9 @@ private Q_SLOTS:
         f.window.menus.fileNew->trigger();
         const QStringList messages = f.env.prompts.messages();
         QCOMPARE(messages.size(), 1);
+        // The other file is a cookbook, and is asked about as one.
         QVERIFY2(messages.constFirst().contains(refused ? "is the cookbook that is open"
-                                                        : "already exists"),
+                                                        : "is a cookbook. Making a new"),
                  qPrintable(messages.constFirst()));
         QCOMPARE(f.env.context->CookbookPath, book);
         QCOMPARE(f.window.controls.chapterCombo->currentText(), QStringLiteral("Soups"));

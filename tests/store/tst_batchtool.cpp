@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
-#include "frame/OverwriteQuestion.h"
 #include "frame/ProgramVersion.h"
 
 #include <QProcess>
@@ -46,7 +45,10 @@ private Q_SLOTS:
                                 "(3204)\n")
                      .arg(book));
         QCOMPARE(fileBytes(book), before);
-        const QString question = OverwriteQuestion::text(book);
+        const QString question =
+            book + QStringLiteral(" is a cookbook. Making a new, empty cookbook under its name "
+                                  "deletes every recipe in it. Do you want to replace the "
+                                  "cookbook with a new one?");
         const Run overwritten = batch({"new", book, "--overwrite"});
         QCOMPARE(overwritten.exitCode, 0);
         // The question the option answered is said, as every question is.

@@ -509,28 +509,43 @@ private Q_SLOTS:
                  QStringList({"a", "b", "c"}));
     }
 
+    // A file there is replaced only on Yes to a question whose default is
+    // No; a cookbook is asked about as a cookbook, any other file plainly.
     void createOverExistingFile_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Yes replaces the file") << int(Prompts::Yes);
-        QTest::newRow("No keeps it") << int(Prompts::No);
+        QTest::addColumn<bool>("cookbook");
+        QTest::newRow("a cookbook, Yes replaces it") << int(Prompts::Yes) << true;
+        QTest::newRow("a cookbook, No keeps it") << int(Prompts::No) << true;
+        QTest::newRow("another file, Yes replaces it") << int(Prompts::Yes) << false;
+        QTest::newRow("another file, No keeps it") << int(Prompts::No) << false;
     }
 
     void createOverExistingFile()
     {
         QFETCH(int, answer);
+        QFETCH(bool, cookbook);
         TestEnvironment env;
         const QString path = env.path(QStringLiteral("old.qcb"));
-        {
+        if (cookbook) {
             auto db = newCookbook(env, QStringLiteral("old.qcb"));
             addChapter(*db, QStringLiteral("Kept?"));
+        } else {
+            QFile notes(path);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("My notes\r\n");
         }
         const QByteArray before = fileBytes(path);
-        const QString question = OverwriteQuestion::text(path);
-        QVERIFY2(
-            question.startsWith(path + QStringLiteral(" already exists. Do you want to "
-                                                      "overwrite it? All that it holds now (")),
-            qPrintable(question));
+        const QString question =
+            cookbook ? path + QStringLiteral(" is a cookbook. Making a new, empty cookbook under "
+                                             "its name deletes every recipe in it. Do you want "
+                                             "to replace the cookbook with a new one?")
+                     : OverwriteQuestion::text(path);
+        if (!cookbook)
+            QVERIFY2(question.startsWith(path + QStringLiteral(" already exists. Do you want to "
+                                                               "overwrite it? All that it holds "
+                                                               "now (")),
+                     qPrintable(question));
         env.prompts.answerMessage(answer);
         QString name = path;
         CookbookFiles(*env.context).CreateDB(name);
