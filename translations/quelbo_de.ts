@@ -540,10 +540,6 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <translation>Kapitel</translation>
     </message>
     <message>
-        <source>%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook (File &gt; Open or File &gt; New), then bring these recipes into it with File &gt; Import.</source>
-        <translation>%1 ist eine %2-Rezeptdatei, kein Kochbuch. Öffnen Sie ein Kochbuch oder legen Sie eines an (Datei &gt; Öffnen oder Datei &gt; Neu) und holen Sie diese Rezepte dann mit Datei &gt; Importieren hinein.</translation>
-    </message>
-    <message>
         <source>%1 is an Access/Jet database, as cookbooks of the earlier Windows version of the program are. Do you want to convert it into a new cookbook file, %2? The file itself stays as it is.</source>
         <translation>%1 ist eine Access/Jet-Datenbank, wie die Kochbücher der früheren Windows-Version des Programms. Möchten Sie sie in eine neue Kochbuchdatei umwandeln, %2? Die Datei selbst bleibt, wie sie ist.</translation>
     </message>
@@ -554,6 +550,14 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     <message>
         <source>Recipes are kept in a cookbook file. Make the new cookbook %1 and import recipes into it?</source>
         <translation>Rezepte werden in einer Kochbuchdatei aufbewahrt. Das neue Kochbuch %1 anlegen und die Rezepte hinein importieren?</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
+
+Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
+        <translation>%1 ist eine %2-Rezeptdatei, kein Kochbuch. Ihre Rezepte lassen sich in ein Kochbuch importieren.
+
+Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch für sie anzulegen, oder Abbrechen, um sie so zu lassen.</translation>
     </message>
 </context>
 <context>

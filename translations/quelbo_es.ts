@@ -540,10 +540,6 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
         <translation>Capítulo</translation>
     </message>
     <message>
-        <source>%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook (File &gt; Open or File &gt; New), then bring these recipes into it with File &gt; Import.</source>
-        <translation>%1 es un archivo de recetas %2, no un recetario. Abra o cree un recetario (Archivo &gt; Abrir o Archivo &gt; Nuevo) y luego traiga estas recetas con Archivo &gt; Importar.</translation>
-    </message>
-    <message>
         <source>%1 is an Access/Jet database, as cookbooks of the earlier Windows version of the program are. Do you want to convert it into a new cookbook file, %2? The file itself stays as it is.</source>
         <translation>%1 es una base de datos Access/Jet, como los recetarios de la antigua versión para Windows del programa. ¿Quiere convertirla en un recetario nuevo, %2? El archivo en sí queda como está.</translation>
     </message>
@@ -554,6 +550,14 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     <message>
         <source>Recipes are kept in a cookbook file. Make the new cookbook %1 and import recipes into it?</source>
         <translation>Las recetas se guardan en un recetario. ¿Crear el recetario nuevo %1 e importar las recetas en él?</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
+
+Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
+        <translation>%1 es un archivo de recetas de %2, no un recetario. Sus recetas se pueden importar en un recetario.
+
+Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo para ellas, o Cancelar para dejarlas.</translation>
     </message>
 </context>
 <context>

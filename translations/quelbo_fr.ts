@@ -540,10 +540,6 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <translation>Chapitre</translation>
     </message>
     <message>
-        <source>%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook (File &gt; Open or File &gt; New), then bring these recipes into it with File &gt; Import.</source>
-        <translation>%1 est un fichier de recettes %2, pas un livre de recettes. Ouvrez ou créez un livre de recettes (Fichier &gt; Ouvrir ou Fichier &gt; Nouveau), puis faites-y entrer ces recettes avec Fichier &gt; Importer.</translation>
-    </message>
-    <message>
         <source>%1 is an Access/Jet database, as cookbooks of the earlier Windows version of the program are. Do you want to convert it into a new cookbook file, %2? The file itself stays as it is.</source>
         <translation>%1 est une base de données Access/Jet, comme les livres de recettes de l&apos;ancienne version Windows du programme. Voulez-vous la convertir en un nouveau livre de recettes, %2&#xa0;? Le fichier lui-même reste tel quel.</translation>
     </message>
@@ -554,6 +550,14 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     <message>
         <source>Recipes are kept in a cookbook file. Make the new cookbook %1 and import recipes into it?</source>
         <translation>Les recettes sont rangées dans un livre de recettes. Créer le nouveau livre %1 et y importer les recettes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
+
+Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
+        <translation>%1 est un fichier de recettes %2, pas un livre de cuisine. Ses recettes peuvent être importées dans un livre de cuisine.
+
+Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un nouveau livre de cuisine pour elles, ou Annuler pour les laisser.</translation>
     </message>
 </context>
 <context>

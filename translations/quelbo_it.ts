@@ -540,10 +540,6 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <translation>Capitolo</translation>
     </message>
     <message>
-        <source>%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook (File &gt; Open or File &gt; New), then bring these recipes into it with File &gt; Import.</source>
-        <translation>%1 è un file di ricette %2, non un ricettario. Aprite o create un ricettario (File &gt; Apri o File &gt; Nuovo), poi portateci queste ricette con File &gt; Importa.</translation>
-    </message>
-    <message>
         <source>%1 is an Access/Jet database, as cookbooks of the earlier Windows version of the program are. Do you want to convert it into a new cookbook file, %2? The file itself stays as it is.</source>
         <translation>%1 è un database Access/Jet, come i ricettari della precedente versione Windows del programma. Volete convertirlo in un nuovo ricettario, %2? Il file resta com&apos;è.</translation>
     </message>
@@ -554,6 +550,14 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     <message>
         <source>Recipes are kept in a cookbook file. Make the new cookbook %1 and import recipes into it?</source>
         <translation>Le ricette si tengono in un ricettario. Creare il nuovo ricettario %1 e importarvi le ricette?</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
+
+Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
+        <translation>%1 è un file di ricette %2, non un ricettario. Le sue ricette si possono importare in un ricettario.
+
+Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettario per loro, o Annulla per lasciarle.</translation>
     </message>
 </context>
 <context>

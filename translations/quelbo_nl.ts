@@ -526,10 +526,6 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook (File &gt; Open or File &gt; New), then bring these recipes into it with File &gt; Import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is an Access/Jet database, as cookbooks of the earlier Windows version of the program are. Do you want to convert it into a new cookbook file, %2? The file itself stays as it is.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -540,6 +536,14 @@ Everything else (other statements, a list of fields, functions, joins, DESC, mor
     <message>
         <source>Recipes are kept in a cookbook file. Make the new cookbook %1 and import recipes into it?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
+
+Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
+        <translation>%1 is een %2-receptenbestand, geen kookboek. De recepten kunnen in een kookboek worden geïmporteerd.
+
+Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te maken, of Annuleren om ze te laten.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ public:
     enum Style {
         OkOnly = 0,
         OkCancel = 1,
+        YesNoCancel = 3,
         YesNo = 4,
         Exclamation = 48,
         DefaultButton2 = 256,

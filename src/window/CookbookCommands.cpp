@@ -295,12 +295,21 @@ void CookbookCommands::openRecipeText(const QString& chosen, int type)
     }
     const QString kind = type == ImportReaders::MealMasterFile ? QStringLiteral("Meal-Master")
                                                                : QStringLiteral("MasterCook");
-    context_.prompts.messageBox(
-        tr("%1 is a %2 file of recipes, not a cookbook. Open or create a cookbook "
-           "(File > Open or File > New), then bring these recipes into it with "
-           "File > Import.")
+    // Recipes come into a cookbook: one is opened or made, and then they come in.
+    const int answer = context_.prompts.messageBox(
+        tr("%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a "
+           "cookbook.\n\nChoose Yes to open a cookbook for them, No to create a new cookbook "
+           "for them, or Cancel to leave them.")
             .arg(QDir::toNativeSeparators(chosen), kind),
-        Prompts::OkOnly, Prompts::applicationTitle());
+        Prompts::YesNoCancel, Prompts::applicationTitle());
+    if (answer == Prompts::Yes)
+        FileMenuOpen_Click();
+    else if (answer == Prompts::No)
+        FileMenuNew_Click();
+    else
+        return;
+    if (!context_.CookbookPath.isEmpty() && context_.database && context_.database->isOpen())
+        imports_.importFile(chosen, type);
 }
 
 QString CookbookCommands::offerConversion(const QString& chosen)

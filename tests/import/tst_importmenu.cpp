@@ -178,24 +178,65 @@ private Q_SLOTS:
     }
 
     // A Meal-Master or MasterCook file given to File > Open (or named on the
-    // command line): with no cookbook open one message says how to bring its
-    // recipes in; with one open the Import dialog comes up with it chosen.
+    // command line) with no cookbook open: the question offers to open a
+    // cookbook (Yes) or create one (No) and then imports the file into it;
+    // Cancel leaves everything as it was. With a cookbook open the Import
+    // dialog comes up with it chosen.
+    void recipeTextGivenToFileOpenWithoutACookbook_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel leaves it") << int(Prompts::Cancel);
+        QTest::newRow("Yes opens a cookbook for it") << int(Prompts::Yes);
+        QTest::newRow("No creates a cookbook for it") << int(Prompts::No);
+    }
     void recipeTextGivenToFileOpenWithoutACookbook()
     {
+        QFETCH(int, answer);
         const QString source = TestEnvironment::realCopy(QStringLiteral("Dips.mmf"));
         BrowserFixture f;
+        const QString book = answer == Prompts::Yes
+                                 ? f.makeBook(QStringLiteral("b.qcb"),
+                                              {{QStringLiteral("Soups"), {QStringLiteral("Pea")}}})
+                                 : f.env.path(QStringLiteral("new.qcb"));
         const QByteArray before = StoreFixture::fileBytes(source);
-        f.open(source, {Prompts::Ok});
+        f.env.prompts.answerOpen(source);
+        f.env.prompts.answerMessage(answer);
+        if (answer == Prompts::Yes)
+            f.env.prompts.answerOpen(book);
+        else if (answer == Prompts::No)
+            f.env.prompts.answerSave(book);
+        if (answer != Prompts::Cancel)
+            f.env.prompts.answerMessage(Prompts::Ok); // "Import completed successfully."
+        if (answer == Prompts::Cancel)
+            f.window.menus.fileOpen->trigger();
+        else
+            BrowserFixture::onModal<ImportForm>(f.window.menus.fileOpen, [&](ImportForm& dialog) {
+                QCOMPARE(dialog.SourceLabel->text(), QStringLiteral("Source: ") + source);
+                QCOMPARE(dialog.TypeList->currentRow(), 2); // "Mealmaster (.mmf)"
+                dialog.OKCommand->click();
+            });
+        QCOMPARE(f.env.prompts.pendingAnswers(), 0);
         const QStringList shown = f.env.prompts.messages();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown.first().startsWith(QDir::toNativeSeparators(source) +
-                                          QStringLiteral(" is a Meal-Master file of recipes, "
-                                                         "not a cookbook.")),
-                 qPrintable(shown.first()));
-        QVERIFY(shown.first().contains(QLatin1String("File > Import")));
-        QVERIFY(!f.env.context->database);
-        QVERIFY(f.window.controls.chapterCombo->isHidden());
+        QCOMPARE(shown.first(),
+                 QDir::toNativeSeparators(source) +
+                     QStringLiteral(" is a Meal-Master file of recipes, not a cookbook. Its "
+                                    "recipes can be imported into a cookbook.\n\nChoose Yes to "
+                                    "open a cookbook for them, No to create a new cookbook for "
+                                    "them, or Cancel to leave them."));
+        QCOMPARE(f.env.prompts.shown().at(1).style, int(Prompts::YesNoCancel));
         QCOMPARE(StoreFixture::fileBytes(source), before);
+        if (answer == Prompts::Cancel) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(!f.env.context->database);
+            QVERIFY(f.window.controls.chapterCombo->isHidden());
+            return;
+        }
+        QCOMPARE(shown.last(), QStringLiteral("Import completed successfully."));
+        QCOMPARE(f.env.context->CookbookPath, book);
+        QVERIFY(!f.window.controls.chapterCombo->isHidden());
+        auto db = f.reopen(book);
+        QVERIFY(db->openRecordset(QStringLiteral("Recipes"))->recordCount() >
+                (answer == Prompts::Yes ? 1 : 0));
     }
 
     void recipeTextGivenToFileOpenGoesToTheImportDialog()

@@ -119,8 +119,9 @@ private Q_SLOTS:
         QTest::newRow("not a cookbook") << QByteArray("Shopping list: eggs, milk\r\n");
     }
 
-    // `quelbo soups.mmf`, as a newcomer types it: one message that says how
-    // its recipes come in, and the start state, the file as it was.
+    // `quelbo soups.mmf`, as a newcomer types it: one question that offers
+    // to open or create a cookbook for its recipes; Cancel leaves the start
+    // state and the file as it was.
     void aRecipeTextNamedAtStartSaysHowToImportIt()
     {
         TestEnvironment env;
@@ -130,7 +131,7 @@ private Q_SLOTS:
         CBTitlePage page(*env.context);
         page.openAtStart(source, [&env](const QString& chosen) {
             env.prompts.answerOpen(chosen);
-            env.prompts.answerMessage(Prompts::Ok);
+            env.prompts.answerMessage(Prompts::Cancel);
         });
         page.Form_Activate();
         for (int tick = 0; tick < 4; ++tick)
@@ -140,9 +141,9 @@ private Q_SLOTS:
         const QStringList shown = env.prompts.messages();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(QLatin1String("is a Meal-Master file of recipes")) &&
-                     shown.first().contains(QLatin1String("File > Import")),
+                     shown.first().contains(QLatin1String("No to create a new cookbook")),
                  qPrintable(shown.first()));
-        QCOMPARE(env.prompts.shown().front().style, int(Prompts::OkOnly));
+        QCOMPARE(env.prompts.shown().back().style, int(Prompts::YesNoCancel));
         QVERIFY(env.context->CookbookPath.isEmpty());
         verifyStartState(*window);
         QCOMPARE(StoreFixture::fileBytes(source), before);
