@@ -43,6 +43,16 @@ bool decodesUnchanged(QByteArrayView text)
            (!text.startsWith("\xEF\xBB\xBF") && text.sliced(ascii).isValidUtf8());
 }
 
+// A field numbered by the database is never set.
+[[noreturn]] void refuseNumbered(const FieldInfo& field)
+{
+    throw QuelboError(ErrorNumbers::FieldNotUpdatable,
+                      QCoreApplication::translate("Recordset",
+                                                  "Field can't be updated. ('%1' is numbered by "
+                                                  "the database.)")
+                          .arg(field.name));
+}
+
 [[noreturn]] void conversionError(const FieldInfo& field, const QVariant& value)
 {
     throw QuelboError(
@@ -421,11 +431,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
     if (mode_ == Browse)
         throw QuelboError::of(ErrorNumbers::UpdateWithoutEdit);
     if (field.autoIncrement)
-        throw QuelboError(ErrorNumbers::FieldNotUpdatable,
-                          QCoreApplication::translate(
-                              "Recordset", "Field can't be updated. ('%1' is numbered by the "
-                                           "database.)")
-                              .arg(field.name));
+        refuseNumbered(field);
     const auto column = size_t(table_.indexOf(field.name));
     pending_[column] = toStored(field, value);
     pendingShown_[column] = value;
@@ -529,10 +535,7 @@ bool Recordset::addStored(const QStringList& names, const SqliteStatement& sourc
     for (size_t i = stored; i < storedColumns_.size(); ++i) {
         const FieldInfo& field = table_.fields.at(storedColumns_[i]);
         if (field.autoIncrement)
-            throw QuelboError(ErrorNumbers::FieldNotUpdatable,
-                              QStringLiteral("Field can't be updated. ('%1' is numbered by the "
-                                             "database.)")
-                                  .arg(field.name));
+            refuseNumbered(field);
         given[i - stored] = toStored(field, values.at(qsizetype(i - stored)));
         checkValue(field, given[i - stored]);
     }
