@@ -11,9 +11,10 @@
 
 namespace {
 
+// libxml2's HTML parser hands tag and attribute names in lower case.
 bool is(const char* a, const char* b)
 {
-    return qstricmp(a, b) == 0;
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
 }
 
 // The attribute that holds a microdata value instead of the text.

@@ -24,7 +24,10 @@
 
 namespace {
 
-constexpr qsizetype BlockSize = 1 << 16;
+// Large blocks: libxml2's push parser looks ahead anew at each one.
+constexpr qsizetype BlockSize = 1 << 20;
+// Where a page's <meta> charset stands.
+constexpr qsizetype HeadSize = 1 << 16;
 
 // The decoder a page's bytes need; an invalid decoder means "UTF-8 as it is".
 QStringDecoder decoderFor(const WebPageSource& page, const QByteArray& start, qsizetype& skip)
@@ -93,7 +96,7 @@ void scanPage(const WebPageSource& page, HtmlPageScan& scan,
     if (!file.open(QIODevice::ReadOnly))
         throw QuelboError::of(ErrorNumbers::PathFileAccess);
     const qint64 size = file.size();
-    const QByteArray start = file.peek(BlockSize);
+    const QByteArray start = file.peek(HeadSize);
     qsizetype skip = 0;
     QStringDecoder decoder = decoderFor(page, start, skip);
     file.skip(skip);
