@@ -1237,6 +1237,10 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>The help pages are in English.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contents and index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
@@ -1872,6 +1876,13 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     </message>
 </context>
 <context>
+    <name>Prompts</name>
+    <message>
+        <source>Quelbo Recipe File</source>
+        <translation type="unfinished">Quelbo Recipe File</translation>
+    </message>
+</context>
+<context>
     <name>QueryTokenizer</name>
     <message>
         <source>Syntax error in query expression &apos;%1&apos;.</source>
@@ -2433,10 +2444,6 @@ Delete them without keeping a copy?</source>
         <translation>Resultados de &amp;búsqueda</translation>
     </message>
     <message>
-        <source>Deleted Recipes…</source>
-        <translation>Recetas eliminadas…</translation>
-    </message>
-    <message>
         <source>&amp;Copy to Clipboard</source>
         <translation>&amp;Copiar al portapapeles</translation>
     </message>
@@ -2491,10 +2498,6 @@ Delete them without keeping a copy?</source>
     <message>
         <source>&amp;Remove Carriage Returns</source>
         <translation>&amp;Quitar saltos de línea</translation>
-    </message>
-    <message>
-        <source>&amp;Program Options</source>
-        <translation>&amp;Opciones del programa</translation>
     </message>
     <message>
         <source>&amp;Chapters</source>
@@ -2565,10 +2568,6 @@ Delete them without keeping a copy?</source>
         <translation>Importar recetas…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Abrir &amp;reciente</translation>
-    </message>
-    <message>
         <source>%1 — Quelbo Recipe File</source>
         <translation>%1 — Quelbo Recipe File</translation>
     </message>
@@ -2582,6 +2581,18 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recen&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Recipes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program &amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

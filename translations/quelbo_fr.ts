@@ -1237,6 +1237,10 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
         <source>The help pages are in English.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contents and index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
@@ -1872,6 +1876,13 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
 </context>
 <context>
+    <name>Prompts</name>
+    <message>
+        <source>Quelbo Recipe File</source>
+        <translation type="unfinished">Quelbo Recipe File</translation>
+    </message>
+</context>
+<context>
     <name>QueryTokenizer</name>
     <message>
         <source>Syntax error in query expression &apos;%1&apos;.</source>
@@ -2433,10 +2444,6 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <translation>Ré&amp;sultats de la recherche</translation>
     </message>
     <message>
-        <source>Deleted Recipes…</source>
-        <translation>Recettes supprimées…</translation>
-    </message>
-    <message>
         <source>&amp;Copy to Clipboard</source>
         <translation>&amp;Copier dans le presse-papiers</translation>
     </message>
@@ -2491,10 +2498,6 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>&amp;Remove Carriage Returns</source>
         <translation>Supprimer les &amp;retours à la ligne</translation>
-    </message>
-    <message>
-        <source>&amp;Program Options</source>
-        <translation>Options du &amp;programme</translation>
     </message>
     <message>
         <source>&amp;Chapters</source>
@@ -2565,10 +2568,6 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <translation>Importer des recettes…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
         <source>%1 — Quelbo Recipe File</source>
         <translation>%1 — Quelbo Recipe File</translation>
     </message>
@@ -2582,6 +2581,18 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recen&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Recipes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program &amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

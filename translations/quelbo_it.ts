@@ -1237,6 +1237,10 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>The help pages are in English.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contents and index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
@@ -1872,6 +1876,13 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     </message>
 </context>
 <context>
+    <name>Prompts</name>
+    <message>
+        <source>Quelbo Recipe File</source>
+        <translation type="unfinished">Quelbo Recipe File</translation>
+    </message>
+</context>
+<context>
     <name>QueryTokenizer</name>
     <message>
         <source>Syntax error in query expression &apos;%1&apos;.</source>
@@ -2433,10 +2444,6 @@ Eliminarle senza tenerne una copia?</translation>
         <translation>Ri&amp;sultati della ricerca</translation>
     </message>
     <message>
-        <source>Deleted Recipes…</source>
-        <translation>Ricette eliminate…</translation>
-    </message>
-    <message>
         <source>&amp;Copy to Clipboard</source>
         <translation>&amp;Copia negli appunti</translation>
     </message>
@@ -2491,10 +2498,6 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>&amp;Remove Carriage Returns</source>
         <translation>&amp;Rimuovi a capo</translation>
-    </message>
-    <message>
-        <source>&amp;Program Options</source>
-        <translation>&amp;Opzioni del programma</translation>
     </message>
     <message>
         <source>&amp;Chapters</source>
@@ -2565,10 +2568,6 @@ Eliminarle senza tenerne una copia?</translation>
         <translation>Importa ricette…</translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Apri &amp;recenti</translation>
-    </message>
-    <message>
         <source>%1 — Quelbo Recipe File</source>
         <translation>%1 — Quelbo Recipe File</translation>
     </message>
@@ -2582,6 +2581,18 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recen&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Recipes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program &amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1223,6 +1223,10 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>The help pages are in English.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contents and index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
@@ -1858,6 +1862,13 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     </message>
 </context>
 <context>
+    <name>Prompts</name>
+    <message>
+        <source>Quelbo Recipe File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QueryTokenizer</name>
     <message>
         <source>Syntax error in query expression &apos;%1&apos;.</source>
@@ -2416,10 +2427,6 @@ Delete them without keeping a copy?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleted Recipes…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Copy to Clipboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2473,10 +2480,6 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>&amp;Remove Carriage Returns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Program Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2548,10 +2551,6 @@ Delete them without keeping a copy?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 — Quelbo Recipe File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2565,6 +2564,18 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Recen&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deleted Recipes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program &amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -93,9 +93,7 @@ void DesignedControls::nameAfter(QLabel* label, QWidget* control)
     control->setAccessibleName(name.trimmed());
 }
 
-namespace {
-// The letter after a caption's "&" (an "&&" is a plain ampersand), or 0.
-QChar mnemonicOf(const QString& caption)
+QChar DesignedControls::mnemonicOf(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption.at(i) != u'&')
@@ -107,6 +105,7 @@ QChar mnemonicOf(const QString& caption)
     return QChar();
 }
 
+namespace {
 // caption with a mnemonic on the first free letter, a word's first before others.
 QString withMnemonic(const QString& caption, QSet<QChar>& used)
 {
@@ -129,7 +128,7 @@ void DesignedControls::giveMnemonics(QWidget* window)
     QList<QLabel*> labels;
     QSet<QChar> used;
     const auto take = [&](const QString& caption) {
-        if (const QChar letter = mnemonicOf(caption); !letter.isNull())
+        if (const QChar letter = DesignedControls::mnemonicOf(caption); !letter.isNull())
             used.insert(letter);
     };
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
@@ -139,16 +138,21 @@ void DesignedControls::giveMnemonics(QWidget* window)
         if (button->window() != window || button->objectName().startsWith(QLatin1String("qt_")))
             continue;
         take(button->text());
-        if (mnemonicOf(button->text()).isNull() && !button->text().isEmpty())
+        if (DesignedControls::mnemonicOf(button->text()).isNull() && !button->text().isEmpty())
             buttons << button;
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->window() != window || !label->buddy())
             continue;
         take(label->text());
-        if (mnemonicOf(label->text()).isNull())
+        if (DesignedControls::mnemonicOf(label->text()).isNull())
             labels << label;
     }
+    // Push buttons first: where letters run short, a check box or option
+    // button goes without (its group is reached by Tab and the arrow keys).
+    std::stable_partition(buttons.begin(), buttons.end(), [](const QAbstractButton* button) {
+        return button->inherits("QPushButton");
+    });
     for (QAbstractButton* button : buttons)
         button->setText(
             withMnemonic(QString(button->text()).replace(u'&', QLatin1String("&&")), used));

@@ -50,11 +50,15 @@ int makeRoomForCaptions(QWidget* holder);
 // colon) as the control's name.
 void nameAfter(QLabel* label, QWidget* control);
 
+// The letter (lower case) after a caption's "&", or 0; "&&" is a plain "&".
+QChar mnemonicOf(const QString& caption);
+
 // Gives every button, check box, option button and label with a buddy of
 // window that has none a mnemonic (Alt+letter): the first letter of its
 // caption, in the user's language, that no other control of the window and no
-// item of its menu bar uses, a word's first letter before others. Call once
-// the captions are set.
+// item of its menu bar uses, a word's first letter before others; push buttons
+// first, so that where letters run short only an option or a label goes
+// without. Call once the captions are set.
 void giveMnemonics(QWidget* window);
 
 } // namespace DesignedControls

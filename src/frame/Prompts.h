@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -89,5 +90,8 @@ public:
     virtual bool waitsForAnswers() const { return true; }
 
     // The standard title of the program's boxes.
-    static QString applicationTitle() { return QStringLiteral("Quelbo Recipe File"); }
+    static QString applicationTitle()
+    {
+        return QCoreApplication::translate("Prompts", "Quelbo Recipe File");
+    }
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 using DesignedControls::place;
 
@@ -141,6 +142,9 @@ void PrintSetupForm::createControls()
     connect(RecipeFontCommand, &QPushButton::clicked, this,
             &PrintSetupForm::RecipeFontCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &PrintSetupForm::CancelCommand_Click);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &PrintSetupForm::CancelCommand_Click);
 }
 
 void PrintSetupForm::GetFonts()

@@ -73,6 +73,7 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     HelpBrowser->setOpenExternalLinks(true);
     // Named for a screen reader: no label stands beside them.
+    HelpTabs->setAccessibleName(tr("Contents and index"));
     ContentsList->setAccessibleName(tr("Contents"));
     IndexFilter->setAccessibleName(tr("Look up"));
     IndexList->setAccessibleName(tr("Index"));

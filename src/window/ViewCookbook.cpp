@@ -293,7 +293,7 @@ void ViewCookbook::createMenus()
     menus.fileNew = addItem(menus.fileMenu, "FileMenuNew", tr("&New"));
     menus.fileOpen =
         addItem(menus.fileMenu, "FileMenuOpen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    menus.recentMenu = addMenu(menus.fileMenu, "FileMenuRecent", tr("Open &Recent"));
+    menus.recentMenu = addMenu(menus.fileMenu, "FileMenuRecent", tr("Open Recen&t"));
     fillRecentMenu();
     menus.fileMenu->addSeparator();
     menus.fileImport = addItem(menus.fileMenu, "ImportMenu", tr("&Import"));
@@ -304,7 +304,7 @@ void ViewCookbook::createMenus()
     menus.exportChapter = addItem(menus.exportMenu, "FileMenuExportCh", tr("&Chapter"));
     menus.exportRecipe = addItem(menus.exportMenu, "FileMenuExportRec", tr("&Recipe"));
     menus.exportResults = addItem(menus.exportMenu, "FileMenuExportSR", tr("&Search Results"));
-    menus.deletedRecipes = addItem(menus.fileMenu, "FileMenuDeleted", tr("Deleted Recipes\u2026"));
+    menus.deletedRecipes = addItem(menus.fileMenu, "FileMenuDeleted", tr("&Deleted Recipes\u2026"));
     menus.copyMenu = addMenu(menus.fileMenu, "FileMenuCC", tr("&Copy to Clipboard"));
     menus.copyFile = addItem(menus.copyMenu, "FileMenuCCRF", tr("Recipe &File"));
     menus.copyChapter = addItem(menus.copyMenu, "FileMenuCCCh", tr("&Chapter"));
@@ -343,7 +343,7 @@ void ViewCookbook::createMenus()
     menus.removeReturns = addItem(menus.editMenu, "EditMenuRCR", tr("&Remove Carriage Returns"),
                                   QKeySequence(Qt::CTRL | Qt::Key_R));
     menus.editMenu->addSeparator();
-    menus.programOptions = addItem(menus.editMenu, "EditMenuPref", tr("&Program Options"));
+    menus.programOptions = addItem(menus.editMenu, "EditMenuPref", tr("Program &Options"));
 
     menus.chaptersMenu = addMenu(nullptr, "ChaptersMenu", tr("&Chapters"));
     menus.newChapter = addItem(menus.chaptersMenu, "ChaptersMenuNew", tr("&New"));
@@ -508,11 +508,13 @@ void ViewCookbook::PositionControls()
             throw QuelboError::of(ErrorNumbers::InvalidPropertyValue);
         return Twips::toPixels(twips);
     };
+    // From where the box stands: a caption wider than its design moved it right.
     for (QWidget* box :
          std::initializer_list<QWidget*>{controls.nameBox, controls.sourceBox, controls.servingsBox,
                                          controls.notesBox, controls.recipeBox})
-        guard.run(
-            [&] { box->resize(checked(w - designOf(box).x() - RightMargin), box->height()); });
+        guard.run([&] {
+            box->resize(checked(w - Twips::fromPixels(box->x()) - RightMargin), box->height());
+        });
     for (QWidget* tall : std::initializer_list<QWidget*>{controls.recipeBox, controls.recipeList})
         guard.run(
             [&] { tall->resize(tall->width(), checked(h - designOf(tall).y() - BottomMargin)); });

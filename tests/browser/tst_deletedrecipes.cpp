@@ -57,7 +57,7 @@ private Q_SLOTS:
         QVERIFY(!f.window.menus.deletedRecipes->isEnabled());
         f.open(familyBook(f));
         QVERIFY(f.window.menus.deletedRecipes->isEnabled());
-        QCOMPARE(f.window.menus.deletedRecipes->text(), QStringLiteral("Deleted Recipes…"));
+        QCOMPARE(f.window.menus.deletedRecipes->text(), QStringLiteral("&Deleted Recipes…"));
         const QList<QAction*> file = f.window.menus.fileMenu->actions();
         QCOMPARE(file.indexOf(f.window.menus.deletedRecipes),
                  file.indexOf(f.window.menus.exportMenu->menuAction()) + 1);

@@ -18,6 +18,7 @@
 #include "print/PrintCommands.h"
 #include "print/PrintOptions.h"
 #include "print/PrintSetupForm.h"
+#include "print/engine/PrintEngine.h"
 #include "search/SearchCommands.h"
 #include "search/SelectRecipeForm.h"
 #include "window/AboutForm.h"
@@ -36,6 +37,7 @@ struct EveryWindow {
     BrowserFixture f;
     std::unique_ptr<CBTitlePage> titlePage;
     std::unique_ptr<FormatForm> formatForm;
+    PrintEngine engine; // the preview's, which Print Options counts the pages of
     std::unique_ptr<PrintOptions> printOptions;
     std::unique_ptr<HelpWindow> help;
 
@@ -47,6 +49,7 @@ struct EveryWindow {
         titlePage = std::make_unique<CBTitlePage>(*f.env.context);
         formatForm = std::make_unique<FormatForm>(*f.env.context, &f.window);
         printOptions = std::make_unique<PrintOptions>(*f.env.context, &f.window);
+        printOptions->setEngine(engine);
         help = std::make_unique<HelpWindow>(
             ProgramFolder::helpFolder(QCoreApplication::applicationDirPath()));
     }

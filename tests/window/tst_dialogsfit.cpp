@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "PseudoLanguage.h"
 #include "browser/ChapterCommands.h"
 #include "browser/ChapterListForm.h"
 #include "browser/DeletedRecipesForm.h"
@@ -9,6 +10,7 @@
 #include "export/ExportCommands.h"
 #include "export/ExportForm.h"
 #include "export/PreferencesForm.h"
+#include "frame/Translations.h"
 #include "import/ImportCommands.h"
 #include "import/ImportForm.h"
 #include "search/SearchCommands.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -123,15 +126,30 @@ class TestDialogsFit : public QObject {
 private Q_SLOTS:
     void everyCaptionFitsItsControl_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char* window : {"ViewCookbook", "CBTitlePage", "SelectRecipeForm", "ImportForm",
-                                   "ExportForm", "PreferencesForm", "OptionsForm", "ReplaceForm",
-                                   "ChapterListForm", "DeletedRecipesForm"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        // English, the made-up language 40 % longer than English, and each
+        // language whose translation is complete.
+        const QStringList languages =
+            QStringList{QStringLiteral("en"), QStringLiteral("pseudo")} +
+            QString::fromUtf8(QUELBO_COMPLETE_LANGUAGES).split(u'|', Qt::SkipEmptyParts);
+        for (const QString& language : languages)
+            for (const char* window : {"ViewCookbook", "CBTitlePage", "SelectRecipeForm",
+                                       "ImportForm", "ExportForm", "PreferencesForm", "OptionsForm",
+                                       "ReplaceForm", "ChapterListForm", "DeletedRecipesForm"})
+                QTest::newRow(qPrintable(language + u' ' + QLatin1String(window)))
+                    << language << QString::fromLatin1(window);
     }
     void everyCaptionFitsItsControl()
     {
+        QFETCH(QString, language);
         QFETCH(QString, window);
+        std::unique_ptr<PseudoLanguage::Scope> pseudo;
+        if (language == QLatin1String("pseudo"))
+            pseudo = std::make_unique<PseudoLanguage::Scope>();
+        else
+            Translations::install(QLocale(language));
+        const auto english = qScopeGuard([] { Translations::install(QLocale::c()); });
         BrowserFixture f;
         f.open(f.makeBook(QStringLiteral("fit.qcb"),
                           {{QStringLiteral("Soups"), {QStringLiteral("Pea")}},
@@ -156,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(shown->objectName(), window);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        saveScreenshot(shown, window);
+        saveScreenshot(shown, language + u'-' + window);
         const QStringList faults = whatDoesNotFit(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
