@@ -2022,6 +2022,10 @@ Sie ohne Kopie löschen?</translation>
         <source>The trash file &apos;%1&apos; is a symbolic link. Deleted recipes are kept only in a file of the trash&apos;s own, so the link is not followed; remove it and try again.</source>
         <translation>Die Papierkorb-Datei &apos;%1&apos; ist ein symbolischer Link. Gelöschte Rezepte werden nur in einer eigenen Datei des Papierkorbs aufbewahrt, deshalb wird dem Link nicht gefolgt; entfernen Sie ihn und versuchen Sie es noch einmal.</translation>
     </message>
+    <message>
+        <source>The trash of &apos;%1&apos; (%2) is damaged: %3</source>
+        <translation>Der Papierkorb von „%1“ (%2) ist beschädigt: %3</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -2234,6 +2238,10 @@ Sie ohne Kopie löschen?</translation>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
         <translation>Ein Rezept in %1 enthält einen Text von mehr als %2 MB, dem Höchsten, was dieses Programm in einem Rezept liest oder speichert.</translation>
+    </message>
+    <message>
+        <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
+        <translation>Das Kochbuch %1 kann nicht geändert werden: Daneben, wo sein Journal geschrieben wird, ist „%2“ eine symbolische Verknüpfung, über die das Programm nicht schreibt. Entfernen oder benennen Sie die Verknüpfung um und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -2022,6 +2022,10 @@ Delete them without keeping a copy?</source>
         <source>The trash file &apos;%1&apos; is a symbolic link. Deleted recipes are kept only in a file of the trash&apos;s own, so the link is not followed; remove it and try again.</source>
         <translation>El archivo de la papelera «%1» es un enlace simbólico. Las recetas eliminadas solo se guardan en un archivo propio de la papelera, así que no se sigue el enlace; quítelo y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>The trash of &apos;%1&apos; (%2) is damaged: %3</source>
+        <translation>La papelera de «%1» (%2) está dañada: %3</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -2234,6 +2238,10 @@ Delete them without keeping a copy?</source>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
         <translation>Una receta de %1 contiene un texto de más de %2 MB, lo máximo que este programa lee o guarda en una receta.</translation>
+    </message>
+    <message>
+        <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
+        <translation>No se puede modificar el recetario %1: a su lado, donde se escribe su diario, «%2» es un enlace simbólico, a través del cual el programa no escribe. Elimine o cambie el nombre del enlace e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2022,6 +2022,10 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <source>The trash file &apos;%1&apos; is a symbolic link. Deleted recipes are kept only in a file of the trash&apos;s own, so the link is not followed; remove it and try again.</source>
         <translation>Le fichier de la corbeille «&#xa0;%1&#xa0;» est un lien symbolique. Les recettes supprimées ne sont gardées que dans un fichier propre à la corbeille, le lien n&apos;est donc pas suivi&#xa0;; supprimez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>The trash of &apos;%1&apos; (%2) is damaged: %3</source>
+        <translation>La corbeille de « %1 » (%2) est endommagée : %3</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -2234,6 +2238,10 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
         <translation>Une recette de %1 contient un texte de plus de %2 Mo, le maximum que ce programme lit ou enregistre dans une recette.</translation>
+    </message>
+    <message>
+        <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
+        <translation>Le livre de cuisine %1 ne peut pas être modifié : à côté de lui, là où son journal est écrit, « %2 » est un lien symbolique, à travers lequel le programme n’écrit pas. Supprimez ou renommez le lien et réessayez.</translation>
     </message>
 </context>
 <context>

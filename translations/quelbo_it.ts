@@ -2022,6 +2022,10 @@ Eliminarle senza tenerne una copia?</translation>
         <source>The trash file &apos;%1&apos; is a symbolic link. Deleted recipes are kept only in a file of the trash&apos;s own, so the link is not followed; remove it and try again.</source>
         <translation>Il file del cestino «%1» è un collegamento simbolico. Le ricette eliminate si conservano solo in un file proprio del cestino, quindi il collegamento non viene seguito; toglietelo e riprovate.</translation>
     </message>
+    <message>
+        <source>The trash of &apos;%1&apos; (%2) is damaged: %3</source>
+        <translation>Il cestino di «%1» (%2) è danneggiato: %3</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -2234,6 +2238,10 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
         <translation>Una ricetta in %1 contiene un testo di oltre %2 MB, il massimo che questo programma legge o salva in una ricetta.</translation>
+    </message>
+    <message>
+        <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
+        <translation>Il ricettario %1 non può essere modificato: accanto a esso, dove viene scritto il suo journal, «%2» è un collegamento simbolico, attraverso il quale il programma non scrive. Rimuovete o rinominate il collegamento e riprovate.</translation>
     </message>
 </context>
 <context>

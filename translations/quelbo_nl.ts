@@ -2005,6 +2005,10 @@ Delete them without keeping a copy?</source>
         <source>The trash file &apos;%1&apos; is a symbolic link. Deleted recipes are kept only in a file of the trash&apos;s own, so the link is not followed; remove it and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The trash of &apos;%1&apos; (%2) is damaged: %3</source>
+        <translation>De prullenbak van &apos;%1&apos; (%2) is beschadigd: %3</translation>
+    </message>
 </context>
 <context>
     <name>Recordset</name>
@@ -2217,6 +2221,10 @@ Delete them without keeping a copy?</source>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
         <translation>Een recept in %1 bevat een tekst van meer dan %2 MB, het meeste dat dit programma in één recept leest of opslaat.</translation>
+    </message>
+    <message>
+        <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
+        <translation>Het kookboek %1 kan niet worden gewijzigd: ernaast, waar het journaal wordt geschreven, is &apos;%2&apos; een symbolische koppeling, waardoor het programma niet schrijft. Verwijder of hernoem de koppeling en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

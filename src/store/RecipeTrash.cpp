@@ -175,8 +175,20 @@ bool RecipeTrash::open(bool create)
             return false;
         make();
     }
-    trash_ = workspace_.openDatabase(path_);
-    CookbookSchema::requireCookbook(*trash_);
+    try {
+        trash_ = workspace_.openDatabase(path_);
+        CookbookSchema::requireCookbook(*trash_);
+    } catch (const QuelboError& failure) {
+        trash_.reset();
+        if (failure.number() != ErrorNumbers::UnrecognizedFormat)
+            throw;
+        // The file the user knows is the cookbook: the failure names its trash as such.
+        throw QuelboError(
+            failure.number(),
+            QCoreApplication::translate("RecipeTrash", "The trash of '%1' (%2) is damaged: %3")
+                .arg(QFileInfo(cookbook_.name()).fileName(), QDir::toNativeSeparators(path_),
+                     failure.description()));
+    }
     return true;
 }
 

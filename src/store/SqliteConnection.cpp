@@ -66,6 +66,18 @@ QString causeText(int extendedCode, const QString& file)
                                                       ? QStringLiteral("-journal")
                                                       : QStringLiteral("-wal"))),
                  QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    // SQLite does not write a journal through a symbolic link: one left where
+    // the journal goes blocks every change, and is no other user's lock.
+    if ((extendedCode & 0xff) == SQLITE_CANTOPEN && !file.isEmpty())
+        for (const QString& journal :
+             {file + QStringLiteral("-journal"), file + QStringLiteral("-wal")})
+            if (QFileInfo(journal).isSymLink())
+                return QCoreApplication::translate(
+                           "SqliteConnection",
+                           "The cookbook %1 cannot be changed: beside it, where its journal is "
+                           "written, '%2' is a symbolic link, which the program does not write "
+                           "through. Remove or rename the link and try again.")
+                    .arg(where, QDir::toNativeSeparators(journal));
     switch (extendedCode & 0xff) {
     case SQLITE_FULL: return OutputFile::diskFullText(file);
     case SQLITE_BUSY:

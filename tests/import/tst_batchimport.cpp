@@ -48,6 +48,22 @@ private:
     }
 
 private Q_SLOTS:
+    // A symbolic link where the cookbook's journal goes is said to be one,
+    // naming it, not taken for another user's lock.
+    void aJournalLinkIsSaidToBeOne()
+    {
+        TestEnvironment env;
+        const QString book = newBook(env);
+        QVERIFY(QFile::link(env.path(QStringLiteral("elsewhere")), book + "-journal"));
+        const BatchRun::Result run = BatchRun::run(
+            {QStringLiteral("import"), book, QStringLiteral(QUELBO_OWN_TESTDATA "/Dips.mmf")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("'%1' is a symbolic link").arg(book + "-journal")),
+                 qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("exclusively")), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("elsewhere"))));
+    }
+
     void realFiles_data()
     {
         QTest::addColumn<QString>("file");

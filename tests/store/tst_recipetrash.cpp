@@ -6,12 +6,14 @@
 #include "frame/ErrorNumbers.h"
 #include "store/CookbookSchema.h"
 #include "store/RecipeTrash.h"
+#include "store/SqliteConnection.h"
 #include "store/SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -440,6 +442,43 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
         QCOMPARE(book.trash().entries().size(), 1);
         QCOMPARE(mode(), 0700);
+    }
+
+    // A trash file that is damaged is named as the cookbook's trash, not as a
+    // cookbook of its own, in what is listed and in what is kept.
+    void aDamagedTrashIsNamedAsTheTrash_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("just some text, no SQLite header");
+        QTest::newRow("a database of other tables") << QByteArray();
+    }
+    void aDamagedTrashIsNamedAsTheTrash()
+    {
+        QFETCH(QByteArray, content);
+        Book book;
+        const QString path = RecipeTrash::fileFor(*book.db, book.env.context->trashFolder);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (content.isEmpty()) {
+            SqliteConnection other(path, SqliteConnection::Create);
+            other.exec(QStringLiteral("CREATE TABLE Notes (Text TEXT)"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        for (const auto& use : std::vector<std::function<void()>>{
+                 [&] { book.trash().entries(); }, [&] { book.trash().keep({book.ids.at(0)}); }}) {
+            try {
+                use();
+                QFAIL("a damaged trash was used");
+            } catch (const QuelboError& e) {
+                QCOMPARE(e.number(), ErrorNumbers::UnrecognizedFormat);
+                QVERIFY2(e.description().startsWith(QStringLiteral("The trash of 'family.qcb' (") +
+                                                    QDir::toNativeSeparators(path) +
+                                                    QStringLiteral(") is damaged: ")),
+                         qPrintable(e.description()));
+            }
+        }
     }
 
     void aReadOnlyTrashFolderFailsWithNothingKept()
