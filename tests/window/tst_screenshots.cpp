@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "browser/RecipeLists.h"
 #include "frame/ProgramFolder.h"
+#include "import/ImportAddressForm.h"
 #include "import/ImportForm.h"
 #include "print/PreviewForm.h"
 #include "print/PrintCommands.h"
@@ -156,6 +157,12 @@ private Q_SLOTS:
                                 QStringLiteral("Destination: /home/cook/Documents/Family.qcb"));
                         }),
              "import.png");
+        keep(grabDialog([&] { window.menus.fileImportAddress->trigger(); },
+                        [](QDialog& dialog) {
+                            static_cast<ImportAddressForm&>(dialog).AddressText->setText(
+                                QStringLiteral("https://example.com/recipes/pea-soup/"));
+                        }),
+             "import-address.png");
         keep(grabDialog([&] { window.menus.enterSearch->trigger(); },
                         [](QDialog& dialog) {
                             auto& form = static_cast<SelectRecipeForm&>(dialog);
