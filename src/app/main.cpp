@@ -10,9 +10,9 @@
 #include "store/foreign/JetCopy.h"
 #include "window/CBTitlePage.h"
 #include "window/HelpWindow.h"
+#include "window/ProgramIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     Translations::install();
     CBTitlePage::nameProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quelbo.RecipeFile"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbo.png")));
+    QApplication::setWindowIcon(ProgramIcon::icon());
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
 

@@ -4,8 +4,8 @@
 #include "frame/DesignedControls.h"
 #include "frame/ProgramVersion.h"
 #include "frame/Twips.h"
+#include "window/ProgramIcon.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +21,7 @@ AboutForm::AboutForm(QWidget* parent)
     setFixedSize(Twips::toPixels(5400), Twips::toPixels(4860));
 
     Image1 = place<QLabel>(this, QStringLiteral("Image1"), {240, 240, 720, 720});
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/quelbo.png")).pixmap(Image1->size()));
+    Image1->setPixmap(ProgramIcon::icon().pixmap(Image1->size(), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignCenter);
 
     ProductName = place<QLabel>(this, QStringLiteral("ProductName"), tr("Quelbo Recipe File"),

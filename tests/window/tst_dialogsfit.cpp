@@ -11,11 +11,13 @@
 #include "export/ExportForm.h"
 #include "export/PreferencesForm.h"
 #include "frame/Translations.h"
+#include "frame/Twips.h"
 #include "import/ImportCommands.h"
 #include "import/ImportForm.h"
 #include "search/SearchCommands.h"
 #include "search/SelectRecipeForm.h"
 #include "store/RecipeTrash.h"
+#include "window/AboutForm.h"
 #include "window/CBTitlePage.h"
 
 #include <QAbstractButton>
@@ -177,6 +179,23 @@ private Q_SLOTS:
         saveScreenshot(shown, language + u'-' + window);
         const QStringList faults = whatDoesNotFit(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
+    // The About box's picture has a pixel for each of the screen's device
+    // pixels, taken from the icon's larger sizes, and the design places the
+    // controls at the same device-independent positions at every scale.
+    void theIconIsDrawnForTheScreensPixels()
+    {
+        AboutForm about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto* image = about.findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(image);
+        const QPixmap pixmap = image->pixmap();
+        const qreal ratio = about.devicePixelRatioF();
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.width(), qRound(image->width() * ratio));
+        QCOMPARE(image->width(), Twips::toPixels(720));
     }
 };
 
