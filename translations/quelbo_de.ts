@@ -1476,6 +1476,20 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <source>%1 is not a Cookworks / On the Menu file: it has no table &apos;%2&apos;.</source>
         <translation>%1 ist keine Cookworks-/On-the-Menu-Datei: Sie hat keine Tabelle &apos;%2&apos;.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipe came from a cookbook without a usable title; it is stored without a chapter.</source>
+        <translation>
+            <numerusform>%n Rezept stammt aus einem Kochbuch ohne brauchbaren Titel; es wurde ohne Kapitel gespeichert.</numerusform>
+            <numerusform>%n Rezepte stammen aus Kochbüchern ohne brauchbaren Titel; sie wurden ohne Kapitel gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes came from cookbooks without a usable title; they are stored without a chapter.</source>
+        <translation>
+            <numerusform>%n Rezept stammt aus einem Kochbuch ohne brauchbaren Titel; es wurde ohne Kapitel gespeichert.</numerusform>
+            <numerusform>%n Rezepte stammen aus Kochbüchern ohne brauchbaren Titel; sie wurden ohne Kapitel gespeichert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

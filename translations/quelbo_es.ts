@@ -1476,6 +1476,20 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>%1 is not a Cookworks / On the Menu file: it has no table &apos;%2&apos;.</source>
         <translation>%1 no es un archivo de Cookworks / On the Menu: no tiene la tabla «%2».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipe came from a cookbook without a usable title; it is stored without a chapter.</source>
+        <translation>
+            <numerusform>%n receta procedía de un recetario sin un título utilizable; se guardó sin capítulo.</numerusform>
+            <numerusform>%n recetas procedían de recetarios sin un título utilizable; se guardaron sin capítulo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes came from cookbooks without a usable title; they are stored without a chapter.</source>
+        <translation>
+            <numerusform>%n receta procedía de un recetario sin un título utilizable; se guardó sin capítulo.</numerusform>
+            <numerusform>%n recetas procedían de recetarios sin un título utilizable; se guardaron sin capítulo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -1476,6 +1476,20 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
         <source>%1 is not a Cookworks / On the Menu file: it has no table &apos;%2&apos;.</source>
         <translation>%1 n&apos;est pas un fichier Cookworks / On the Menu&#xa0;: il n&apos;a pas de table «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipe came from a cookbook without a usable title; it is stored without a chapter.</source>
+        <translation>
+            <numerusform>%n recette provenait d’un livre sans titre utilisable ; elle est enregistrée sans chapitre.</numerusform>
+            <numerusform>%n recettes provenaient de livres sans titre utilisable ; elles sont enregistrées sans chapitre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes came from cookbooks without a usable title; they are stored without a chapter.</source>
+        <translation>
+            <numerusform>%n recette provenait d’un livre sans titre utilisable ; elle est enregistrée sans chapitre.</numerusform>
+            <numerusform>%n recettes provenaient de livres sans titre utilisable ; elles sont enregistrées sans chapitre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

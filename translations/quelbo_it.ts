@@ -1476,6 +1476,20 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>%1 is not a Cookworks / On the Menu file: it has no table &apos;%2&apos;.</source>
         <translation>%1 non è un file Cookworks / On the Menu: non ha la tabella «%2».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipe came from a cookbook without a usable title; it is stored without a chapter.</source>
+        <translation>
+            <numerusform>%n ricetta proveniva da un ricettario senza un titolo utilizzabile; è salvata senza capitolo.</numerusform>
+            <numerusform>%n ricette provenivano da ricettari senza un titolo utilizzabile; sono salvate senza capitolo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes came from cookbooks without a usable title; they are stored without a chapter.</source>
+        <translation>
+            <numerusform>%n ricetta proveniva da un ricettario senza un titolo utilizzabile; è salvata senza capitolo.</numerusform>
+            <numerusform>%n ricette provenivano da ricettari senza un titolo utilizzabile; sono salvate senza capitolo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

@@ -1462,6 +1462,20 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>%1 is not a Cookworks / On the Menu file: it has no table &apos;%2&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n recipe came from a cookbook without a usable title; it is stored without a chapter.</source>
+        <translation>
+            <numerusform>%n recept kwam uit een kookboek zonder bruikbare titel; het is opgeslagen zonder hoofdstuk.</numerusform>
+            <numerusform>%n recepten kwamen uit kookboeken zonder bruikbare titel; ze zijn opgeslagen zonder hoofdstuk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes came from cookbooks without a usable title; they are stored without a chapter.</source>
+        <translation>
+            <numerusform>%n recept kwam uit een kookboek zonder bruikbare titel; het is opgeslagen zonder hoofdstuk.</numerusform>
+            <numerusform>%n recepten kwamen uit kookboeken zonder bruikbare titel; ze zijn opgeslagen zonder hoofdstuk.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

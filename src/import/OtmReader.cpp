@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/OtmReader.h"
 
+#include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "import/ImportSink.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 
 namespace {
+// The size of a chapter name in a cookbook, in characters.
+constexpr qsizetype MaxChapterName = 50;
 
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -68,6 +71,8 @@ void OtmReader::closeTables()
 bool OtmReader::read()
 {
     chapterMap_.clear();
+    untitled_.clear();
+    withoutChapter_ = 0;
     ingredientNames_ = {};
     recipeTitles_ = {};
     unitTexts_.clear();
@@ -82,7 +87,19 @@ bool OtmReader::read()
     if (!mapChapters() || !copyRecipes() || !step([&] { sink_.beforeQuestion(); }))
         return false;
     progress_.progress(100.0);
-    showMessage(QCoreApplication::translate("OtmReader", "Import completed successfully."));
+    QString done = QCoreApplication::translate("OtmReader", "Import completed successfully.");
+    if (withoutChapter_ > 0)
+        done +=
+            u' ' +
+            countedText("OtmReader",
+                        QT_TRANSLATE_N_NOOP("OtmReader", "%n recipe came from a cookbook without a "
+                                                         "usable title; it is stored without a "
+                                                         "chapter."),
+                        QT_TRANSLATE_N_NOOP("OtmReader", "%n recipes came from cookbooks without a "
+                                                         "usable title; they are stored without a "
+                                                         "chapter."),
+                        withoutChapter_);
+    showMessage(done);
     closeSource();
     return true;
 }
@@ -132,6 +149,12 @@ bool OtmReader::mapChapters()
             [&] {
                 const qint32 key = cookbooks.field(QStringLiteral("COOKBOOK")).toInt();
                 const QString title = text(cookbooks.field(QStringLiteral("Title")));
+                // No chapter can take such a title: one notice at the end
+                // instead of a refusal for each cookbook.
+                if (title.isEmpty() || title.toUcs4().size() > MaxChapterName) {
+                    untitled_.insert(key);
+                    return;
+                }
                 chapterMap_.insert(key, sink_.chapterFor(title));
             },
             place);
@@ -167,6 +190,8 @@ void OtmReader::storeRecipe(const Recordset& recipe, const QString& body)
     row.DateModified = today_;
     sink_.addCopiedRecipe(row);
     countRecipe();
+    if (!cookbook.isNull() && untitled_.contains(cookbook.toInt()))
+        ++withoutChapter_;
 }
 
 QList<OtmReader::Quantity> OtmReader::quantitiesOf(const QVariant& recipeKey)

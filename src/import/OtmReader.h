@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -86,4 +87,8 @@ private:
     SoughtNames recipeTitles_;
     // COOKBOOK key -> ChapterID in the open cookbook.
     QHash<qint32, qint32> chapterMap_;
+    // Cookbooks whose title is empty or longer than a chapter name: their
+    // recipes are stored without a chapter, and counted for the one notice.
+    QSet<qint32> untitled_;
+    qint64 withoutChapter_ = 0;
 };

@@ -123,6 +123,42 @@ private Q_SLOTS:
         QCOMPARE(recipeNamed(stored, "Pie crust").Recipe.toString(), "1 cup flour \r\nRoll.");
     }
 
+    // Cookbooks whose title no chapter can take (empty, longer than 50
+    // characters) give one notice for the import, not a refusal each; their
+    // recipes are stored without a chapter.
+    void cookbooksWithoutAUsableTitleGiveOneNotice()
+    {
+        TestEnvironment env;
+        const QString book = createAndOpen(env, QStringLiteral("book.qcb"));
+        const QString path = env.path(QStringLiteral("menu.otm"));
+        OtmSource source(path);
+        source.cookbook(1, "")
+            .cookbook(2, QString(51, QLatin1Char('t')))
+            .cookbook(3, "Soups")
+            .cookbook(4, QString(50, QLatin1Char('f')))
+            .ingredient(1, "water")
+            .misc("U", "L", "litre")
+            .recipe(1, "Tart", "Bake.", 1)
+            .recipe(2, "Pie", "Bake.", 2)
+            .recipe(3, "Cake", "Bake.", 2)
+            .recipe(4, "Broth", "Boil.", 3)
+            .recipe(5, "Fits", "Fine.", 4);
+        for (int recipe = 1; recipe <= 5; ++recipe)
+            source.quantity(recipe, "L", "I", 1, 1, 1, "");
+        env.prompts.answerMessage(Prompts::Ok);
+        QCOMPARE(import(env, path).outcome, ImportResult::Completed);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{Done + QStringLiteral(" 3 recipes came from cookbooks without a "
+                                                   "usable title; they are stored without a "
+                                                   "chapter.")});
+        const Stored stored = readBack(book);
+        QCOMPARE(stored.chapters.values(), QStringList({"Soups", QString(50, QLatin1Char('f'))}));
+        QCOMPARE(stored.recipes.size(), 5);
+        for (const char* name : {"Tart", "Pie", "Cake"})
+            QCOMPARE(recipeNamed(stored, name).chapter, QString());
+        QCOMPARE(recipeNamed(stored, "Broth").chapter, QStringLiteral("Soups"));
+    }
+
     void fieldsAndChapters()
     {
         TestEnvironment env;
