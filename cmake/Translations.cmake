@@ -8,7 +8,7 @@
 set(QUELBO_LANGUAGES de fr es it nl)
 # The languages whose translation is complete: tst_translations fails on an
 # unfinished entry of these. A language joins the list when it is done.
-set(QUELBO_COMPLETE_LANGUAGES)
+set(QUELBO_COMPLETE_LANGUAGES de fr es it nl)
 
 find_program(QUELBO_LUPDATE NAMES lupdate lupdate-qt6
              HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED NO_DEFAULT_PATH)

@@ -204,11 +204,11 @@ Die Lizenz steht unter https://www.gnu.org/licenses/gpl-3.0.html und unter Debia
     </message>
     <message>
         <source>several sources are read for the type html only</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Quellen werden nur für den Typ html gelesen</translation>
     </message>
     <message>
         <source>standard input (-) is read for the text types mxp, mmf and html only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe (-) wird nur für die Texttypen mxp, mmf und html gelesen</translation>
     </message>
 </context>
 <context>
@@ -444,11 +444,11 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
     </message>
     <message>
         <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert die Rezepte aus SOURCE in das Kochbuch BOOK, wie Datei &gt; Importieren, und gibt die Zahl der hinzugefügten Rezepte und Kapitel aus. Die Datenbanktypen (qcb, otm) lesen SQLite- wie Access/Jet-Dateien, Letztere über das Hilfsprogramm quelbo-jetcopy. SOURCE - liest einen Texttyp (--type mxp, mmf oder html) von stdin. Webseiten (html) nehmen mehrere SOURCEs, jede eine gespeicherte Seite oder eine http://- oder https://-Adresse, die abgerufen wird (höchstens 20 MB in 30 s); eine Seite ohne schema.org-Recipe-Daten endet mit Exit-Status 1.</translation>
     </message>
     <message>
         <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation type="unfinished"></translation>
+        <translation>qcb, mxp, mmf, otm oder html; ohne die Option die Endung von SOURCE (.htm und .html, oder eine Webadresse, für html).</translation>
     </message>
 </context>
 <context>
@@ -1227,53 +1227,53 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <source>The help pages are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseiten sind auf Englisch.</translation>
     </message>
     <message>
         <source>Contents and index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt und Index</translation>
     </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
     <message>
         <source>Import from Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Webadresse importieren</translation>
     </message>
     <message>
         <source>Web address of a recipe page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse einer Rezeptseite:</translation>
     </message>
     <message>
         <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wird einmal abgerufen, und ihre schema.org-Rezeptdaten werden in das geöffnete Kochbuch importiert.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ImportCommands</name>
     <message>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird abgerufen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1742,11 +1742,11 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
 </context>
 <context>
@@ -1841,15 +1841,15 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     </message>
     <message>
         <source>3 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 5</translation>
     </message>
     <message>
         <source>4 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 6</translation>
     </message>
     <message>
         <source>5 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 8</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <name>Prompts</name>
     <message>
         <source>Quelbo Recipe File</source>
-        <translation type="unfinished">Quelbo Recipe File</translation>
+        <translation>Quelbo Recipe File</translation>
     </message>
 </context>
 <context>
@@ -1974,11 +1974,11 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     </message>
     <message>
         <source>Source</source>
-        <translation>Die Quelle</translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation>Die Portionsangabe</translation>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>Shorten it to store the recipe.</source>
@@ -2194,7 +2194,7 @@ Sie ohne Kopie löschen?</translation>
     </message>
     <message>
         <source>any</source>
-        <translation>eines</translation>
+        <translation>eines davon</translation>
     </message>
     <message>
         <source>Please enter two valid dates for recipe date selection.</source>
@@ -2202,15 +2202,15 @@ Sie ohne Kopie löschen?</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Datum</translation>
     </message>
     <message>
         <source>Last date</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Datum</translation>
     </message>
 </context>
 <context>
@@ -2603,74 +2603,74 @@ Sie ohne Kopie löschen?</translation>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Von &amp;Webadresse importieren…</translation>
     </message>
     <message>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Deleted Recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gelöschte Rezepte…</translation>
     </message>
     <message>
         <source>Program &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmoptionen</translation>
     </message>
 </context>
 <context>
     <name>WebFetch</name>
     <message>
         <source>The page %1 could not be fetched: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 ließ sich nicht abrufen: %2.</translation>
     </message>
     <message>
         <source>%1 is not a web address; an address begins with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Webadresse; eine Adresse beginnt mit http:// oder https://.</translation>
     </message>
     <message>
         <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite %1 ließ sich nicht abrufen: Es konnte keine temporäre Datei angelegt werden (%2).</translation>
     </message>
     <message>
         <source>it did not arrive within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kam nicht innerhalb von %1 Sekunden an</translation>
     </message>
     <message>
         <source>it is not a web page but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Webseite, sondern %1</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MB</translation>
     </message>
     <message>
         <source>it could not be written to a temporary file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ließ sich nicht in eine temporäre Datei schreiben (%1)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete %1</translation>
     </message>
     <message>
         <source>it was sent on more than %1 times (a redirect loop)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde mehr als %1-mal weitergeleitet (eine Umleitungsschleife)</translation>
     </message>
     <message>
         <source>it was sent on from a secure to an insecure address</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einer sicheren an eine unsichere Adresse weitergeleitet</translation>
     </message>
     <message>
         <source>the secure connection was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die sichere Verbindung wurde abgelehnt (%1)</translation>
     </message>
     <message>
         <source>the server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>the server gave no answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server gab keine Antwort (%1)</translation>
     </message>
 </context>
 <context>
@@ -2713,30 +2713,30 @@ Sie ohne Kopie löschen?</translation>
     </message>
     <message numerus="yes">
         <source>%n recipe from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rezept aus %1.</numerusform>
+            <numerusform>%n Rezepte aus %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page without a recipe: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite ohne Rezept: %1.</numerusform>
+            <numerusform>%n Seiten ohne Rezept: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rezept hatte ein Feld, das zu lang für das Kochbuch war; es wurde gekürzt.</numerusform>
+            <numerusform>%n Rezepte hatten ein Feld, das zu lang für das Kochbuch war; es wurde gekürzt.</numerusform>
         </translation>
     </message>
 </context>

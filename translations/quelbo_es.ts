@@ -204,11 +204,11 @@ La licencia está en https://www.gnu.org/licenses/gpl-3.0.html y, en Debian, en 
     </message>
     <message>
         <source>several sources are read for the type html only</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se leen varias fuentes para el tipo html</translation>
     </message>
     <message>
         <source>standard input (-) is read for the text types mxp, mmf and html only</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada estándar (-) solo se lee para los tipos de texto mxp, mmf y html</translation>
     </message>
 </context>
 <context>
@@ -444,11 +444,11 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
     </message>
     <message>
         <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa las recetas de SOURCE al recetario BOOK, como Archivo &gt; Importar, y muestra el número de recetas y capítulos añadidos. Los tipos de base de datos (qcb, otm) leen tanto archivos SQLite como Access/Jet, estos últimos mediante el programa auxiliar quelbo-jetcopy. SOURCE - lee un tipo de texto (--type mxp, mmf o html) de stdin. Las páginas web (html) admiten varios SOURCE, cada uno una página guardada o una dirección http:// o https://, que se descarga (20 MB como máximo en 30 s); una página sin datos Recipe de schema.org termina con código de salida 1.</translation>
     </message>
     <message>
         <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation type="unfinished"></translation>
+        <translation>qcb, mxp, mmf, otm o html; sin ella, la terminación de SOURCE (.htm y .html, o una dirección web, para html).</translation>
     </message>
 </context>
 <context>
@@ -1227,53 +1227,53 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ayuda</translation>
     </message>
     <message>
         <source>The help pages are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas de ayuda están en inglés.</translation>
     </message>
     <message>
         <source>Contents and index</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido e índice</translation>
     </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
     <message>
         <source>Import from Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde una dirección web</translation>
     </message>
     <message>
         <source>Web address of a recipe page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección web de una página de receta:</translation>
     </message>
     <message>
         <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página se descarga una vez y sus datos de receta de schema.org se importan al recetario abierto.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ImportCommands</name>
     <message>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1742,11 +1742,11 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
 </context>
 <context>
@@ -1841,15 +1841,15 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     </message>
     <message>
         <source>3 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 5</translation>
     </message>
     <message>
         <source>4 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 6</translation>
     </message>
     <message>
         <source>5 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 8</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <name>Prompts</name>
     <message>
         <source>Quelbo Recipe File</source>
-        <translation type="unfinished">Quelbo Recipe File</translation>
+        <translation>Quelbo Recipe File</translation>
     </message>
 </context>
 <context>
@@ -1974,11 +1974,11 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     </message>
     <message>
         <source>Source</source>
-        <translation>La fuente</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation>Las raciones</translation>
+        <translation>Raciones</translation>
     </message>
     <message>
         <source>Shorten it to store the recipe.</source>
@@ -2202,15 +2202,15 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulos</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicial</translation>
     </message>
     <message>
         <source>Last date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha final</translation>
     </message>
 </context>
 <context>
@@ -2411,7 +2411,7 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Recipe Name</source>
-        <translation>Nombre de la receta</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Source</source>
@@ -2603,74 +2603,74 @@ Delete them without keeping a copy?</source>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde dirección &amp;web…</translation>
     </message>
     <message>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Deleted Recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetas e&amp;liminadas…</translation>
     </message>
     <message>
         <source>Program &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones del programa</translation>
     </message>
 </context>
 <context>
     <name>WebFetch</name>
     <message>
         <source>The page %1 could not be fetched: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la página %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a web address; an address begins with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una dirección web; una dirección empieza por http:// o https://.</translation>
     </message>
     <message>
         <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la página %1: no se pudo crear un archivo temporal (%2).</translation>
     </message>
     <message>
         <source>it did not arrive within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>no llegó en %1 segundos</translation>
     </message>
     <message>
         <source>it is not a web page but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una página web sino %1</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera los %1 MB</translation>
     </message>
     <message>
         <source>it could not be written to a temporary file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en un archivo temporal (%1)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor respondió %1</translation>
     </message>
     <message>
         <source>it was sent on more than %1 times (a redirect loop)</source>
-        <translation type="unfinished"></translation>
+        <translation>se redirigió más de %1 veces (un bucle de redirecciones)</translation>
     </message>
     <message>
         <source>it was sent on from a secure to an insecure address</source>
-        <translation type="unfinished"></translation>
+        <translation>se redirigió de una dirección segura a una no segura</translation>
     </message>
     <message>
         <source>the secure connection was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó la conexión segura (%1)</translation>
     </message>
     <message>
         <source>the server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra el servidor %1</translation>
     </message>
     <message>
         <source>the server gave no answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no respondió (%1)</translation>
     </message>
 </context>
 <context>
@@ -2713,30 +2713,30 @@ Delete them without keeping a copy?</source>
     </message>
     <message numerus="yes">
         <source>%n recipe from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n receta de %1.</numerusform>
+            <numerusform>%n recetas de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page without a recipe: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página sin receta: %1.</numerusform>
+            <numerusform>%n páginas sin receta: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n receta tenía un campo demasiado largo para el recetario; se ha acortado.</numerusform>
+            <numerusform>%n recetas tenían un campo demasiado largo para el recetario; se ha acortado.</numerusform>
         </translation>
     </message>
 </context>

@@ -204,11 +204,11 @@ La licence se trouve à l&apos;adresse https://www.gnu.org/licenses/gpl-3.0.html
     </message>
     <message>
         <source>several sources are read for the type html only</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs sources ne sont lues que pour le type html</translation>
     </message>
     <message>
         <source>standard input (-) is read for the text types mxp, mmf and html only</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée standard (-) n&apos;est lue que pour les types texte mxp, mmf et html</translation>
     </message>
 </context>
 <context>
@@ -444,11 +444,11 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
     </message>
     <message>
         <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe les recettes de SOURCE dans le livre de recettes BOOK, comme Fichier &gt; Importer, et affiche le nombre de recettes et de chapitres ajoutés. Les types base de données (qcb, otm) lisent aussi bien les fichiers SQLite qu&apos;Access/Jet, ces derniers par le programme auxiliaire quelbo-jetcopy. SOURCE - lit un type texte (--type mxp, mmf ou html) sur stdin. Les pages web (html) acceptent plusieurs SOURCE, chacune une page enregistrée ou une adresse http:// ou https://, qui est téléchargée (20 Mo au plus en 30 s)&#xa0;; une page sans données Recipe de schema.org se termine avec le code de sortie 1.</translation>
     </message>
     <message>
         <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation type="unfinished"></translation>
+        <translation>qcb, mxp, mmf, otm ou html&#xa0;; sans elle, la terminaison de SOURCE (.htm et .html, ou une adresse web, pour html).</translation>
     </message>
 </context>
 <context>
@@ -1227,53 +1227,53 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>The help pages are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages d&apos;aide sont en anglais.</translation>
     </message>
     <message>
         <source>Contents and index</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire et index</translation>
     </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
     <message>
         <source>Import from Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une adresse web</translation>
     </message>
     <message>
         <source>Web address of a recipe page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse web d&apos;une page de recette&#xa0;:</translation>
     </message>
     <message>
         <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est téléchargée une fois et ses données de recette schema.org sont importées dans le livre de recettes ouvert.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importer</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ImportCommands</name>
     <message>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1742,11 +1742,11 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
 </context>
 <context>
@@ -1841,15 +1841,15 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
     <message>
         <source>3 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 5</translation>
     </message>
     <message>
         <source>4 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 6</translation>
     </message>
     <message>
         <source>5 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 8</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     <name>Prompts</name>
     <message>
         <source>Quelbo Recipe File</source>
-        <translation type="unfinished">Quelbo Recipe File</translation>
+        <translation>Quelbo Recipe File</translation>
     </message>
 </context>
 <context>
@@ -1974,11 +1974,11 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
     <message>
         <source>Source</source>
-        <translation>La source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation>Le nombre de portions</translation>
+        <translation>Portions</translation>
     </message>
     <message>
         <source>Shorten it to store the recipe.</source>
@@ -2202,15 +2202,15 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitres</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Last date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
 </context>
 <context>
@@ -2387,7 +2387,7 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Return to Cookbook View</source>
-        <translation>Retour au livre de recettes</translation>
+        <translation>Retour au livre</translation>
     </message>
     <message>
         <source>Recipes:</source>
@@ -2395,11 +2395,11 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>New Recipe</source>
-        <translation>Nouvelle recette</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Save Recipe</source>
-        <translation>Enregistrer la recette</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Undo Changes</source>
@@ -2407,11 +2407,11 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Recipe</source>
-        <translation>Supprimer la recette</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Recipe Name</source>
-        <translation>Nom de la recette</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Source</source>
@@ -2603,74 +2603,74 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis une adresse &amp;web…</translation>
     </message>
     <message>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Deleted Recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes &amp;supprimées…</translation>
     </message>
     <message>
         <source>Program &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du &amp;programme</translation>
     </message>
 </context>
 <context>
     <name>WebFetch</name>
     <message>
         <source>The page %1 could not be fetched: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n&apos;a pas pu être téléchargée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a web address; an address begins with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse web&#xa0;; une adresse commence par http:// ou https://.</translation>
     </message>
     <message>
         <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n&apos;a pas pu être téléchargée&#xa0;: impossible de créer un fichier temporaire (%2).</translation>
     </message>
     <message>
         <source>it did not arrive within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;est pas arrivée en %1 secondes</translation>
     </message>
     <message>
         <source>it is not a web page but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une page web mais %1</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>elle dépasse %1 Mo</translation>
     </message>
     <message>
         <source>it could not be written to a temporary file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas pu être écrite dans un fichier temporaire (%1)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu %1</translation>
     </message>
     <message>
         <source>it was sent on more than %1 times (a redirect loop)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a été redirigée plus de %1 fois (une boucle de redirection)</translation>
     </message>
     <message>
         <source>it was sent on from a secure to an insecure address</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a été redirigée d&apos;une adresse sécurisée vers une adresse non sécurisée</translation>
     </message>
     <message>
         <source>the secure connection was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion sécurisée a été refusée (%1)</translation>
     </message>
     <message>
         <source>the server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur %1 est introuvable</translation>
     </message>
     <message>
         <source>the server gave no answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas répondu (%1)</translation>
     </message>
 </context>
 <context>
@@ -2713,30 +2713,30 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n recipe from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette de %1.</numerusform>
+            <numerusform>%n recettes de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page without a recipe: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page sans recette&#xa0;: %1.</numerusform>
+            <numerusform>%n pages sans recette&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n recette avait un champ trop long pour le livre de recettes&#xa0;; il a été raccourci.</numerusform>
+            <numerusform>%n recettes avaient un champ trop long pour le livre de recettes&#xa0;; il a été raccourci.</numerusform>
         </translation>
     </message>
 </context>

@@ -204,11 +204,11 @@ La licenza si trova su https://www.gnu.org/licenses/gpl-3.0.html e, su Debian, i
     </message>
     <message>
         <source>several sources are read for the type html only</source>
-        <translation type="unfinished"></translation>
+        <translation>più origini si leggono solo per il tipo html</translation>
     </message>
     <message>
         <source>standard input (-) is read for the text types mxp, mmf and html only</source>
-        <translation type="unfinished"></translation>
+        <translation>lo standard input (-) si legge solo per i tipi di testo mxp, mmf e html</translation>
     </message>
 </context>
 <context>
@@ -444,11 +444,11 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
     </message>
     <message>
         <source>Imports the recipes of SOURCE into the cookbook BOOK, as File &gt; Import does, and prints the number of recipes and chapters added. The database types (qcb, otm) read SQLite and Access/Jet files alike, the latter through the quelbo-jetcopy helper. SOURCE - reads a text type (--type mxp, mmf or html) from stdin. Web pages (html) take several SOURCEs, each a saved page or an http:// or https:// address, which is fetched (at most 20 MB within 30 s); a page without schema.org Recipe data ends with exit status 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa le ricette di SOURCE nel ricettario BOOK, come File &gt; Importa, e stampa il numero di ricette e capitoli aggiunti. I tipi database (qcb, otm) leggono sia file SQLite sia Access/Jet, questi ultimi tramite il programma ausiliario quelbo-jetcopy. SOURCE - legge un tipo di testo (--type mxp, mmf o html) da stdin. Le pagine web (html) accettano più SOURCE, ognuna una pagina salvata o un indirizzo http:// o https://, che viene scaricato (al massimo 20 MB in 30 s); una pagina senza dati Recipe di schema.org termina con codice di uscita 1.</translation>
     </message>
     <message>
         <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation type="unfinished"></translation>
+        <translation>qcb, mxp, mmf, otm o html; senza, l&apos;estensione di SOURCE (.htm e .html, o un indirizzo web, per html).</translation>
     </message>
 </context>
 <context>
@@ -1227,53 +1227,53 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina della guida</translation>
     </message>
     <message>
         <source>The help pages are in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine della guida sono in inglese.</translation>
     </message>
     <message>
         <source>Contents and index</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario e indice</translation>
     </message>
 </context>
 <context>
     <name>ImportAddressForm</name>
     <message>
         <source>Import from Web Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da un indirizzo web</translation>
     </message>
     <message>
         <source>Web address of a recipe page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo web di una pagina di ricetta:</translation>
     </message>
     <message>
         <source>The page is fetched once and its schema.org recipe data imported into the open cookbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina viene scaricata una volta e i suoi dati di ricetta schema.org vengono importati nel ricettario aperto.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importa</translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ImportCommands</name>
     <message>
         <source>Fetching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1742,11 +1742,11 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima pagina</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima pagina</translation>
     </message>
 </context>
 <context>
@@ -1841,15 +1841,15 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     </message>
     <message>
         <source>3 x 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 5</translation>
     </message>
     <message>
         <source>4 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 6</translation>
     </message>
     <message>
         <source>5 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 8</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <name>Prompts</name>
     <message>
         <source>Quelbo Recipe File</source>
-        <translation type="unfinished">Quelbo Recipe File</translation>
+        <translation>Quelbo Recipe File</translation>
     </message>
 </context>
 <context>
@@ -1974,11 +1974,11 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     </message>
     <message>
         <source>Source</source>
-        <translation>La fonte</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Servings</source>
-        <translation>Le porzioni</translation>
+        <translation>Porzioni</translation>
     </message>
     <message>
         <source>Shorten it to store the recipe.</source>
@@ -2202,15 +2202,15 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitoli</translation>
     </message>
     <message>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data iniziale</translation>
     </message>
     <message>
         <source>Last date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data finale</translation>
     </message>
 </context>
 <context>
@@ -2411,7 +2411,7 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message>
         <source>Recipe Name</source>
-        <translation>Nome della ricetta</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Source</source>
@@ -2603,74 +2603,74 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message>
         <source>Import from &amp;Web Address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da indirizzo &amp;web…</translation>
     </message>
     <message>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>&amp;Deleted Recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricette e&amp;liminate…</translation>
     </message>
     <message>
         <source>Program &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni del programma</translation>
     </message>
 </context>
 <context>
     <name>WebFetch</name>
     <message>
         <source>The page %1 could not be fetched: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la pagina %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a web address; an address begins with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un indirizzo web; un indirizzo inizia con http:// o https://.</translation>
     </message>
     <message>
         <source>The page %1 could not be fetched: no temporary file could be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la pagina %1: non è stato possibile creare un file temporaneo (%2).</translation>
     </message>
     <message>
         <source>it did not arrive within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>non è arrivata entro %1 secondi</translation>
     </message>
     <message>
         <source>it is not a web page but %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una pagina web ma %1</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MB</translation>
     </message>
     <message>
         <source>it could not be written to a temporary file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scriverla in un file temporaneo (%1)</translation>
     </message>
     <message>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha risposto %1</translation>
     </message>
     <message>
         <source>it was sent on more than %1 times (a redirect loop)</source>
-        <translation type="unfinished"></translation>
+        <translation>è stata reindirizzata più di %1 volte (un ciclo di reindirizzamenti)</translation>
     </message>
     <message>
         <source>it was sent on from a secure to an insecure address</source>
-        <translation type="unfinished"></translation>
+        <translation>è stata reindirizzata da un indirizzo sicuro a uno non sicuro</translation>
     </message>
     <message>
         <source>the secure connection was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la connessione sicura è stata rifiutata (%1)</translation>
     </message>
     <message>
         <source>the server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>server %1 non trovato</translation>
     </message>
     <message>
         <source>the server gave no answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non ha risposto (%1)</translation>
     </message>
 </context>
 <context>
@@ -2713,30 +2713,30 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message numerus="yes">
         <source>%n recipe from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ricetta da %1.</numerusform>
+            <numerusform>%n ricette da %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page without a recipe: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina senza ricetta: %1.</numerusform>
+            <numerusform>%n pagine senza ricetta: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n recipe had a field too long for the cookbook; it was shortened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ricetta aveva un campo troppo lungo per il ricettario; è stato accorciato.</numerusform>
+            <numerusform>%n ricette avevano un campo troppo lungo per il ricettario; è stato accorciato.</numerusform>
         </translation>
     </message>
 </context>
