@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTranslator>
 
 // The error report, the log file and the guard every procedure runs its steps in.
 class TestErrorReport : public QObject {
@@ -31,6 +32,36 @@ private Q_SLOTS:
                  QStringLiteral(
                      "ERROR!\r\n\r\nActive Form: ViewCookbook\r\nModule: ViewCookbook.OpenCB\r\n"
                      "Error Number: -2147217900\r\nDescription: Bad thing\r\nContinue?"));
+    }
+
+    // In another language the box speaks it; the log keeps its English
+    // layout, the same file whatever the language.
+    void theBoxIsTranslatedAndTheLogIsNot()
+    {
+        struct Marked : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*,
+                              int) const override
+            {
+                return qstrcmp(context, "ErrorReport") == 0
+                           ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                           : QString();
+            }
+        } marked;
+        QCoreApplication::installTranslator(&marked);
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.LogOn = true;
+        env.prompts.answerMessage(Prompts::Yes);
+        Guard guard(report, QStringLiteral("Test.Step"), Guard::ReportAndContinue);
+        guard.run([] { throw QuelboError(3051, QStringLiteral("Locked")); });
+        QCoreApplication::removeTranslator(&marked);
+        QVERIFY(env.prompts.shown().front().text.startsWith(
+            QStringLiteral("<ERROR!>\r\n\r\n<Active Form: >")));
+        QVERIFY(env.prompts.shown().front().text.contains(QStringLiteral("<Module: >Test.Step")));
+        const QByteArray log = readLog(env);
+        QVERIFY2(log.startsWith("ERROR!\r\n\r\nActive Form: "), log.constData());
+        QVERIFY(log.contains("Module: Test.Step\r\nError Number: 3051\r\nDescription: Locked"));
     }
 
     void loggingOffShowsTheBoxAndWritesNothing()

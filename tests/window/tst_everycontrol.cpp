@@ -10,7 +10,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
+#include <cmath>
 
 // Every window from the keyboard and for a screen reader, in every language:
 // each control a person can reach has a name, the menus and controls have
@@ -188,6 +190,76 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown,
                         Qt::Key_Escape);
         QTRY_VERIFY(!shown->isVisible());
+    }
+
+    // How far apart two colours are to the eye (WCAG's contrast ratio, 1 to 21).
+    static double contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    void textsStayReadableOnADarkPalette_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : EveryWindow::names())
+            QTest::newRow(qPrintable(window)) << window;
+    }
+    // On a dark desktop palette each caption drawn on its window's or
+    // frame's background keeps its contrast: no colour of the code's own
+    // stands against the palette's.
+    void textsStayReadableOnADarkPalette()
+    {
+        QFETCH(QString, window);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette dark(QColor(0x40, 0x40, 0x40), QColor(0x30, 0x30, 0x30));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        QApplication::setPalette(dark);
+        EveryWindow every;
+        QWidget* shown = every.shown(window);
+        QVERIFY(shown);
+        QStringList faint;
+        for (QWidget* w : shown->findChildren<QWidget*>()) {
+            if (w->window() != shown || !w->isVisibleTo(shown) ||
+                !(qobject_cast<QLabel*>(w) || w->inherits("QCheckBox") ||
+                  w->inherits("QRadioButton") || qobject_cast<QGroupBox*>(w)))
+                continue;
+            const QWidget* behind = w;
+            while (!behind->isWindow() && !behind->autoFillBackground())
+                behind = behind->parentWidget();
+            const QColor ink = w->palette().color(w->foregroundRole());
+            const QColor paper = behind->palette().color(behind->backgroundRole());
+            if (contrast(ink, paper) < 3.0)
+                faint << QStringLiteral("%1: %2 on %3")
+                             .arg(w->objectName(), ink.name(), paper.name());
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("\n"))));
+    }
+
+    // The help says its pages are English in another language only.
+    void theHelpSaysItsPagesAreEnglishInAnotherLanguage()
+    {
+        {
+            EveryWindow every;
+            QVERIFY(!every.window(QStringLiteral("HelpWindow"))
+                         ->findChild<QLabel*>(QStringLiteral("LanguageNotice"))
+                         ->isVisibleTo(every.help.get()));
+        }
+        const Language pseudo(QStringLiteral("pseudo"));
+        EveryWindow every;
+        auto* notice = every.help->findChild<QLabel*>(QStringLiteral("LanguageNotice"));
+        QVERIFY(notice->isVisibleTo(every.help.get()));
+        QVERIFY(notice->text().contains(PseudoLanguage::Open));
     }
 
     // Ctrl+O, Ctrl+P and Ctrl+F are File > Open, File > Print > Recipe and
