@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/MealMasterExporter.h"
 
-#include "export/ChapterNames.h"
 #include "export/ExportEncoder.h"
 #include "export/ExportEnding.h"
 #include "export/ExportPreferences.h"
 #include "export/ExportProgress.h"
 #include "export/ExportTarget.h"
 #include "export/StoredRecipeText.h"
+#include "export/TextFileWriter.h"
 #include "frame/Guard.h"
-#include "frame/OutputFile.h"
 #include "frame/Prompts.h"
 #include "store/AppContext.h"
-#include "store/Database.h"
-#include "store/ReadTransaction.h"
 #include "store/Recordset.h"
 
 namespace {
 
 const QByteArrayView LineBreak("\r\n");
-
-// The text is collected and written in pieces of about this size.
-constexpr qsizetype WritePiece = 256 * 1024;
 
 // The headers, each with the end line the import chooses for it.
 struct Style {
@@ -198,6 +192,70 @@ void appendNotes(QByteArray& out, QByteArrayView notes)
     closeLines(out, notes);
 }
 
+// The Meal-Master step of the writer: the current row as one recipe of the
+// file, in its character set.
+class RecipeFormat {
+public:
+    RecipeFormat(TextFileWriter& file, SourceEncoding encoding)
+        : file_(file), encoding_(encoding), encoder_(encoding)
+    {
+    }
+
+    void append(QByteArray& out)
+    {
+        MealMasterExporter::Fields fields;
+        if (StoredRecipeText* stored = file_.stored()) {
+            fields = {
+                stored->bytes(StoredRecipeText::Name),     chapterOf(file_.chapterId()),
+                stored->bytes(StoredRecipeText::Servings), stored->bytes(StoredRecipeText::Source),
+                stored->bytes(StoredRecipeText::Recipe),   stored->bytes(StoredRecipeText::Notes)};
+        } else {
+            fields = {field("RecipeName", name_),   chapterOf(file_.chapterId()),
+                      field("Servings", servings_), field("Source", source_),
+                      field("Recipe", recipe_),     field("Notes", notes_)};
+        }
+        if (encoding_ == SourceEncoding::Utf8) {
+            MealMasterExporter::appendRecipe(fields, out);
+        } else {
+            block_.truncate(0);
+            MealMasterExporter::appendRecipe(fields, block_);
+            encoder_.append(block_, out);
+        }
+    }
+
+    qint64 replaced() const { return encoder_.replaced(); }
+    QString encodingName() const { return encoder_.name(); }
+
+private:
+    // The chapter's name of the recipe before is mostly this one's.
+    QByteArrayView chapterOf(qint32 chapter)
+    {
+        if (!chapterKnown_ || chapter != namedChapter_) {
+            // A recipe without a chapter (Null, or a chapter gone) has no categories.
+            chapterName_ = file_.chapterName(chapter).toUtf8();
+            namedChapter_ = chapter;
+            chapterKnown_ = true;
+        }
+        return chapterName_;
+    }
+
+    // A text of a row read through the recordset, when the table lacks a field.
+    QByteArrayView field(const char* fieldName, QByteArray& holder)
+    {
+        holder = file_.selection().field(QLatin1String(fieldName)).toString().toUtf8();
+        return holder;
+    }
+
+    TextFileWriter& file_;
+    const SourceEncoding encoding_;
+    ExportEncoder encoder_;
+    QByteArray block_; // one recipe, UTF-8
+    qint32 namedChapter_ = 0;
+    QByteArray chapterName_;
+    bool chapterKnown_ = false;
+    QByteArray name_, servings_, source_, recipe_, notes_;
+};
+
 } // namespace
 
 void MealMasterExporter::appendRecipe(const Fields& recipe, QByteArray& out)
@@ -259,114 +317,30 @@ MealMasterExporter::Result MealMasterExporter::CreateMMFFile(const QString& targ
     }
     Guard guard(context_.errorReport, QStringLiteral("ExportForm.CreateMMFFile"),
                 Guard::ReportAndAsk);
-    std::unique_ptr<OutputFile> file;
-    ExportEncoder encoder(encoding);
     const ExportPreferences blockPreferences; // only the text export's blocks use them
-    std::unique_ptr<ChapterNames> chapters;
-    std::unique_ptr<StoredRecipeText> stored;
-    std::unique_ptr<ReadTransaction> reading;
-    QByteArray block;   // one recipe, UTF-8
-    QByteArray pending; // recipes encoded but not yet written
-    const auto writePending = [&] {
-        // What failed to be written is let go: the file will not be completed.
-        try {
-            file->write(pending);
-        } catch (...) {
-            pending.truncate(0);
-            throw;
-        }
-        pending.truncate(0);
-    };
-    const auto end = [&](Result::Outcome outcome) {
-        reading.reset();
-        file.reset(); // unless committed, the target stays as it was
-        progress_.finished();
-        result.outcome = outcome;
-        result.replaced = encoder.replaced();
-        return result;
-    };
-
-    if (!guard.run([&] { selection.moveFirst(); }))
-        return end(Result::Stopped);
-    if (!guard.run([&] { file = std::make_unique<OutputFile>(targetPath); }) || !file)
-        return end(Result::Stopped);
-    if (!guard.run([&] {
-            chapters = std::make_unique<ChapterNames>(context_.cookbook());
-            stored = StoredRecipeText::of(context_.cookbook(), selection, blockPreferences);
-            reading = std::make_unique<ReadTransaction>(context_.cookbook().connection());
-            pending.reserve(WritePiece + 64 * 1024);
-        }))
-        return end(Result::Stopped);
-
-    // The chapter's name of the recipe before, which is mostly this one's.
-    qint32 namedChapter = 0;
-    QByteArray chapterName;
-    bool chapterKnown = false;
-    const auto chapterOf = [&](qint32 chapter) -> QByteArrayView {
-        if (!chapterKnown || chapter != namedChapter) {
-            // A recipe without a chapter (Null, or a chapter gone) has no categories.
-            chapterName = chapters->nameOf(chapter).toUtf8();
-            namedChapter = chapter;
-            chapterKnown = true;
-        }
-        return chapterName;
-    };
-    // The texts of a row read through the recordset, when the table lacks a field.
-    QByteArray name, servings, source, recipe, notes;
-    const auto field = [&](const char* fieldName, QByteArray& holder) -> QByteArrayView {
-        holder = selection.field(QLatin1String(fieldName)).toString().toUtf8();
-        return holder;
-    };
-
-    progress_.started();
-    const qint64 count = selection.recordCount();
-    for (qint64 number = 1; number <= count; ++number) {
-        progress_.recipe(number, count);
-        if (!guard.run([&] {
-                Fields fields;
-                if (stored) {
-                    stored->read(selection.bookmark());
-                    fields = {stored->bytes(StoredRecipeText::Name),
-                              chapterOf(stored->chapterId()),
-                              stored->bytes(StoredRecipeText::Servings),
-                              stored->bytes(StoredRecipeText::Source),
-                              stored->bytes(StoredRecipeText::Recipe),
-                              stored->bytes(StoredRecipeText::Notes)};
-                } else {
-                    fields = {field("RecipeName", name),
-                              chapterOf(selection.field(QStringLiteral("ChapterID")).toInt()),
-                              field("Servings", servings),
-                              field("Source", source),
-                              field("Recipe", recipe),
-                              field("Notes", notes)};
-                }
-                if (encoding == SourceEncoding::Utf8) {
-                    appendRecipe(fields, pending);
-                } else {
-                    block.truncate(0);
-                    appendRecipe(fields, block);
-                    encoder.append(block, pending);
-                }
+    QString encodingName;
+    bool inPlace = false;
+    {
+        TextFileWriter file(context_, selection, blockPreferences, guard);
+        RecipeFormat format(file, encoding);
+        // Only a file in place is a completed export, also when the user
+        // goes on after a failed write; a stopped one is never put in place.
+        inPlace = file.writeAll(targetPath, progress_, [&] {
+            return file.write([&](QByteArray& out) {
+                format.append(out);
                 ++result.exported;
-                if (pending.size() >= WritePiece)
-                    writePending();
-            }))
-            return end(Result::Stopped);
-        if (!guard.run([&] { selection.moveNext(); }))
-            return end(Result::Stopped);
+            });
+        }) && file.close();
+        result.replaced = format.replaced();
+        encodingName = format.encodingName();
     }
-    // Only a file in place is a completed export, also when the user goes on
-    // after a failed write.
-    bool committed = false;
-    if (!guard.run([&] {
-            writePending();
-            file->commit();
-            committed = true;
-        }) ||
-        !committed)
-        return end(Result::Stopped);
-    result = end(Result::Completed);
-    const QString replaced = replacedText(result.replaced, encoder.name());
+    progress_.finished();
+    if (!inPlace) {
+        result.outcome = Result::Stopped;
+        return result;
+    }
+    result.outcome = Result::Completed;
+    const QString replaced = replacedText(result.replaced, encodingName);
     guard.run([&] {
         context_.prompts.messageBox(ExportEnding::text(result.exported, targetPath) +
                                         (replaced.isEmpty() ? QString() : u' ' + replaced),

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 class AppContext;
 class ExportProgress;
 class Recordset;
+class TextFileWriter;
 struct ExportPreferences;
 
 // Writes a selection of recipes to a text file, UTF-8 with CR LF line ends:
@@ -23,7 +26,13 @@ public:
     bool CreateTextFile(const QString& targetPath, Recordset& selection);
 
 private:
+    // The two steps of a recipe: its chapter's heading when the chapter
+    // changed, then its block.
+    void appendHeading(TextFileWriter& file, QByteArray& out);
+    void appendBlock(const TextFileWriter& file, QByteArray& out);
+
     AppContext& context_;
     const ExportPreferences& preferences_;
     ExportProgress& progress_;
+    qint32 headedChapter_ = -1;
 };

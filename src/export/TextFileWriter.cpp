@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/TextFileWriter.h"
 
-#include "export/ExportPreferences.h"
-#include "export/RecipeText.h"
+#include "export/ExportProgress.h"
 #include "frame/Guard.h"
 #include "frame/QuelboError.h"
 #include "store/AppContext.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
-
-using RecipeText::LineBreak;
 
 namespace {
 
@@ -18,15 +15,27 @@ constexpr qsizetype WritePiece = 256 * 1024;
 
 } // namespace
 
-TextFileWriter::TextFileWriter(AppContext& context, const ExportPreferences& preferences,
-                               Guard& guard)
-    : context_(context), preferences_(preferences), guard_(guard)
+TextFileWriter::TextFileWriter(AppContext& context, Recordset& selection,
+                               const ExportPreferences& preferences, Guard& guard)
+    : context_(context), selection_(selection), preferences_(preferences), guard_(guard)
 {
 }
 
-TextFileWriter::~TextFileWriter()
+TextFileWriter::~TextFileWriter() = default;
+
+bool TextFileWriter::writeAll(const QString& targetPath, ExportProgress& progress,
+                              const RecipeSteps& recipe)
 {
-    close();
+    if (!guard_.run([&] { selection_.moveFirst(); }) || !open(targetPath) || !prepare())
+        return false;
+    progress.started();
+    const qint64 count = selection_.recordCount();
+    for (qint64 number = 1; number <= count; ++number) {
+        progress.recipe(number, count);
+        if (!read() || !recipe() || !guard_.run([&] { selection_.moveNext(); }))
+            return false;
+    }
+    return true;
 }
 
 bool TextFileWriter::open(const QString& targetPath)
@@ -35,56 +44,48 @@ bool TextFileWriter::open(const QString& targetPath)
            file_ != nullptr;
 }
 
-bool TextFileWriter::prepare(const Recordset& selection)
+bool TextFileWriter::prepare()
 {
     return guard_.run([&] {
         chapters_ = std::make_unique<ChapterNames>(context_.cookbook());
-        stored_ = StoredRecipeText::of(context_.cookbook(), selection, preferences_);
+        stored_ = StoredRecipeText::of(context_.cookbook(), selection_, preferences_);
         reading_ = std::make_unique<ReadTransaction>(context_.cookbook().connection());
         pending_.reserve(WritePiece + 64 * 1024);
     });
 }
 
-bool TextFileWriter::writeHeading(const Recordset& selection)
+bool TextFileWriter::read()
 {
-    recipeRead_ = false;
+    // Through the recordset each field is read where it is written.
+    rowRead_ = !stored_;
     return guard_.run([&] {
-        qint32 chapter = 0;
         if (stored_) {
-            stored_->read(selection.bookmark());
-            recipeRead_ = true;
-            chapter = stored_->chapterId();
-        } else {
-            chapter = selection.field(QStringLiteral("ChapterID")).toInt();
-        }
-        if (preferences_.ChapterCheck && chapter != headedChapter_) {
-            pending_ += (LineBreak + RecipeText::headings().chapter + chapters_->nameOf(chapter) +
-                         LineBreak + LineBreak)
-                            .toUtf8();
-            headedChapter_ = chapter;
+            stored_->read(selection_.bookmark());
+            rowRead_ = true;
         }
     });
 }
 
-bool TextFileWriter::writeRecipe(const Recordset& selection)
+qint32 TextFileWriter::chapterId() const
 {
-    // A recipe whose row could not be read was reported and is left out.
-    if (stored_ && !recipeRead_)
-        return true;
+    return stored_ ? stored_->chapterId() : selection_.field(QStringLiteral("ChapterID")).toInt();
+}
+
+QString TextFileWriter::chapterName(qint32 chapterId)
+{
+    return chapters_->nameOf(chapterId);
+}
+
+bool TextFileWriter::write(const Format& format)
+{
+    if (!rowRead_)
+        return true; // reported, and left out
     return guard_.run([&] {
         const qsizetype before = pending_.size();
         try {
-            if (stored_) {
-                stored_->appendBlock(pending_);
-            } else {
-                QString block = preferences_.SepText + LineBreak;
-                if (preferences_.TitleCheck)
-                    block += selection.field(QStringLiteral("RecipeName")).toString() + LineBreak;
-                block += RecipeText::GetTextString(selection, preferences_, context_.errorReport);
-                pending_ += (block + LineBreak + LineBreak).toUtf8();
-            }
+            format(pending_);
         } catch (...) {
-            pending_.truncate(before); // a recipe is written whole or not at all
+            pending_.truncate(before);
             throw;
         }
         if (pending_.size() >= WritePiece)
@@ -103,15 +104,17 @@ void TextFileWriter::writePending()
     }
 }
 
-void TextFileWriter::close()
+bool TextFileWriter::close()
 {
     reading_.reset();
-    // What was done before a stop is kept, as if written as it was made;
-    // after a failed write nothing is.
-    if (file_ && !writeFailed_ && !file_->failed())
+    // A failed write was reported where it failed; the file stays unfinished.
+    bool inPlace = false;
+    if (file_ && !writeFailed_)
         guard_.run([&] {
             writePending();
             file_->commit();
+            inPlace = true;
         });
     file_.reset();
+    return inPlace;
 }

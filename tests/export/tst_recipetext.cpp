@@ -7,6 +7,7 @@
 #include "export/TextFileExporter.h"
 #include "frame/Guard.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
@@ -512,6 +513,49 @@ private Q_SLOTS:
         QVERIFY(env.prompts.messages().constFirst().contains(
             QStringLiteral("ExportForm.CreateTextFile")));
         QVERIFY(progress.texts.isEmpty());
+    }
+
+    // A recipe deleted after the selection was taken is reported; No ends the
+    // export and Yes leaves the recipe out, and either way the recipes
+    // written before it are put in place.
+    void textFileKeepsWhatWasWrittenBeforeAFailure_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("No") << int(Prompts::No) << QStringList{"a1"};
+        QTest::newRow("Yes") << int(Prompts::Yes) << QStringList{"a1", "a3"};
+    }
+
+    void textFileKeepsWhatWasWrittenBeforeAFailure()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, names);
+        TestEnvironment env;
+        openBook(env, {{"A", "a1", {}, {}, "x", {}},
+                       {"A", "a2", {}, {}, "x", {}},
+                       {"A", "a3", {}, {}, "x", {}}});
+        const QString out = env.path(QStringLiteral("out.txt"));
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older file\r\n");
+        old.close();
+        Recordset& rows = select(env);
+        env.context->cookbook().connection().exec(
+            QStringLiteral("DELETE FROM Recipes WHERE RecipeName = 'a2'"));
+        env.prompts.answerMessage(answer);
+        RecordingProgress progress;
+        QVERIFY(!TextFileExporter(*env.context, examplePreferences(true), progress)
+                     .CreateTextFile(out, rows));
+        // One report and no ending: not every recipe was written.
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(env.prompts.messages().constFirst().startsWith("ERROR!"));
+        QStringList written;
+        for (const QString& line : QString::fromUtf8(StoreFixture::fileBytes(out)).split("\r\n"))
+            if (line.startsWith(u'a'))
+                written << line;
+        QCOMPARE(written, names);
+        QCOMPARE(StoreFixture::fileBytes(out).count("Chapter: A"), 1);
+        QCOMPARE(QDir(env.folder()).entryList({"out*"}, QDir::Files), QStringList{"out.txt"});
     }
 
     void textFileOverTheOpenCookbookIsRefused()
