@@ -2251,11 +2251,11 @@ Sie ohne Kopie löschen?</translation>
     </message>
     <message>
         <source>A recipe in %1 holds a text larger than %2 MB, the most this program reads or stores in one recipe.</source>
-        <translation>Ein Rezept in %1 enthält einen Text von mehr als %2 MB, dem Höchsten, was dieses Programm in einem Rezept liest oder speichert.</translation>
+        <translation>Ein Rezept in %1 enthält einen Text von mehr als %2 MB; mehr liest oder speichert dieses Programm in einem Rezept nicht.</translation>
     </message>
     <message>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
-        <translation>Das Kochbuch %1 kann nicht geändert werden: Daneben, wo sein Journal geschrieben wird, ist „%2“ eine symbolische Verknüpfung, über die das Programm nicht schreibt. Entfernen oder benennen Sie die Verknüpfung um und versuchen Sie es erneut.</translation>
+        <translation>Das Kochbuch %1 lässt sich nicht ändern: Daneben, wo sein Journal geschrieben wird, ist &apos;%2&apos; ein symbolischer Link, über den das Programm nicht schreibt. Entfernen Sie den Link oder benennen Sie ihn um und versuchen Sie es noch einmal.</translation>
     </message>
 </context>
 <context>

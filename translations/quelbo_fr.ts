@@ -555,9 +555,9 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <source>%1 is a %2 file of recipes, not a cookbook. Its recipes can be imported into a cookbook.
 
 Choose Yes to open a cookbook for them, No to create a new cookbook for them, or Cancel to leave them.</source>
-        <translation>%1 est un fichier de recettes %2, pas un livre de cuisine. Ses recettes peuvent être importées dans un livre de cuisine.
+        <translation>%1 est un fichier de recettes %2, pas un livre de recettes. Ses recettes peuvent être importées dans un livre de recettes.
 
-Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un nouveau livre de cuisine pour elles, ou Annuler pour les laisser.</translation>
+Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en créer un nouveau, ou Annuler pour les laisser de côté.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1103,7 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     <name>FieldLimit</name>
     <message>
         <source>%1 can hold at most %2 characters; this one has %3.</source>
-        <translation>%1 peut contenir au plus %2 caractères ; ce texte en a %3.</translation>
+        <translation>%1 peut contenir au plus %2 caractères&#xa0;; ce texte en a %3.</translation>
     </message>
     <message>
         <source>A chapter name</source>
@@ -1119,7 +1119,7 @@ Choisissez Oui pour ouvrir un livre de cuisine pour elles, Non pour créer un no
     </message>
     <message>
         <source>%1: %2 of at most %3 characters</source>
-        <translation>%1 : %2 sur %3 caractères au plus</translation>
+        <translation>%1&#xa0;: %2 sur %3 caractères au plus</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2255,7 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
-        <translation>Le livre de cuisine %1 ne peut pas être modifié : à côté de lui, là où son journal est écrit, « %2 » est un lien symbolique, à travers lequel le programme n’écrit pas. Supprimez ou renommez le lien et réessayez.</translation>
+        <translation>Le livre de recettes %1 ne peut pas être modifié&#xa0;: à côté de lui, là où s&apos;écrit son journal, «&#xa0;%2&#xa0;» est un lien symbolique, que le programme ne suit pas pour écrire. Supprimez ou renommez le lien et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2364,15 +2364,15 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     </message>
     <message>
         <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
-        <translation>Le côté %1 sur %2 est le recto de la fiche %3 numéro %4. Choisissez OK pour le mettre sur la page suivante du fichier PDF, ou Annuler pour l’omettre.</translation>
+        <translation>La face %1 sur %2 est le recto de la fiche %3 numéro %4. Choisissez OK pour la mettre sur la page suivante du fichier PDF, ou Annuler pour la laisser de côté.</translation>
     </message>
     <message>
         <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
-        <translation>Le côté %1 sur %2 est le verso de la fiche %3 numéro %4. Choisissez OK pour le mettre sur la page suivante du fichier PDF, ou Annuler pour l’omettre.</translation>
+        <translation>La face %1 sur %2 est le verso de la fiche %3 numéro %4. Choisissez OK pour la mettre sur la page suivante du fichier PDF, ou Annuler pour la laisser de côté.</translation>
     </message>
     <message>
         <source>Side %1 was left out of the PDF file.</source>
-        <translation>Le côté %1 a été omis du fichier PDF.</translation>
+        <translation>La face %1 a été laissée hors du fichier PDF.</translation>
     </message>
 </context>
 <context>

@@ -2364,15 +2364,15 @@ Eliminarle senza tenerne una copia?</translation>
     </message>
     <message>
         <source>Side %1 of %2 is the front of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
-        <translation>Il lato %1 di %2 è il fronte della scheda %3 numero %4. Scegliete OK per metterlo nella pagina successiva del file PDF, o Annulla per tralasciarlo.</translation>
+        <translation>La facciata %1 di %2 è il fronte della scheda %3 numero %4. Scegliete OK per metterla nella pagina successiva del file PDF, o Annulla per tralasciarla.</translation>
     </message>
     <message>
         <source>Side %1 of %2 is the back of %3 index card number %4. Select OK to put it on the next page of the PDF file, or Cancel to leave it out.</source>
-        <translation>Il lato %1 di %2 è il retro della scheda %3 numero %4. Scegliete OK per metterlo nella pagina successiva del file PDF, o Annulla per tralasciarlo.</translation>
+        <translation>La facciata %1 di %2 è il retro della scheda %3 numero %4. Scegliete OK per metterla nella pagina successiva del file PDF, o Annulla per tralasciarla.</translation>
     </message>
     <message>
         <source>Side %1 was left out of the PDF file.</source>
-        <translation>Il lato %1 è stato tralasciato dal file PDF.</translation>
+        <translation>La facciata %1 è stata tralasciata dal file PDF.</translation>
     </message>
 </context>
 <context>
