@@ -1027,6 +1027,24 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <source>Permission denied: %1</source>
         <translation>Zugriff verweigert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more report like the last one was not shown.</source>
+        <translation>
+            <numerusform>%n weitere Meldung wie die letzte wurde nicht angezeigt.</numerusform>
+            <numerusform>%n weitere Meldungen wie die letzte wurden nicht angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more reports like the last one were not shown.</source>
+        <translation>
+            <numerusform>%n weitere Meldung wie die letzte wurde nicht angezeigt.</numerusform>
+            <numerusform>%n weitere Meldungen wie die letzte wurden nicht angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The error log keeps every one.</source>
+        <translation>Das Fehlerprotokoll enthält alle.</translation>
+    </message>
 </context>
 <context>
     <name>ExportEnding</name>

@@ -1027,6 +1027,24 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>Permission denied: %1</source>
         <translation>Permiso denegado: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more report like the last one was not shown.</source>
+        <translation>
+            <numerusform>No se mostró %n informe más como el último.</numerusform>
+            <numerusform>No se mostraron %n informes más como el último.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more reports like the last one were not shown.</source>
+        <translation>
+            <numerusform>No se mostró %n informe más como el último.</numerusform>
+            <numerusform>No se mostraron %n informes más como el último.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The error log keeps every one.</source>
+        <translation>El registro de errores los guarda todos.</translation>
+    </message>
 </context>
 <context>
     <name>ExportEnding</name>

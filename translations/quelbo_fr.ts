@@ -1027,6 +1027,24 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <source>Permission denied: %1</source>
         <translation>Permission refusée&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more report like the last one was not shown.</source>
+        <translation>
+            <numerusform>%n autre rapport semblable au dernier n’a pas été affiché.</numerusform>
+            <numerusform>%n autres rapports semblables au dernier n’ont pas été affichés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more reports like the last one were not shown.</source>
+        <translation>
+            <numerusform>%n autre rapport semblable au dernier n’a pas été affiché.</numerusform>
+            <numerusform>%n autres rapports semblables au dernier n’ont pas été affichés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The error log keeps every one.</source>
+        <translation>Le journal des erreurs les garde tous.</translation>
+    </message>
 </context>
 <context>
     <name>ExportEnding</name>

@@ -1027,6 +1027,24 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>Permission denied: %1</source>
         <translation>Permesso negato: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more report like the last one was not shown.</source>
+        <translation>
+            <numerusform>%n altra segnalazione come l’ultima non è stata mostrata.</numerusform>
+            <numerusform>Altre %n segnalazioni come l’ultima non sono state mostrate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more reports like the last one were not shown.</source>
+        <translation>
+            <numerusform>%n altra segnalazione come l’ultima non è stata mostrata.</numerusform>
+            <numerusform>Altre %n segnalazioni come l’ultima non sono state mostrate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The error log keeps every one.</source>
+        <translation>Il registro degli errori le conserva tutte.</translation>
+    </message>
 </context>
 <context>
     <name>ExportEnding</name>

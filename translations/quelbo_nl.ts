@@ -1027,6 +1027,24 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>Permission denied: %1</source>
         <translation>Toegang geweigerd: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more report like the last one was not shown.</source>
+        <translation>
+            <numerusform>%n melding meer zoals de laatste is niet getoond.</numerusform>
+            <numerusform>%n meldingen meer zoals de laatste zijn niet getoond.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more reports like the last one were not shown.</source>
+        <translation>
+            <numerusform>%n melding meer zoals de laatste is niet getoond.</numerusform>
+            <numerusform>%n meldingen meer zoals de laatste zijn niet getoond.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The error log keeps every one.</source>
+        <translation>Het foutenlogboek bewaart ze allemaal.</translation>
+    </message>
 </context>
 <context>
     <name>ExportEnding</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/ErrorReport.h"
 
+#include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
@@ -8,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -64,10 +67,38 @@ QString ErrorReport::reportText(int number, const QString& description, Language
     return lines.join(LineEnd);
 }
 
+qint64 ErrorReport::takeLeftOut()
+{
+    lastKind_.clear();
+    repeats_ = 0;
+    return std::exchange(leftOut_, 0);
+}
+
+QString ErrorReport::leftOutText(qint64 leftOut, bool logged)
+{
+    const QString count = countedText(
+        "ErrorReport",
+        QT_TRANSLATE_N_NOOP("ErrorReport", "%n more report like the last one was not shown."),
+        QT_TRANSLATE_N_NOOP("ErrorReport", "%n more reports like the last one were not shown."),
+        leftOut);
+    return logged ? count + u' ' +
+                        QCoreApplication::translate("ErrorReport", "The error log keeps every one.")
+                  : count;
+}
+
 void ErrorReport::report(int number, const QString& description, bool alert)
 {
+    // The place a reader appends ("(file, line 812)") differs each time.
+    static const QRegularExpression place(QStringLiteral("\\s*\\([^()]*\\)$"));
+    const QString kind =
+        ErrorLocation + u'|' + QString::number(number) + u'|' + QString(description).remove(place);
+    repeats_ = kind == lastKind_ ? repeats_ + 1 : 1;
+    lastKind_ = kind;
     QString status;
-    if (alert) {
+    if (alert && repeats_ > ShownRepeats) {
+        ++leftOut_;
+        status = QStringLiteral("Not shown (repeated)");
+    } else if (alert) {
         ErrorAnswer = prompts_.errorBox(reportText(number, description), number, description);
         status = QStringLiteral("User alerted");
     } else {

@@ -40,7 +40,15 @@ public:
 
     // Runs the report: shows the box when alert is set, logs when LogOn is set.
     // A log file that cannot be written throws QuelboError after the box was shown.
+    // The same failure at the same place, reported again and again (a damaged
+    // file with one fault in every recipe), is shown ShownRepeats times; the
+    // rest are logged and counted, keeping the last answer.
     void report(int number, const QString& description, bool alert);
+    static constexpr int ShownRepeats = 10;
+    // How many alerted reports were left out since the last call; starts anew.
+    qint64 takeLeftOut();
+    // The one line that says so.
+    static QString leftOutText(qint64 leftOut, bool logged);
 
     // Appends one entry and an empty line to the log file. The file stays
     // open between entries (an import can log thousands); each entry is
@@ -63,4 +71,7 @@ private:
     ProgramFolder folder_;
     std::function<QString()> activeForm_;
     std::unique_ptr<QFile> log_; // open for appending; reopened when the file was replaced
+    QString lastKind_; // location, number and description (without its place) of the last report
+    int repeats_ = 0;
+    qint64 leftOut_ = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportReaders.h"
 
+#include "frame/ErrorReport.h"
 #include "frame/FileNames.h"
 #include "frame/Prompts.h"
 #include "import/CookbookFileReader.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace ImportReaders {
 
@@ -80,19 +82,38 @@ bool refuseOpenCookbook(const AppContext& context, const QString& sourcePath)
     return true;
 }
 
+namespace {
+// Runs a reader; a report it gave again and again was shown only the first
+// times (the error report counts the rest), and one line says how many more.
+ImportResult countingRepeats(AppContext& context, const std::function<ImportResult()>& read)
+{
+    context.errorReport.takeLeftOut();
+    const ImportResult result = read();
+    if (const qint64 leftOut = context.errorReport.takeLeftOut(); leftOut > 0)
+        context.prompts.messageBox(ErrorReport::leftOutText(leftOut, context.errorReport.LogOn),
+                                   Prompts::OkOnly + Prompts::Exclamation,
+                                   Prompts::applicationTitle());
+    return result;
+}
+} // namespace
+
 ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink& progress,
                  const ImportOptions& options, const QString& sourcePath)
 {
     if (refuseOpenCookbook(context, sourcePath))
         return ImportResult{ImportResult::WrongFormat, 0, false};
-    switch (type) {
-    case CookbookFile: return CookbookFileReader(context, sink, progress).run(sourcePath);
-    case MasterCookFile: return MasterCookReader(context, sink, progress, options).run(sourcePath);
-    case MealMasterFile: return MealMasterReader(context, sink, progress, options).run(sourcePath);
-    case WebPageFile: return WebPageReader(context, sink, progress).run(sourcePath);
-    case CookworksFile: break;
-    }
-    return OtmReader(context, sink, progress).run(sourcePath);
+    return countingRepeats(context, [&] {
+        switch (type) {
+        case CookbookFile: return CookbookFileReader(context, sink, progress).run(sourcePath);
+        case MasterCookFile:
+            return MasterCookReader(context, sink, progress, options).run(sourcePath);
+        case MealMasterFile:
+            return MealMasterReader(context, sink, progress, options).run(sourcePath);
+        case WebPageFile: return WebPageReader(context, sink, progress).run(sourcePath);
+        case CookworksFile: break;
+        }
+        return OtmReader(context, sink, progress).run(sourcePath);
+    });
 }
 
 ImportResult runPages(AppContext& context, ImportSink& sink, ProgressSink& progress,
@@ -102,7 +123,8 @@ ImportResult runPages(AppContext& context, ImportSink& sink, ProgressSink& progr
         if (refuseOpenCookbook(context, page.path))
             return ImportResult{ImportResult::WrongFormat, 0, false};
     }
-    return WebPageReader(context, sink, progress).run(pages);
+    return countingRepeats(context,
+                           [&] { return WebPageReader(context, sink, progress).run(pages); });
 }
 
 } // namespace ImportReaders

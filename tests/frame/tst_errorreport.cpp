@@ -142,6 +142,34 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(report.logFilePath()));
     }
 
+    // The same failure at the same place, with only its place in the file
+    // changing, is shown ten times; the rest are logged and counted.
+    void aRepeatedReportIsShownTenTimes()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        report.LogOn = true;
+        report.ErrorLocation = QStringLiteral("ImportForm.ImportMMF");
+        for (int i = 0; i < ErrorReport::ShownRepeats; ++i)
+            env.prompts.answerMessage(Prompts::Yes);
+        for (int line = 1; line <= 15; ++line)
+            report.report(3163, QStringLiteral("Too long. (soups.mmf, line %1)").arg(line), true);
+        QCOMPARE(env.prompts.shown().size(), size_t(ErrorReport::ShownRepeats));
+        QCOMPARE(report.ErrorAnswer, int(Prompts::Yes));
+        QCOMPARE(report.takeLeftOut(), 5);
+        QCOMPARE(report.takeLeftOut(), 0);
+        const QString log = QString::fromUtf8(readLog(env));
+        QCOMPARE(log.count(QStringLiteral("Error Number: 3163")), 15);
+        QCOMPARE(log.count(QStringLiteral("Not shown (repeated)")), 5);
+        QCOMPARE(ErrorReport::leftOutText(5, true),
+                 QStringLiteral("5 more reports like the last one were not shown. The error log "
+                                "keeps every one."));
+        // Another failure is shown again.
+        env.prompts.answerMessage(Prompts::Yes);
+        report.report(3021, QStringLiteral("No current record."), true);
+        QCOMPARE(env.prompts.shown().size(), size_t(ErrorReport::ShownRepeats + 1));
+    }
+
     void guardPolicies_data()
     {
         QTest::addColumn<int>("policy");

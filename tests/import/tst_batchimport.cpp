@@ -64,6 +64,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("elsewhere"))));
     }
 
+    // A file with the same fault in every recipe gives the first ten reports
+    // and then one line with the count of the rest.
+    void aRepeatedReportIsShownTenTimesAndThenCounted()
+    {
+        TestEnvironment env;
+        const QString book = newBook(env);
+        const QString source = env.path(QStringLiteral("long.mmf"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 25; ++i)
+            file.write("MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: " +
+                       QByteArray(120, 'x') + QByteArray::number(i) +
+                       "\r\n Categories: Soups\r\n      Yield: 4\r\n\r\n  1 c  peas\r\n\r\n"
+                       "MMMMM\r\n\r\n");
+        file.close();
+        const BatchRun::Result run = BatchRun::run({QStringLiteral("import"), book, source});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(BatchRun::failureLines(run.err), 10);
+        QVERIFY2(run.err.contains(QStringLiteral("15 more reports like the last one were not "
+                                                 "shown.")),
+                 qPrintable(run.err));
+    }
+
     void realFiles_data()
     {
         QTest::addColumn<QString>("file");
