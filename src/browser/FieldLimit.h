@@ -25,6 +25,7 @@ public:
     // Counts in box, which it belongs to; field is the name the user knows.
     FieldLimit(QLineEdit* box, QString field, int limit);
 
+    QLineEdit* box() const { return box_; }
     const QString& field() const { return field_; }
     int limit() const { return limit_; }
     // The counter, for tests and screen readers.

@@ -313,7 +313,7 @@ bool RecipeEditor::fieldsFit()
     QStringList tooLong;
     QLineEdit* first = nullptr;
     for (const FieldLimit* limit : limits_) {
-        auto* box = static_cast<QLineEdit*>(limit->parent());
+        QLineEdit* box = limit->box();
         const qsizetype characters =
             FieldLimit::characters(TextCleanup::TrimSpaces(BoxText::read(box)));
         if (characters <= limit->limit())
