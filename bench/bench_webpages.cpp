@@ -3,7 +3,7 @@
 //
 // Reads every saved page below FOLDER (../shared/testdata/web unless given)
 // as the web page import does (WebPageReader::recipesOf: the file read, its
-// charset found, libxml2's push parser with our SAX callbacks, the JSON-LD
+// charset found, libxml2's pull parser with our SAX callbacks, the JSON-LD
 // and microdata turned into recipes) and measures beside it what libxml2
 // alone takes to parse the same pages: htmlReadMemory building its tree from
 // the bytes already in memory, then freeing it. Both are the best of five

@@ -5,9 +5,12 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QScopeGuard>
 
 #include <cstring>
+#include <exception>
 #include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
 
 namespace {
 
@@ -69,8 +72,33 @@ QByteArray HtmlPageScan::charsetOf(const QByteArray& contentType)
     return name.trimmed();
 }
 
-struct HtmlPageScan::Parser {
-    htmlParserCtxtPtr context = nullptr;
+// What libxml2's input callback reads from: the source's current block.
+struct HtmlPageScan::Reading {
+    const Source& source;
+    QByteArray block;
+    qsizetype at = 0;
+    std::exception_ptr failure;
+
+    static int next(void* context, char* buffer, int room)
+    {
+        auto& self = *static_cast<Reading*>(context);
+        try {
+            while (self.at == self.block.size()) {
+                self.block = self.source();
+                self.at = 0;
+                if (self.block.isEmpty())
+                    return 0;
+            }
+        } catch (...) {
+            // Nothing may be thrown through libxml2.
+            self.failure = std::current_exception();
+            return -1;
+        }
+        const int part = int(std::min<qsizetype>(room, self.block.size() - self.at));
+        std::memcpy(buffer, self.block.constData() + self.at, size_t(part));
+        self.at += part;
+        return part;
+    }
 };
 
 struct HtmlPageScan::Handler {
@@ -102,51 +130,50 @@ struct HtmlPageScan::Handler {
     }
 };
 
-HtmlPageScan::HtmlPageScan() : parser_(new Parser) {}
+HtmlPageScan::HtmlPageScan() = default;
 
-HtmlPageScan::~HtmlPageScan()
-{
-    if (parser_->context)
-        htmlFreeParserCtxt(parser_->context);
-    delete parser_;
-}
+HtmlPageScan::~HtmlPageScan() = default;
 
-void HtmlPageScan::feed(const char* data, qsizetype size)
+void HtmlPageScan::read(const Source& source)
 {
-    if (!parser_->context) {
-        static htmlSAXHandler handler = [] {
-            htmlSAXHandler h;
-            std::memset(&h, 0, sizeof h);
-            h.startElement = Handler::start;
-            h.endElement = Handler::end;
-            h.characters = Handler::characters;
-            h.ignorableWhitespace = Handler::characters;
-            h.cdataBlock = Handler::script;
-            return h;
-        }();
-        parser_->context =
-            htmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
-        if (!parser_->context)
-            throw std::bad_alloc();
-        // The bytes come as UTF-8 whatever the page declares; a script that
-        // holds "</p>" in a text does not end there.
-        htmlCtxtUseOptions(parser_->context, HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
-                                                 HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
-                                                 HTML_PARSE_IGNORE_ENC);
+    static const htmlSAXHandler handler = [] {
+        htmlSAXHandler h;
+        std::memset(&h, 0, sizeof h);
+        h.startElement = Handler::start;
+        h.endElement = Handler::end;
+        h.characters = Handler::characters;
+        h.ignorableWhitespace = Handler::characters;
+        h.cdataBlock = Handler::script;
+        return h;
+    }();
+    htmlParserCtxtPtr context = htmlNewParserCtxt();
+    if (!context)
+        throw std::bad_alloc();
+    const auto freeContext = qScopeGuard([context] { htmlFreeParserCtxt(context); });
+    std::memcpy(context->sax, &handler, sizeof handler);
+    context->userData = this;
+    // The bytes come as UTF-8 whatever the page declares; a script that
+    // holds "</p>" in a text does not end there.
+    htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                    HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+    Reading reading{source, {}, 0, {}};
+    xmlParserInputBufferPtr buffer =
+        xmlParserInputBufferCreateIO(&Reading::next, nullptr, &reading, XML_CHAR_ENCODING_UTF8);
+    if (!buffer)
+        throw std::bad_alloc();
+    xmlParserInputPtr input = xmlNewIOInputStream(context, buffer, XML_CHAR_ENCODING_UTF8);
+    if (!input) {
+        xmlFreeParserInputBuffer(buffer);
+        throw std::bad_alloc();
     }
-    while (size > 0) {
-        const int part = int(std::min<qsizetype>(size, 1 << 20));
-        htmlParseChunk(parser_->context, data, part, 0);
-        data += part;
-        size -= part;
+    if (inputPush(context, input) < 0) {
+        xmlFreeInputStream(input);
+        throw std::bad_alloc();
     }
-}
-
-void HtmlPageScan::finish()
-{
-    if (!parser_->context)
-        feed("", 0);
-    htmlParseChunk(parser_->context, nullptr, 0, 1);
+    // The pull parser, unlike the push parser, drops the input it has parsed.
+    htmlParseDocument(context);
+    if (reading.failure)
+        std::rethrow_exception(reading.failure);
 }
 
 int HtmlPageScan::currentItem() const

@@ -6,16 +6,17 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What one pass of libxml2's HTML parser finds in a web page: the text of
 // every JSON-LD script, every microdata item (as a JSON object of the same
 // shape as JSON-LD, so one reader takes both), and the page's own address,
-// site name and title. The page is fed in blocks as UTF-8 and no tree is
-// built, so memory stays near what is collected whatever the page's size.
+// site name and title. The page is read in blocks as UTF-8 by libxml2's
+// pull parser, which lets go of what it has parsed, and no tree is built, so
+// memory stays near what is collected whatever the page's size.
 //
 //   HtmlPageScan scan;
-//   while (...) scan.feed(utf8Block);
-//   scan.finish();
+//   scan.read([&] { return nextUtf8Block(); }); // an empty block ends the page
 //   for (const QByteArray& json : scan.jsonLd()) ...
 class HtmlPageScan {
 public:
@@ -24,9 +25,11 @@ public:
     HtmlPageScan(const HtmlPageScan&) = delete;
     HtmlPageScan& operator=(const HtmlPageScan&) = delete;
 
-    // UTF-8 bytes of the page, in any blocks.
-    void feed(const char* data, qsizetype size);
-    void finish();
+    // Reads the whole page from source, which gives its UTF-8 bytes block by
+    // block and an empty block at its end. What source throws is thrown
+    // again once the parser has stopped.
+    using Source = std::function<QByteArray()>;
+    void read(const Source& source);
 
     // The scripts of type application/ld+json, in page order.
     const QList<QByteArray>& jsonLd() const { return jsonLd_; }
@@ -84,8 +87,7 @@ private:
     int currentItem() const;
     QJsonObject itemObject(int index, int depth) const;
 
-    struct Parser;
-    Parser* parser_ = nullptr;
+    struct Reading;
     QList<Element> elements_;
     QList<Item> items_;
     QByteArray text_; // the text of the open microdata values, as UTF-8

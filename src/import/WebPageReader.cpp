@@ -24,7 +24,8 @@
 
 namespace {
 
-// Large blocks: libxml2's push parser looks ahead anew at each one.
+// The parser reads from blocks of this size (a 64 KB block cost the push parser a look ahead
+// anew at each one).
 constexpr qsizetype BlockSize = 1 << 20;
 // Where a page's <meta> charset stands.
 constexpr qsizetype HeadSize = 1 << 16;
@@ -62,8 +63,8 @@ QStringDecoder decoderFor(const WebPageSource& page, const QByteArray& start, qs
     if (scan.validUtf8)
         return QStringDecoder();
     HtmlPageScan sniff;
-    const QByteArray head = QString::fromLatin1(start).toUtf8();
-    sniff.feed(head.constData(), head.size());
+    QByteArray head = QString::fromLatin1(start).toUtf8();
+    sniff.read([&head] { return std::exchange(head, QByteArray()); });
     const QByteArray declared = sniff.metaCharset().trimmed().toLower();
     if (!declared.isEmpty() && declared != "utf-8" && declared != "utf8") {
         QStringDecoder decoder = named(declared);
@@ -73,15 +74,11 @@ QStringDecoder decoderFor(const WebPageSource& page, const QByteArray& start, qs
     return QStringDecoder("windows-1252");
 }
 
-void feedWithoutNul(HtmlPageScan& scan, const QByteArray& utf8)
+QByteArray withoutNul(QByteArray utf8)
 {
-    if (!std::memchr(utf8.constData(), 0, size_t(utf8.size()))) {
-        scan.feed(utf8.constData(), utf8.size());
-        return;
-    }
-    QByteArray kept = utf8;
-    kept.replace('\0', QByteArray());
-    scan.feed(kept.constData(), kept.size());
+    if (std::memchr(utf8.constData(), 0, size_t(utf8.size())))
+        utf8.replace('\0', QByteArray());
+    return utf8;
 }
 
 // Reads the page into scan, block by block; progress gets the part read (0-1).
@@ -101,19 +98,26 @@ void scanPage(const WebPageSource& page, HtmlPageScan& scan,
     QStringDecoder decoder = decoderFor(page, start, skip);
     file.skip(skip);
     qint64 read = 0;
-    for (QByteArray block; !(block = file.read(BlockSize)).isEmpty();) {
-        read += block.size();
-        if (decoder.isValid())
-            feedWithoutNul(scan, QString(decoder.decode(block)).toUtf8());
-        else
-            feedWithoutNul(scan, block);
-        if (size > 0)
-            progress(double(read) / double(size));
-    }
-    if (file.error() != QFileDevice::NoError)
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QStringLiteral("Device I/O error (%1)").arg(file.errorString()));
-    scan.finish();
+    scan.read([&]() -> QByteArray {
+        // A block of only NUL bytes is no end of the page.
+        for (;;) {
+            const QByteArray block = file.read(BlockSize);
+            if (block.isEmpty()) {
+                if (file.error() != QFileDevice::NoError)
+                    throw QuelboError(
+                        ErrorNumbers::DeviceIo,
+                        QStringLiteral("Device I/O error (%1)").arg(file.errorString()));
+                return block;
+            }
+            read += block.size();
+            if (size > 0)
+                progress(double(read) / double(size));
+            QByteArray utf8 =
+                withoutNul(decoder.isValid() ? QString(decoder.decode(block)).toUtf8() : block);
+            if (!utf8.isEmpty())
+                return utf8;
+        }
+    });
 }
 
 } // namespace
