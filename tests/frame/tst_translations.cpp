@@ -221,6 +221,47 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
     }
+
+    // A text export is read by people: its headings are in their language.
+    // A Meal-Master file is read by programs: it is the same in every language.
+    void textExportsSpeakTheLanguageAndMealMasterFilesDoNot()
+    {
+        QTemporaryDir scratch;
+        const QString book = scratch.filePath(QStringLiteral("dips.qcb"));
+        const auto run = [&](const QStringList& arguments, const QString& language) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                environment.remove(QLatin1String(name));
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath("config"));
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath("data"));
+            return BatchRun::run(arguments, 60000, environment);
+        };
+        QCOMPARE(run({QStringLiteral("new"), book}, QStringLiteral("en")).exitCode, 0);
+        QCOMPARE(
+            run({QStringLiteral("import"), book, QStringLiteral(QUELBO_OWN_TESTDATA "/Dips.mmf")},
+                QStringLiteral("en"))
+                .exitCode,
+            0);
+        const QStringList text{QStringLiteral("export"),  book,
+                               QStringLiteral("--scope"), QStringLiteral("file"),
+                               QStringLiteral("--text"),  QStringLiteral("-")};
+        const BatchRun::Result english = run(text, QStringLiteral("en"));
+        const BatchRun::Result german = run(text, QStringLiteral("de"));
+        QCOMPARE(german.exitCode, 0);
+        QVERIFY(english.out.contains("Servings: 4"));
+        QVERIFY2(german.out.contains("Portionen: 4"), german.out.constData());
+        QVERIFY(!german.out.contains("Servings: "));
+        const QStringList mealMaster{QStringLiteral("export"),       book,
+                                     QStringLiteral("--scope"),      QStringLiteral("file"),
+                                     QStringLiteral("--mealmaster"), QStringLiteral("-")};
+        const BatchRun::Result mmEnglish = run(mealMaster, QStringLiteral("en"));
+        const BatchRun::Result mmGerman = run(mealMaster, QStringLiteral("de"));
+        QCOMPARE(mmGerman.exitCode, 0);
+        QVERIFY(mmEnglish.out.contains("Servings:"));
+        QCOMPARE(mmGerman.out, mmEnglish.out);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTranslations)
