@@ -54,7 +54,7 @@ public:
     static constexpr qsizetype LargestScript = qsizetype(16) << 20;
     // Microdata values open inside each other beyond this depth are not kept.
     static constexpr int DeepestValue = 16;
-    // A microdata text is kept up to this many characters.
+    // A microdata text is kept up to this many bytes of its UTF-8.
     static constexpr qsizetype LongestValue = qsizetype(256) << 10;
     // At most this many microdata items are kept.
     static constexpr int MostItems = 100000;

@@ -135,28 +135,30 @@ QList<WebRecipeRecord> WebPageReader::recipesOf(const WebPageSource& page)
     scanPage(page, scan, [](double) {});
     WebPageFacts facts{page.address, scan.canonicalUrl(), scan.openGraphUrl(), scan.siteName(),
                        scan.title()};
-    QList<QJsonObject> found;
+    QList<WebRecipe> found;
     for (const QByteArray& script : scan.jsonLd()) {
         const std::optional<QJsonValue> value = SchemaRecipes::parseScript(script);
         if (!value) // a broken script hides none of the others
             continue;
-        found += SchemaRecipes::find(*value);
+        for (const QJsonObject& recipe : SchemaRecipes::find(*value))
+            found.append(SchemaRecipes::read(recipe));
         if (facts.siteName.isEmpty())
             facts.siteName = SchemaRecipes::siteName(*value);
     }
     // Microdata of a recipe the scripts gave already is the same recipe.
     QStringList names;
-    for (const QJsonObject& recipe : found)
-        names.append(TextFold::fold(SchemaRecipes::read(recipe).name));
+    for (const WebRecipe& recipe : found)
+        names.append(TextFold::fold(recipe.name));
     for (const QJsonObject& item : scan.microdata()) {
-        for (const QJsonObject& recipe : SchemaRecipes::find(item)) {
-            if (!names.contains(TextFold::fold(SchemaRecipes::read(recipe).name)))
-                found.append(recipe);
+        for (const QJsonObject& object : SchemaRecipes::find(item)) {
+            WebRecipe recipe = SchemaRecipes::read(object);
+            if (!names.contains(TextFold::fold(recipe.name)))
+                found.append(std::move(recipe));
         }
     }
     QList<WebRecipeRecord> records;
-    for (const QJsonObject& recipe : found)
-        records.append(WebRecipeRecord::of(SchemaRecipes::read(recipe), facts));
+    for (const WebRecipe& recipe : found)
+        records.append(WebRecipeRecord::of(recipe, facts));
     return records;
 }
 
