@@ -11,6 +11,23 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool syncToDisk(const QString& path, int flags)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+} // namespace
+
 Database::Database(std::shared_ptr<DatabaseState> state) : state_(std::move(state)) {}
 
 Database::~Database()
@@ -149,6 +166,13 @@ void Database::close()
         return;
     const QString target = publishAs_;
     publishAs_.clear();
+    // The file was written without syncs: it reaches the disk before it
+    // takes the name, so the name never shows a file the disk does not hold.
+    if (!syncToDisk(state_->file, O_RDONLY)) {
+        QFile::remove(state_->file);
+        QFile::remove(state_->file + QStringLiteral("-journal"));
+        throw QuelboError::of(ErrorNumbers::DeviceIo);
+    }
     // A journal left beside the name by an earlier file (a kill during a
     // long append, a file deleted by hand) would be played into the new file
     // at its first open: it goes before the new file takes the name.
@@ -169,6 +193,9 @@ void Database::close()
             QCoreApplication::translate("Database", "Permission denied: %1").arg(target));
     }
     state_->file = target;
+    // The rename itself lasts once the folder is synced; the file is in
+    // place either way, so a folder that refuses a sync is no failure.
+    syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
 void Database::abandon()

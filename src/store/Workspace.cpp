@@ -93,6 +93,10 @@ std::unique_ptr<Database> Workspace::createDatabase(const QString& path)
     try {
         state->connection = std::make_unique<SqliteConnection>(file, SqliteConnection::Create);
         Database::prepareConnection(*state);
+        // Nobody sees the file before close() publishes it, which syncs it
+        // once first: SQLite's own syncs at every commit would only wait for
+        // the disk. The rollback journal stays, so a batch can still be undone.
+        state->connection->exec(QStringLiteral("PRAGMA synchronous = OFF"));
     } catch (...) {
         state->connection.reset();
         QFile::remove(file);
