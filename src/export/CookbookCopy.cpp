@@ -14,7 +14,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -77,13 +76,12 @@ bool CookbookCopy::openTarget()
         } catch (const QuelboError& e) {
             if (e.number() != ErrorNumbers::CouldNotFindFile)
                 throw;
+            // A new target is filled under its temporary name and takes its
+            // name when the copy is over; a file that could not be made has
+            // reported itself.
             QString name = targetPath_;
-            CookbookFiles(context_).CreateDB(name);
-            // A file CreateDB could not make it has reported itself.
-            if (name.isEmpty() || !QFileInfo::exists(targetPath_))
-                return;
-            created_ = true;
-            target_ = openWritableCookbook(workspace_, targetPath_);
+            target_ = CookbookFiles(context_).createUnpublished(name);
+            created_ = target_ != nullptr;
         }
     });
 }
@@ -226,12 +224,14 @@ bool CookbookCopy::commitRest()
 {
     rows_ = RowWalk();
     reading_.reset();
-    return storing([&] {
+    const bool committed = storing([&] {
         commit(&BatchedTransaction::finish);
         if (batch_->failed())
             throw *batch_->failure();
         batch_.reset();
     });
+    // A new target is in place before anything is deleted from the open cookbook.
+    return close() && committed;
 }
 
 bool CookbookCopy::deleteCopied(Recordset& selection, qint64& deleted)
@@ -275,7 +275,7 @@ bool CookbookCopy::deleteCopied(Recordset& selection, qint64& deleted)
     return goOn;
 }
 
-void CookbookCopy::close()
+bool CookbookCopy::close()
 {
     rows_ = RowWalk();
     reading_.reset();
@@ -283,10 +283,17 @@ void CookbookCopy::close()
     batch_.reset();
     targetChapters_.reset();
     if (!target_)
-        return;
-    target_->close();
-    target_.reset();
+        return true;
+    const std::unique_ptr<Database> target = std::move(target_);
     // A target this copy made and left without recipes is not left behind.
-    if (created_ && copied_.empty())
-        guard_.run([&] { Workspace::removeDatabaseFile(targetPath_); });
+    if (created_ && copied_.empty()) {
+        target->abandon();
+        return true;
+    }
+    if (guard_.run([&] { target->close(); }))
+        return true;
+    // A new target that could not take its name is gone with its recipes.
+    if (created_)
+        copied_.clear();
+    return false;
 }

@@ -42,8 +42,9 @@ public:
     CookbookCopy(const CookbookCopy&) = delete;
     CookbookCopy& operator=(const CookbookCopy&) = delete;
 
-    // Opens the target, or creates it when there is no such file (a file
-    // CreateDB could not make has reported itself). hasTarget() tells the outcome.
+    // Opens the target, or creates it under a temporary name when there is
+    // no such file (a file CreateDB could not make has reported itself).
+    // hasTarget() tells the outcome.
     bool openTarget();
     bool hasTarget() const { return target_ != nullptr; }
     // The target's chapters, the reads of selection's rows and the insert,
@@ -53,15 +54,17 @@ public:
     // Copies the current row of selection, filed under the target's chapter
     // of the same name (added when missing).
     bool copyRow(const Recordset& selection);
-    // Commits what the last batch holds; the copy is over.
+    // Commits what the last batch holds and closes the target; the copy is over.
     bool commitRest();
     // Deletes from the open cookbook every row of selection whose copy is
     // committed in the target, in RecipeID order (each commit then writes
     // back pages that lie together), and takes the deleted rows out of the
     // selection; deleted tells how many deletions were committed.
     bool deleteCopied(Recordset& selection, qint64& deleted);
-    // Closes the target; one this copy created and left without recipes is removed.
-    void close();
+    // Closes the target; one this copy created takes its name now (false,
+    // reported, when it could not: its recipes count as not exported), or is
+    // dropped when it holds no recipes.
+    bool close();
 
     qint64 copiedCount() const { return qint64(copied_.size()); }
     // In the selection's order.

@@ -27,6 +27,16 @@ void CookbookFiles::takeWorkspace()
 
 void CookbookFiles::CreateDB(QString& name)
 {
+    create(name, true);
+}
+
+std::unique_ptr<Database> CookbookFiles::createUnpublished(QString& name)
+{
+    return create(name, false);
+}
+
+std::unique_ptr<Database> CookbookFiles::create(QString& name, bool publish)
+{
     ErrorReport& report = context_.errorReport;
     Guard guard(report, QStringLiteral("QuelboCook.CreateDB"), Guard::ReportAndContinue);
     std::unique_ptr<Database> database;
@@ -55,10 +65,10 @@ void CookbookFiles::CreateDB(QString& name)
             if (context_.workspace)
                 createFile();
         }))
-        return;
+        return nullptr;
     // Without a file there is nothing for the later steps to work on.
     if (!database)
-        return;
+        return nullptr;
     bool complete = true;
     const auto step = [&](const auto& body) {
         bool done = false;
@@ -92,9 +102,12 @@ void CookbookFiles::CreateDB(QString& name)
     guard.run([&] {
         if (!complete)
             database->abandon();
-        else
+        else if (publish)
             database->close();
     });
+    if (!complete || publish)
+        return nullptr;
+    return database;
 }
 
 void CookbookFiles::OpenDB()

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class AppContext;
+class Database;
 
 // The cookbook procedures that make and open cookbook files (QuelboCook).
 class CookbookFiles {
@@ -17,6 +19,11 @@ public:
     // it is complete: a failed step leaves no half-made cookbook. A failure to
     // delete the file being replaced is thrown to the caller.
     void CreateDB(QString& name);
+    // The same cookbook left open under its temporary name, or null when it
+    // was not made (reported, or declined: name is then empty). Nobody else
+    // sees it, so its commits do not wait for the disk; close() puts it in
+    // place once complete (synced first), abandon() drops it.
+    std::unique_ptr<Database> createUnpublished(QString& name);
 
     // Opens CookbookPath as the open cookbook (context.database). A missing
     // file (3024) or a file that is not a cookbook (3343) is reported and the
@@ -32,6 +39,7 @@ public:
 
 private:
     void takeWorkspace();
+    std::unique_ptr<Database> create(QString& name, bool publish);
 
     AppContext& context_;
 };

@@ -4,6 +4,8 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/QuelboError.h"
 #include "store/DatabaseState.h"
+#include "store/SqliteConnection.h"
+#include "store/SqliteStatement.h"
 #include "store/TextAndIdReader.h"
 #include "store/Workspace.h"
 
@@ -24,6 +26,24 @@ bool syncToDisk(const QString& path, int flags)
     const bool synced = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+// A transaction SQLite could not undo at once (the disk filled up while it
+// ran) leaves its journal beside the file, to be played back at the next
+// open; the journal would not follow the file's rename, so it is played back
+// now. One that stays is a failure.
+void playBackJournal(const QString& file)
+{
+    const QString journal = file + QStringLiteral("-journal");
+    if (!QFileInfo::exists(journal))
+        return;
+    {
+        SqliteConnection replay(file, SqliteConnection::ReadWrite);
+        SqliteStatement read = replay.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        read.step();
+    }
+    if (QFileInfo::exists(journal))
+        throw QuelboError::of(ErrorNumbers::DeviceIo);
 }
 
 } // namespace
@@ -166,11 +186,17 @@ void Database::close()
         return;
     const QString target = publishAs_;
     publishAs_.clear();
+    try {
+        playBackJournal(state_->file);
+    } catch (const QuelboError&) {
+        QFile::remove(state_->file);
+        QFile::remove(state_->file + QStringLiteral("-journal"));
+        throw;
+    }
     // The file was written without syncs: it reaches the disk before it
     // takes the name, so the name never shows a file the disk does not hold.
     if (!syncToDisk(state_->file, O_RDONLY)) {
         QFile::remove(state_->file);
-        QFile::remove(state_->file + QStringLiteral("-journal"));
         throw QuelboError::of(ErrorNumbers::DeviceIo);
     }
     // A journal left beside the name by an earlier file (a kill during a

@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ExportFixture;
@@ -102,6 +105,77 @@ private Q_SLOTS:
         QVERIFY(rows->field("Source").isNull());
         QVERIFY(rows->field("Notes").isNull());
         QCOMPARE(sourceNames(env), QStringList({"Pea", "Leek", "Rye"}));
+    }
+
+    // A new cookbook is filled under a hidden name of its own and takes its
+    // name once the copy is over, before anything is deleted after transfer;
+    // nothing else is left in the folder.
+    void aNewCookbookTakesItsNameWhenComplete_data()
+    {
+        QTest::addColumn<bool>("deleteAfter");
+        QTest::newRow("copy") << false;
+        QTest::newRow("delete after transfer") << true;
+    }
+
+    void aNewCookbookTakesItsNameWhenComplete()
+    {
+        QFETCH(bool, deleteAfter);
+        struct WatchingProgress : RecordingProgress {
+            QString target;
+            QStringList seen;
+            void recipe(qint64 number, qint64 count) override
+            {
+                RecordingProgress::recipe(number, count);
+                seen << (QFileInfo::exists(target) ? QStringLiteral("target") : QString());
+            }
+        };
+        TestEnvironment env;
+        QVERIFY(QDir().mkdir(env.path(QStringLiteral("out"))));
+        openBook(env, soupsAndBread());
+        WatchingProgress progress;
+        progress.target = env.path(QStringLiteral("out/new.qcb"));
+        env.prompts.answerMessage(Prompts::Ok);
+        const auto result =
+            run(env, progress.target, select(env), {deleteAfter, false}, &progress);
+        QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
+        QCOMPARE(result.exported, 3);
+        QCOMPARE(result.deleted, deleteAfter ? 3 : 0);
+        QCOMPARE(progress.seen, QStringList({{}, {}, {}}));
+        QCOMPARE(QDir(env.path(QStringLiteral("out")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"new.qcb"});
+        QCOMPARE(column(progress.target, "Recipes", "RecipeName"),
+                 QStringList({"Pea", "Leek", "Rye"}));
+        QCOMPARE(sourceNames(env), deleteAfter ? QStringList() : QStringList({"Pea", "Leek", "Rye"}));
+    }
+
+    // A new cookbook on a disk that fills up before its first commit: the
+    // batch is undone, no recipe counts as exported or is deleted, and
+    // neither the target nor its temporary file or journal is left.
+    void aNewCookbookOnAFullDiskLeavesNoFile()
+    {
+        TestEnvironment env;
+        const QString folder = env.path(QStringLiteral("small"));
+        QVERIFY(QDir().mkdir(folder));
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount =
+            qScopeGuard([folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        QList<RecipeRow> rows;
+        for (const char* name : {"Pea", "Leek", "Rye", "Oat"})
+            rows.append({"Soups", name, {}, "4", QString(400000, u'x'), {}});
+        openBook(env, rows);
+        env.prompts.answerMessage(Prompts::Yes);
+        const auto result =
+            run(env, folder + QStringLiteral("/new.qcb"), select(env), {true, false});
+        QCOMPARE(result.outcome, CookbookExporter::Result::Stopped);
+        QCOMPARE(result.exported, 0);
+        QCOMPARE(result.deleted, 0);
+        QVERIFY2(env.prompts.messages().constFirst().contains("The disk is full"),
+                 qPrintable(env.prompts.messages().join('\n')));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(sourceNames(env).size(), 4);
     }
 
     void intoAnExistingCookbookFilesByName()
