@@ -135,8 +135,7 @@ private Q_SLOTS:
         WatchingProgress progress;
         progress.target = env.path(QStringLiteral("out/new.qcb"));
         env.prompts.answerMessage(Prompts::Ok);
-        const auto result =
-            run(env, progress.target, select(env), {deleteAfter, false}, &progress);
+        const auto result = run(env, progress.target, select(env), {deleteAfter, false}, &progress);
         QCOMPARE(result.outcome, CookbookExporter::Result::Completed);
         QCOMPARE(result.exported, 3);
         QCOMPARE(result.deleted, deleteAfter ? 3 : 0);
@@ -146,7 +145,8 @@ private Q_SLOTS:
                  QStringList{"new.qcb"});
         QCOMPARE(column(progress.target, "Recipes", "RecipeName"),
                  QStringList({"Pea", "Leek", "Rye"}));
-        QCOMPARE(sourceNames(env), deleteAfter ? QStringList() : QStringList({"Pea", "Leek", "Rye"}));
+        QCOMPARE(sourceNames(env),
+                 deleteAfter ? QStringList() : QStringList({"Pea", "Leek", "Rye"}));
     }
 
     // A new cookbook on a disk that fills up before its first commit: the
