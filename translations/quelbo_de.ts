@@ -447,8 +447,8 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <translation>Importiert die Rezepte aus SOURCE in das Kochbuch BOOK, wie Datei &gt; Importieren, und gibt die Zahl der hinzugefügten Rezepte und Kapitel aus. Die Datenbanktypen (qcb, otm) lesen SQLite- wie Access/Jet-Dateien, Letztere über das Hilfsprogramm quelbo-jetcopy. SOURCE - liest einen Texttyp (--type mxp, mmf oder html) von stdin. Webseiten (html) nehmen mehrere SOURCEs, jede eine gespeicherte Seite oder eine http://- oder https://-Adresse, die abgerufen wird (höchstens 20 MB in 30 s); eine Seite ohne schema.org-Recipe-Daten endet mit Exit-Status 1.</translation>
     </message>
     <message>
-        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation>qcb, mxp, mmf, otm oder html; ohne die Option die Endung von SOURCE (.htm und .html, oder eine Webadresse, für html).</translation>
+        <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation>Eines von %1; ohne die Option die Endung von SOURCE (.htm und .html, oder eine Webadresse, für html).</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1364,6 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <source>Web page (*.html *.htm)</source>
         <translation>Webseite (*.html *.htm)</translation>
     </message>
-    <message>
-        <source>Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo Recipe Files (*.qcb)|*.qcb|Mastercook Export Files (*.mxp)|*.mxp|MealMaster Files (*.mmf)|*.mmf|Cookworks Files (*.otm)|*.otm|On the Menu Files (*.otm)|*.otm|Web Pages (*.html *.htm)|*.html;*.htm|All Files (*.*)|*.*</source>
-        <translation>Lesbare Dateien|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo-Kochbücher (*.qcb)|*.qcb|Mastercook-Exportdateien (*.mxp)|*.mxp|MealMaster-Dateien (*.mmf)|*.mmf|Cookworks-Dateien (*.otm)|*.otm|On-the-Menu-Dateien (*.otm)|*.otm|Webseiten (*.html *.htm)|*.html;*.htm|Alle Dateien (*.*)|*.*</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -1378,6 +1374,38 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <message>
         <source>Several files are imported together only as web pages. Choose one file of this type, or the type Web page.</source>
         <translation>Mehrere Dateien auf einmal lassen sich nur als Webseiten importieren. Wählen Sie eine Datei dieses Typs oder den Typ Webseite.</translation>
+    </message>
+    <message>
+        <source>Supported Files</source>
+        <translation>Lesbare Dateien</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Quelbo Recipe Files (*.qcb)</source>
+        <translation>Quelbo-Kochbücher (*.qcb)</translation>
+    </message>
+    <message>
+        <source>Mastercook Export Files (*.mxp)</source>
+        <translation>Mastercook-Exportdateien (*.mxp)</translation>
+    </message>
+    <message>
+        <source>MealMaster Files (*.mmf)</source>
+        <translation>MealMaster-Dateien (*.mmf)</translation>
+    </message>
+    <message>
+        <source>Cookworks Files (*.otm)</source>
+        <translation>Cookworks-Dateien (*.otm)</translation>
+    </message>
+    <message>
+        <source>On the Menu Files (*.otm)</source>
+        <translation>On-the-Menu-Dateien (*.otm)</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
     </message>
 </context>
 <context>

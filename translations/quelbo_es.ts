@@ -447,8 +447,8 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
         <translation>Importa las recetas de SOURCE al recetario BOOK, como Archivo &gt; Importar, y muestra el número de recetas y capítulos añadidos. Los tipos de base de datos (qcb, otm) leen tanto archivos SQLite como Access/Jet, estos últimos mediante el programa auxiliar quelbo-jetcopy. SOURCE - lee un tipo de texto (--type mxp, mmf o html) de stdin. Las páginas web (html) admiten varios SOURCE, cada uno una página guardada o una dirección http:// o https://, que se descarga (20 MB como máximo en 30 s); una página sin datos Recipe de schema.org termina con código de salida 1.</translation>
     </message>
     <message>
-        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation>qcb, mxp, mmf, otm o html; sin ella, la terminación de SOURCE (.htm y .html, o una dirección web, para html).</translation>
+        <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation>Uno de %1; sin ella, la terminación de SOURCE (.htm y .html, o una dirección web, para html).</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1364,6 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>Web page (*.html *.htm)</source>
         <translation>Página web (*.html *.htm)</translation>
     </message>
-    <message>
-        <source>Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo Recipe Files (*.qcb)|*.qcb|Mastercook Export Files (*.mxp)|*.mxp|MealMaster Files (*.mmf)|*.mmf|Cookworks Files (*.otm)|*.otm|On the Menu Files (*.otm)|*.otm|Web Pages (*.html *.htm)|*.html;*.htm|All Files (*.*)|*.*</source>
-        <translation>Archivos compatibles|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Recetarios de Quelbo (*.qcb)|*.qcb|Archivos de exportación de Mastercook (*.mxp)|*.mxp|Archivos MealMaster (*.mmf)|*.mmf|Archivos Cookworks (*.otm)|*.otm|Archivos On the Menu (*.otm)|*.otm|Páginas web (*.html *.htm)|*.html;*.htm|Todos los archivos (*.*)|*.*</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -1378,6 +1374,38 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <message>
         <source>Several files are imported together only as web pages. Choose one file of this type, or the type Web page.</source>
         <translation>Solo se pueden importar varios archivos a la vez como páginas web. Elija un solo archivo de este tipo, o el tipo Página web.</translation>
+    </message>
+    <message>
+        <source>Supported Files</source>
+        <translation>Archivos compatibles</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Quelbo Recipe Files (*.qcb)</source>
+        <translation>Recetarios de Quelbo (*.qcb)</translation>
+    </message>
+    <message>
+        <source>Mastercook Export Files (*.mxp)</source>
+        <translation>Archivos de exportación de Mastercook (*.mxp)</translation>
+    </message>
+    <message>
+        <source>MealMaster Files (*.mmf)</source>
+        <translation>Archivos MealMaster (*.mmf)</translation>
+    </message>
+    <message>
+        <source>Cookworks Files (*.otm)</source>
+        <translation>Archivos Cookworks (*.otm)</translation>
+    </message>
+    <message>
+        <source>On the Menu Files (*.otm)</source>
+        <translation>Archivos On the Menu (*.otm)</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

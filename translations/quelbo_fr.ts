@@ -447,8 +447,8 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <translation>Importe les recettes de SOURCE dans le livre de recettes BOOK, comme Fichier &gt; Importer, et affiche le nombre de recettes et de chapitres ajoutés. Les types base de données (qcb, otm) lisent aussi bien les fichiers SQLite qu&apos;Access/Jet, ces derniers par le programme auxiliaire quelbo-jetcopy. SOURCE - lit un type texte (--type mxp, mmf ou html) sur stdin. Les pages web (html) acceptent plusieurs SOURCE, chacune une page enregistrée ou une adresse http:// ou https://, qui est téléchargée (20 Mo au plus en 30 s)&#xa0;; une page sans données Recipe de schema.org se termine avec le code de sortie 1.</translation>
     </message>
     <message>
-        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation>qcb, mxp, mmf, otm ou html&#xa0;; sans elle, la terminaison de SOURCE (.htm et .html, ou une adresse web, pour html).</translation>
+        <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation>L&apos;un de %1&#xa0;; sans elle, la terminaison de SOURCE (.htm et .html, ou une adresse web, pour html).</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1364,6 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <source>Web page (*.html *.htm)</source>
         <translation>Page web (*.html *.htm)</translation>
     </message>
-    <message>
-        <source>Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo Recipe Files (*.qcb)|*.qcb|Mastercook Export Files (*.mxp)|*.mxp|MealMaster Files (*.mmf)|*.mmf|Cookworks Files (*.otm)|*.otm|On the Menu Files (*.otm)|*.otm|Web Pages (*.html *.htm)|*.html;*.htm|All Files (*.*)|*.*</source>
-        <translation>Fichiers lisibles|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Livres de recettes Quelbo (*.qcb)|*.qcb|Fichiers d&apos;exportation Mastercook (*.mxp)|*.mxp|Fichiers MealMaster (*.mmf)|*.mmf|Fichiers Cookworks (*.otm)|*.otm|Fichiers On the Menu (*.otm)|*.otm|Pages web (*.html *.htm)|*.html;*.htm|Tous les fichiers (*.*)|*.*</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -1378,6 +1374,38 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
     <message>
         <source>Several files are imported together only as web pages. Choose one file of this type, or the type Web page.</source>
         <translation>Plusieurs fichiers ne s&apos;importent ensemble que comme pages web. Choisissez un seul fichier de ce type, ou le type Page web.</translation>
+    </message>
+    <message>
+        <source>Supported Files</source>
+        <translation>Fichiers lisibles</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Quelbo Recipe Files (*.qcb)</source>
+        <translation>Livres de recettes Quelbo (*.qcb)</translation>
+    </message>
+    <message>
+        <source>Mastercook Export Files (*.mxp)</source>
+        <translation>Fichiers d&apos;exportation Mastercook (*.mxp)</translation>
+    </message>
+    <message>
+        <source>MealMaster Files (*.mmf)</source>
+        <translation>Fichiers MealMaster (*.mmf)</translation>
+    </message>
+    <message>
+        <source>Cookworks Files (*.otm)</source>
+        <translation>Fichiers Cookworks (*.otm)</translation>
+    </message>
+    <message>
+        <source>On the Menu Files (*.otm)</source>
+        <translation>Fichiers On the Menu (*.otm)</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,8 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <translation>Importa le ricette di SOURCE nel ricettario BOOK, come File &gt; Importa, e stampa il numero di ricette e capitoli aggiunti. I tipi database (qcb, otm) leggono sia file SQLite sia Access/Jet, questi ultimi tramite il programma ausiliario quelbo-jetcopy. SOURCE - legge un tipo di testo (--type mxp, mmf o html) da stdin. Le pagine web (html) accettano più SOURCE, ognuna una pagina salvata o un indirizzo http:// o https://, che viene scaricato (al massimo 20 MB in 30 s); una pagina senza dati Recipe di schema.org termina con codice di uscita 1.</translation>
     </message>
     <message>
-        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation>qcb, mxp, mmf, otm o html; senza, l&apos;estensione di SOURCE (.htm e .html, o un indirizzo web, per html).</translation>
+        <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation>Uno tra %1; senza, l&apos;estensione di SOURCE (.htm e .html, o un indirizzo web, per html).</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1364,6 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>Web page (*.html *.htm)</source>
         <translation>Pagina web (*.html *.htm)</translation>
     </message>
-    <message>
-        <source>Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo Recipe Files (*.qcb)|*.qcb|Mastercook Export Files (*.mxp)|*.mxp|MealMaster Files (*.mmf)|*.mmf|Cookworks Files (*.otm)|*.otm|On the Menu Files (*.otm)|*.otm|Web Pages (*.html *.htm)|*.html;*.htm|All Files (*.*)|*.*</source>
-        <translation>File supportati|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Ricettari Quelbo (*.qcb)|*.qcb|File di esportazione Mastercook (*.mxp)|*.mxp|File MealMaster (*.mmf)|*.mmf|File Cookworks (*.otm)|*.otm|File On the Menu (*.otm)|*.otm|Pagine web (*.html *.htm)|*.html;*.htm|Tutti i file (*.*)|*.*</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -1378,6 +1374,38 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <message>
         <source>Several files are imported together only as web pages. Choose one file of this type, or the type Web page.</source>
         <translation>Più file insieme si importano solo come pagine web. Scegliete un solo file di questo tipo, oppure il tipo Pagina web.</translation>
+    </message>
+    <message>
+        <source>Supported Files</source>
+        <translation>File supportati</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Quelbo Recipe Files (*.qcb)</source>
+        <translation>Ricettari Quelbo (*.qcb)</translation>
+    </message>
+    <message>
+        <source>Mastercook Export Files (*.mxp)</source>
+        <translation>File di esportazione Mastercook (*.mxp)</translation>
+    </message>
+    <message>
+        <source>MealMaster Files (*.mmf)</source>
+        <translation>File MealMaster (*.mmf)</translation>
+    </message>
+    <message>
+        <source>Cookworks Files (*.otm)</source>
+        <translation>File Cookworks (*.otm)</translation>
+    </message>
+    <message>
+        <source>On the Menu Files (*.otm)</source>
+        <translation>File On the Menu (*.otm)</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Pagine web (*.html *.htm)</translation>
     </message>
 </context>
 <context>

@@ -447,8 +447,8 @@ Al het andere (andere opdrachten, een lijst van velden, functies, joins, DESC, m
         <translation>Importeert de recepten van SOURCE in het kookboek BOOK, zoals Bestand &gt; Importeren, en toont het aantal toegevoegde recepten en hoofdstukken. De databasetypen (qcb, otm) lezen zowel SQLite- als Access/Jet-bestanden, de laatste via het hulpprogramma quelbo-jetcopy. SOURCE - leest een teksttype (--type mxp, mmf of html) van stdin. Webpagina&apos;s (html) nemen meerdere SOURCEs, elk een opgeslagen pagina of een http://- of https://-adres, dat wordt opgehaald (hoogstens 20 MB binnen 30 s); een pagina zonder schema.org-Recipe-gegevens eindigt met afsluitcode 1.</translation>
     </message>
     <message>
-        <source>qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
-        <translation>qcb, mxp, mmf, otm of html; zonder deze optie de extensie van SOURCE (.htm en .html, of een webadres, voor html).</translation>
+        <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
+        <translation>Een van %1; zonder deze optie de extensie van SOURCE (.htm en .html, of een webadres, voor html).</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1364,6 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>Web page (*.html *.htm)</source>
         <translation>Webpagina (*.html *.htm)</translation>
     </message>
-    <message>
-        <source>Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo Recipe Files (*.qcb)|*.qcb|Mastercook Export Files (*.mxp)|*.mxp|MealMaster Files (*.mmf)|*.mmf|Cookworks Files (*.otm)|*.otm|On the Menu Files (*.otm)|*.otm|Web Pages (*.html *.htm)|*.html;*.htm|All Files (*.*)|*.*</source>
-        <translation>Ondersteunde bestanden|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|Quelbo-kookboeken (*.qcb)|*.qcb|Mastercook-exportbestanden (*.mxp)|*.mxp|MealMaster-bestanden (*.mmf)|*.mmf|Cookworks-bestanden (*.otm)|*.otm|On the Menu-bestanden (*.otm)|*.otm|Webpagina&apos;s (*.html *.htm)|*.html;*.htm|Alle bestanden (*.*)|*.*</translation>
-    </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <translation>
@@ -1378,6 +1374,38 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     <message>
         <source>Several files are imported together only as web pages. Choose one file of this type, or the type Web page.</source>
         <translation>Meerdere bestanden tegelijk kunnen alleen als webpagina&apos;s worden geïmporteerd. Kies één bestand van dit type, of het type Webpagina.</translation>
+    </message>
+    <message>
+        <source>Supported Files</source>
+        <translation>Ondersteunde bestanden</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>Quelbo Recipe Files (*.qcb)</source>
+        <translation>Quelbo-kookboeken (*.qcb)</translation>
+    </message>
+    <message>
+        <source>Mastercook Export Files (*.mxp)</source>
+        <translation>Mastercook-exportbestanden (*.mxp)</translation>
+    </message>
+    <message>
+        <source>MealMaster Files (*.mmf)</source>
+        <translation>MealMaster-bestanden (*.mmf)</translation>
+    </message>
+    <message>
+        <source>Cookworks Files (*.otm)</source>
+        <translation>Cookworks-bestanden (*.otm)</translation>
+    </message>
+    <message>
+        <source>On the Menu Files (*.otm)</source>
+        <translation>On the Menu-bestanden (*.otm)</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Webpagina&apos;s (*.html *.htm)</translation>
     </message>
 </context>
 <context>

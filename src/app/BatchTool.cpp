@@ -14,6 +14,7 @@
 #include "frame/ProgramVersion.h"
 #include "frame/Settings.h"
 #include "frame/StandardOutput.h"
+#include "import/ImportReaders.h"
 #include "store/AppContext.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ BatchOption scopeOption()
 
 BatchTool::BatchTool()
 {
+    const QStringList importTypes = ImportReaders::batchNames();
     commands_ = {
         {QStringLiteral("new"),
          {QStringLiteral("BOOK")},
@@ -108,8 +110,9 @@ BatchTool::BatchTool()
          BatchCommands::dump},
         {QStringLiteral("import"),
          {QStringLiteral("BOOK"), QStringLiteral("SOURCE...")},
-         QStringLiteral("[--type qcb|mxp|mmf|otm|html] [--encoding auto|utf-8|windows-1252|ibm437] "
-                        "[--remove-spaces] [--on-error continue|stop]"),
+         QStringLiteral("[--type %1] [--encoding auto|utf-8|windows-1252|ibm437] "
+                        "[--remove-spaces] [--on-error continue|stop]")
+             .arg(importTypes.join(u'|')),
          tr("Imports the recipes of a file into a cookbook."),
          tr("Imports the recipes of SOURCE into the cookbook BOOK, as File > Import "
             "does, and prints the number of recipes and chapters added. The "
@@ -121,10 +124,10 @@ BatchTool::BatchTool()
             "Recipe data ends with exit status 1."),
          {{{QStringLiteral("type")},
            QStringLiteral("TYPE"),
-           tr("qcb, mxp, mmf, otm or html; without it, the ending of SOURCE (.htm "
-              "and .html, or a web address, for html)."),
-           {QStringLiteral("qcb"), QStringLiteral("mxp"), QStringLiteral("mmf"),
-            QStringLiteral("otm"), QStringLiteral("html")}},
+           tr("One of %1; without it, the ending of SOURCE (.htm and .html, or a web "
+              "address, for html).")
+               .arg(importTypes.join(QStringLiteral(", "))),
+           importTypes},
           {{QStringLiteral("encoding")},
            QStringLiteral("ENCODING"),
            tr("The character set of a text file: auto (found in the file, the "

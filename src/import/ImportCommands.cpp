@@ -35,20 +35,21 @@ ImportForm& ImportCommands::importForm()
 
 void ImportCommands::ImportMenuClick()
 {
-    runImportForm({}, -1);
+    runImportForm({}, std::nullopt);
 }
 
-void ImportCommands::importFile(const QString& sourcePath, int type)
+void ImportCommands::importFile(const QString& sourcePath, ImportReaders::Type type)
 {
     runImportForm({sourcePath}, type);
 }
 
-void ImportCommands::importFiles(const QStringList& sourcePaths, int type)
+void ImportCommands::importFiles(const QStringList& sourcePaths, ImportReaders::Type type)
 {
     runImportForm(sourcePaths, type);
 }
 
-void ImportCommands::runImportForm(const QStringList& sourcePaths, int type)
+void ImportCommands::runImportForm(const QStringList& sourcePaths,
+                                   std::optional<ImportReaders::Type> type)
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ImportMenuClick"),
                 Guard::ReportAndContinue);
@@ -57,8 +58,8 @@ void ImportCommands::runImportForm(const QStringList& sourcePaths, int type)
     if (!saved)
         return;
     guard.run([&] {
-        if (!sourcePaths.isEmpty())
-            importForm().chooseSources(sourcePaths, type);
+        if (type)
+            importForm().chooseSources(sourcePaths, *type);
         importForm().showModally();
     });
     refresh(guard);

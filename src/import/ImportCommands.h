@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class AppContext;
 class Guard;
@@ -14,6 +15,9 @@ class QWidget;
 class RecipeEditor;
 class RecipeLists;
 struct BrowserState;
+namespace ImportReaders {
+enum class Type;
+}
 
 // File > Import: the import dialog, made once and kept for the run, and the
 // refresh of the main window after the dialog closes, whatever happened in it.
@@ -35,14 +39,14 @@ public:
     void importAddress(const QString& address);
     // Web pages, Meal-Master or MasterCook files (dropped on the window):
     // the Import dialog with the files and their type chosen.
-    void importFiles(const QStringList& sourcePaths, int type);
+    void importFiles(const QStringList& sourcePaths, ImportReaders::Type type);
     // File > Import with sourcePath already chosen as type (a recipe text
     // given to File > Open or on the command line).
-    void importFile(const QString& sourcePath, int type);
+    void importFile(const QString& sourcePath, ImportReaders::Type type);
     ImportForm& importForm();
 
 private:
-    void runImportForm(const QStringList& sourcePaths, int type);
+    void runImportForm(const QStringList& sourcePaths, std::optional<ImportReaders::Type> type);
     void fetchAndImport(const QString& address);
     void refresh(Guard& guard);
 

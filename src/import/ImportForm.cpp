@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -79,9 +80,8 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     TypeLabel = makeLabel(this, "TypeLabel", tr("Type:"));
     TypeList = new QListWidget(this);
     TypeList->setObjectName(QStringLiteral("TypeList"));
-    TypeList->addItems({tr("Quelbo Recipe File (.qcb)"), tr("Mastercook Export File (.mxp)"),
-                        tr("Mealmaster (.mmf)"), tr("Cookworks or On the Menu (.otm)"),
-                        tr("Web page (*.html *.htm)")});
+    for (const ImportReaders::Format& format : ImportReaders::formats())
+        TypeList->addItem(tr(format.caption));
     TypeList->setCurrentRow(-1);
     TypeList->clearSelection();
     EncodingLabel = makeLabel(this, "EncodingLabel", tr("Text encoding:"));
@@ -127,14 +127,17 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
 
 QString ImportForm::fileFilter()
 {
-    return tr("Supported Files|*.MXP;*.QCB;*.OTM;*.MMF;*.HTML;*.HTM|"
-              "Quelbo Recipe Files (*.qcb)|*.qcb|"
-              "Mastercook Export Files (*.mxp)|*.mxp|"
-              "MealMaster Files (*.mmf)|*.mmf|"
-              "Cookworks Files (*.otm)|*.otm|"
-              "On the Menu Files (*.otm)|*.otm|"
-              "Web Pages (*.html *.htm)|*.html;*.htm|"
-              "All Files (*.*)|*.*");
+    QStringList supported;
+    QString entries;
+    for (const ImportReaders::Format& format : ImportReaders::formats()) {
+        const QString patterns = format.patterns();
+        supported << patterns;
+        for (const char* name : format.filterNames)
+            if (name)
+                entries += QStringLiteral("%1|%2|").arg(tr(name), patterns);
+    }
+    return QStringLiteral("%1|%2|%3%4|*.*")
+        .arg(tr("Supported Files"), supported.join(u';'), entries, tr("All Files (*.*)"));
 }
 
 void ImportForm::showModally()
@@ -170,21 +173,29 @@ void ImportForm::SourceCommand_Click()
     guard.run([&] {
         // The extension only preselects; the user may change the type afterwards.
         if (const auto type = ImportReaders::forFileName(SourcePath))
-            TypeList->setCurrentRow(*type);
+            showType(*type);
     });
 }
 
-void ImportForm::chooseSource(const QString& sourcePath, int type)
+void ImportForm::chooseSource(const QString& sourcePath, ImportReaders::Type type)
 {
     chooseSources({sourcePath}, type);
 }
 
-void ImportForm::chooseSources(const QStringList& sourcePaths, int type)
+void ImportForm::chooseSources(const QStringList& sourcePaths, ImportReaders::Type type)
 {
     sourcePaths_ = sourcePaths;
     lastFileName_ = sourcePaths.value(0);
     showSources();
-    TypeList->setCurrentRow(type);
+    showType(type);
+}
+
+void ImportForm::showType(ImportReaders::Type type)
+{
+    const auto all = ImportReaders::formats();
+    const auto row = std::find_if(
+        all.begin(), all.end(), [type](const ImportReaders::Format& f) { return f.type == type; });
+    TypeList->setCurrentRow(int(row - all.begin()));
 }
 
 void ImportForm::showSources()
@@ -215,7 +226,8 @@ void ImportForm::OKCommand_Click()
         });
         return;
     }
-    const int type = TypeList->row(selected.first());
+    const ImportReaders::Type type =
+        ImportReaders::formats()[size_t(TypeList->row(selected.first()))].type;
     if (sourcePaths_.size() > 1 && type != ImportReaders::WebPageFile) {
         guard.run([&] {
             context_.prompts.messageBox(
@@ -248,7 +260,7 @@ void ImportForm::setBusy(bool busy)
         control->setEnabled(!busy);
 }
 
-void ImportForm::runReader(int type)
+void ImportForm::runReader(ImportReaders::Type type)
 {
     StoreImportSink sink(context_.database.get());
     PercentProgress progress(*PercentLabel);
@@ -262,8 +274,7 @@ void ImportForm::runReader(int type)
                 pages.append({path, {}, {}, {}});
             ImportReaders::runPages(context_, sink, progress, pages);
         } else {
-            ImportReaders::run(ImportReaders::Type(type), context_, sink, progress, options,
-                               SourcePath);
+            ImportReaders::run(type, context_, sink, progress, options, SourcePath);
         }
     }
     setBusy(false);

@@ -13,6 +13,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+namespace ImportReaders {
+enum class Type;
+}
 
 // The Import dialog: picks the source file and its type and runs the reader
 // of that type into the open cookbook.
@@ -45,9 +48,9 @@ public:
 
     // Chooses sourcePath of the given type, as Select Source File does (a
     // file given to File > Open that is a recipe text).
-    void chooseSource(const QString& sourcePath, int type);
+    void chooseSource(const QString& sourcePath, ImportReaders::Type type);
     // The same for several files (web pages dropped on the main window).
-    void chooseSources(const QStringList& sourcePaths, int type);
+    void chooseSources(const QStringList& sourcePaths, ImportReaders::Type type);
 
     // The full path the file dialog returned; empty until a file was chosen.
     const QString& sourcePath() const { return SourcePath; }
@@ -76,7 +79,8 @@ protected:
 
 private:
     void Form_Activate();
-    void runReader(int type);
+    void runReader(ImportReaders::Type type);
+    void showType(ImportReaders::Type type);
     SourceEncoding chosenEncoding() const;
     void showSources();
     void setBusy(bool busy);

@@ -21,26 +21,111 @@
 namespace ImportReaders {
 
 namespace {
-const char* const Endings[] = {"QCB", "MXP", "MMF", "OTM"};
+
+// The readers of a format, with the options or without.
+template <class Reader>
+ImportResult readWithout(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                         const ImportOptions&, const QString& sourcePath)
+{
+    return Reader(context, sink, progress).run(sourcePath);
+}
+
+template <class Reader>
+ImportResult readWith(AppContext& context, ImportSink& sink, ProgressSink& progress,
+                      const ImportOptions& options, const QString& sourcePath)
+{
+    return Reader(context, sink, progress, options).run(sourcePath);
+}
+
+constexpr Format Formats[] = {
+    {CookbookFile,
+     {"qcb", nullptr},
+     "qcb",
+     QT_TRANSLATE_NOOP("ImportForm", "Quelbo Recipe File (.qcb)"),
+     {QT_TRANSLATE_NOOP("ImportForm", "Quelbo Recipe Files (*.qcb)"), nullptr},
+     readWithout<CookbookFileReader>},
+    {MasterCookFile,
+     {"mxp", nullptr},
+     "mxp",
+     QT_TRANSLATE_NOOP("ImportForm", "Mastercook Export File (.mxp)"),
+     {QT_TRANSLATE_NOOP("ImportForm", "Mastercook Export Files (*.mxp)"), nullptr},
+     readWith<MasterCookReader>},
+    {MealMasterFile,
+     {"mmf", nullptr},
+     "mmf",
+     QT_TRANSLATE_NOOP("ImportForm", "Mealmaster (.mmf)"),
+     {QT_TRANSLATE_NOOP("ImportForm", "MealMaster Files (*.mmf)"), nullptr},
+     readWith<MealMasterReader>},
+    {CookworksFile,
+     {"otm", nullptr},
+     "otm",
+     QT_TRANSLATE_NOOP("ImportForm", "Cookworks or On the Menu (.otm)"),
+     {QT_TRANSLATE_NOOP("ImportForm", "Cookworks Files (*.otm)"),
+      QT_TRANSLATE_NOOP("ImportForm", "On the Menu Files (*.otm)")},
+     readWithout<OtmReader>},
+    {WebPageFile,
+     {".html", ".htm"},
+     "html",
+     QT_TRANSLATE_NOOP("ImportForm", "Web page (*.html *.htm)"),
+     {QT_TRANSLATE_NOOP("ImportForm", "Web Pages (*.html *.htm)"), nullptr},
+     readWithout<WebPageReader>},
+};
+
+// A type is its row.
+constexpr bool inTypeOrder()
+{
+    for (size_t row = 0; row < std::size(Formats); ++row)
+        if (size_t(Formats[row].type) != row)
+            return false;
+    return true;
+}
+static_assert(inTypeOrder());
+
+} // namespace
+
+QString Format::patterns() const
+{
+    QStringList all;
+    for (const char* ending : endings)
+        if (ending)
+            all << (ending[0] == '.' ? QStringLiteral("*%1") : QStringLiteral("*.%1"))
+                       .arg(QLatin1String(ending));
+    return all.join(u';');
+}
+
+std::span<const Format> formats()
+{
+    return Formats;
+}
+
+const Format& format(Type type)
+{
+    return Formats[size_t(type)];
 }
 
 std::optional<Type> forFileName(const QString& fileName)
 {
-    if (fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
-        fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
-        return WebPageFile;
-    return fromName(fileName.right(3));
+    for (const Format& each : Formats)
+        for (const char* ending : each.endings)
+            if (ending && fileName.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+                return each.type;
+    return std::nullopt;
 }
 
 std::optional<Type> fromName(const QString& name)
 {
-    if (name.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
-        return WebPageFile;
-    for (int i = 0; i < 4; ++i) {
-        if (name.compare(QLatin1String(Endings[i]), Qt::CaseInsensitive) == 0)
-            return Type(i);
-    }
+    for (const Format& each : Formats)
+        if (name.compare(QLatin1String(each.batchName), Qt::CaseInsensitive) == 0)
+            return each.type;
     return std::nullopt;
+}
+
+QStringList batchNames()
+{
+    QStringList names;
+    for (const Format& each : Formats)
+        names << QLatin1String(each.batchName);
+    return names;
 }
 
 std::optional<Type> recipeTextType(const QString& path)
@@ -102,18 +187,8 @@ ImportResult run(Type type, AppContext& context, ImportSink& sink, ProgressSink&
 {
     if (refuseOpenCookbook(context, sourcePath))
         return ImportResult{ImportResult::WrongFormat, 0, false};
-    return countingRepeats(context, [&] {
-        switch (type) {
-        case CookbookFile: return CookbookFileReader(context, sink, progress).run(sourcePath);
-        case MasterCookFile:
-            return MasterCookReader(context, sink, progress, options).run(sourcePath);
-        case MealMasterFile:
-            return MealMasterReader(context, sink, progress, options).run(sourcePath);
-        case WebPageFile: return WebPageReader(context, sink, progress).run(sourcePath);
-        case CookworksFile: break;
-        }
-        return OtmReader(context, sink, progress).run(sourcePath);
-    });
+    return countingRepeats(
+        context, [&] { return format(type).read(context, sink, progress, options, sourcePath); });
 }
 
 ImportResult runPages(AppContext& context, ImportSink& sink, ProgressSink& progress,

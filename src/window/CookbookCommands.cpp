@@ -286,7 +286,7 @@ void CookbookCommands::OpenCookbook()
     guard.run([&] { controls_.chapterCombo->show(); });
 }
 
-void CookbookCommands::openRecipeText(const QString& chosen, int type)
+void CookbookCommands::openRecipeText(const QString& chosen, ImportReaders::Type type)
 {
     MousePointer::set(MousePointer::Default);
     if (!context_.CookbookPath.isEmpty() && context_.database && context_.database->isOpen()) {

@@ -11,6 +11,9 @@ class RecipeEditor;
 class RecipeLists;
 struct BrowserState;
 struct RecipeControls;
+namespace ImportReaders {
+enum class Type;
+}
 
 // File > New and File > Open: which cookbook file is the open one, the backup
 // copy taken before a file is opened, and bringing the window to the chapter
@@ -67,7 +70,7 @@ private:
     // A Meal-Master or MasterCook file given to File > Open goes to the
     // Import dialog, chosen there, when a cookbook is open; else one message
     // says how its recipes are brought in.
-    void openRecipeText(const QString& chosen, int type);
+    void openRecipeText(const QString& chosen, ImportReaders::Type type);
 
     AppContext& context_;
     BrowserState& state_;

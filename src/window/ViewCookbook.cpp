@@ -698,7 +698,7 @@ std::optional<ViewCookbook::Drop> ViewCookbook::dropOf(const QMimeData* data) co
         return std::nullopt;
     const QList<QUrl> urls = data->urls();
     if (urls.size() == 1 && WebFetch::isWebAddress(urls.first().toString()))
-        return Drop{{urls.first().toString()}, -1};
+        return Drop{{urls.first().toString()}, std::nullopt};
     Drop drop;
     for (const QUrl& url : urls) {
         if (!url.isLocalFile())
@@ -707,9 +707,9 @@ std::optional<ViewCookbook::Drop> ViewCookbook::dropOf(const QMimeData* data) co
         std::optional<ImportReaders::Type> type = ImportReaders::forFileName(path);
         if (type != ImportReaders::WebPageFile)
             type = ImportReaders::recipeTextType(path);
-        if (!type || (drop.type >= 0 && drop.type != *type))
+        if (!type || (drop.type && drop.type != type))
             return std::nullopt;
-        drop.type = *type;
+        drop.type = type;
         drop.sources.append(path);
     }
     // Several files only of web pages, as the Import dialog takes them.
@@ -738,10 +738,10 @@ void ViewCookbook::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // The import's dialogs are modal: they come up once the drop has ended.
     QTimer::singleShot(0, this, [this, drop = *drop] {
-        if (drop.type < 0)
-            importCommands_->importAddress(drop.sources.first());
+        if (drop.type)
+            importCommands_->importFiles(drop.sources, *drop.type);
         else
-            importCommands_->importFiles(drop.sources, drop.type);
+            importCommands_->importAddress(drop.sources.first());
     });
 }
 

@@ -36,6 +36,9 @@ class QMenu;
 // carries its design name as objectName. The command classes are given only
 // the controls, items, state and procedures they work on, never the window.
 class QMimeData;
+namespace ImportReaders {
+enum class Type;
+}
 
 class ViewCookbook : public QMainWindow {
     Q_OBJECT
@@ -99,10 +102,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 public:
-    // What a drop brings: files of one import type, or a web address (type -1).
+    // What a drop brings: files of one import type, or a web address (no type).
     struct Drop {
         QStringList sources;
-        int type = -1;
+        std::optional<ImportReaders::Type> type;
     };
     std::optional<Drop> dropOf(const QMimeData* data) const;
 

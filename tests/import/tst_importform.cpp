@@ -97,6 +97,26 @@ private Q_SLOTS:
         QTest::newRow("html") << "soup.html" << 4;
         QTest::newRow("upper case HTM") << "SOUP.HTM" << 4;
         QTest::newRow(".txt keeps the selection") << "recipes.txt" << 2;
+        // The database and text types go by the last three letters, a web
+        // page by its ending with the dot.
+        QTest::newRow("qcb without a dot") << "bookqcb" << 0;
+        QTest::newRow("html without a dot keeps the selection") << "pagehtml" << 2;
+        QTest::newRow(".xhtml keeps the selection") << "page.xhtml" << 2;
+    }
+
+    // The file dialog's filter: every type with its patterns, the two names
+    // of .otm, and all files.
+    void fileFilterNamesEveryType()
+    {
+        QCOMPARE(ImportForm::fileFilter(),
+                 QStringLiteral("Supported Files|*.qcb;*.mxp;*.mmf;*.otm;*.html;*.htm|"
+                                "Quelbo Recipe Files (*.qcb)|*.qcb|"
+                                "Mastercook Export Files (*.mxp)|*.mxp|"
+                                "MealMaster Files (*.mmf)|*.mmf|"
+                                "Cookworks Files (*.otm)|*.otm|"
+                                "On the Menu Files (*.otm)|*.otm|"
+                                "Web Pages (*.html *.htm)|*.html;*.htm|"
+                                "All Files (*.*)|*.*"));
     }
     void extensionSelectsType()
     {

@@ -117,7 +117,7 @@ private Q_SLOTS:
         const auto drop = f.window.dropOf(&data);
         QCOMPARE(drop.has_value(), type != -2);
         if (drop) {
-            QCOMPARE(drop->type, type);
+            QCOMPARE(drop->type ? int(*drop->type) : -1, type);
             QCOMPARE(drop->sources.size(), urls.size());
         }
     }

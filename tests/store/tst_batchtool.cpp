@@ -298,8 +298,9 @@ private Q_SLOTS:
         QTest::newRow("dump, -h after the book")
             << QStringList{"dump", "x.qcb", "-h"} << QStringList{"usage: quelbo-batch dump BOOK"};
         QTest::newRow("import") << QStringList{"import", "--help"}
-                                << QStringList{"--type", "--encoding", "--remove-spaces",
-                                               "--on-error continue|stop"};
+                                << QStringList{"--type qcb|mxp|mmf|otm|html",
+                                               "One of qcb, mxp, mmf, otm, html;", "--encoding",
+                                               "--remove-spaces", "--on-error continue|stop"};
         QTest::newRow("query, its dialect")
             << QStringList{"query", "--help"}
             << QStringList{"* for any run of characters and ? for any", "#2026-12-31#",
