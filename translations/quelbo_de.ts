@@ -1020,10 +1020,6 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <translation>Fehler beim Zugriff auf Pfad/Datei: %1</translation>
     </message>
     <message>
-        <source>Device I/O error: %1</source>
-        <translation>E/A-Fehler am Gerät: %1</translation>
-    </message>
-    <message>
         <source>Permission denied: %1</source>
         <translation>Zugriff verweigert: %1</translation>
     </message>

@@ -1020,10 +1020,6 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <translation>Error de acceso a ruta o archivo: %1</translation>
     </message>
     <message>
-        <source>Device I/O error: %1</source>
-        <translation>Error de E/S del dispositivo: %1</translation>
-    </message>
-    <message>
         <source>Permission denied: %1</source>
         <translation>Permiso denegado: %1</translation>
     </message>

@@ -1020,10 +1020,6 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Device I/O error: %1</source>
-        <translation>Erreur d&apos;entrée/sortie du périphérique&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Permission denied: %1</source>
         <translation>Permission refusée&#xa0;: %1</translation>
     </message>

@@ -1020,10 +1020,6 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <translation>Errore di accesso al percorso o al file: %1</translation>
     </message>
     <message>
-        <source>Device I/O error: %1</source>
-        <translation>Errore di I/O del dispositivo: %1</translation>
-    </message>
-    <message>
         <source>Permission denied: %1</source>
         <translation>Permesso negato: %1</translation>
     </message>

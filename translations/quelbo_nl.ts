@@ -1020,10 +1020,6 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <translation>Fout bij toegang tot pad of bestand: %1</translation>
     </message>
     <message>
-        <source>Device I/O error: %1</source>
-        <translation>I/O-fout van apparaat: %1</translation>
-    </message>
-    <message>
         <source>Permission denied: %1</source>
         <translation>Toegang geweigerd: %1</translation>
     </message>

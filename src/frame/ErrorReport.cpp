@@ -3,6 +3,7 @@
 
 #include "frame/CountedText.h"
 #include "frame/ErrorNumbers.h"
+#include "frame/OutputFile.h"
 #include "frame/Prompts.h"
 #include "frame/QuelboError.h"
 #include "frame/Settings.h"
@@ -123,11 +124,14 @@ void ErrorReport::writeLog(const QString& entry)
     }
     const QByteArray bytes = (entry + LineEnd).toUtf8();
     if (log_->write(bytes) != bytes.size() || !log_->flush()) {
+        const QuelboError failure = OutputFile::writeFailure(folder_.logFile(), *log_);
         log_.reset();
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QCoreApplication::translate("ErrorReport", "Device I/O error: %1")
-                              .arg(folder_.logFile()));
+        // A full disk is said once: each entry after it would only say so again.
+        if (failure.number() == ErrorNumbers::DiskFull && std::exchange(diskFullSaid_, true))
+            return;
+        throw failure;
     }
+    diskFullSaid_ = false;
     QCoreApplication::processEvents();
 }
 

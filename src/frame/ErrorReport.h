@@ -53,6 +53,8 @@ public:
     // Appends one entry and an empty line to the log file. The file stays
     // open between entries (an import can log thousands); each entry is
     // flushed to the file before the next is written, never synced to disk.
+    // A full disk throws 3035 once; the entries after it are dropped until
+    // one can be written again.
     void writeLog(const QString& entry);
 
     // Start-up: the log of an earlier run is removed; throws 53 when there is none.
@@ -74,4 +76,5 @@ private:
     QString lastKind_; // location, number and description (without its place) of the last report
     int repeats_ = 0;
     qint64 leftOut_ = 0;
+    bool diskFullSaid_ = false; // the log's disk was full at the last entry, and it was said
 };

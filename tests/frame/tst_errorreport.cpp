@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
+#include <sys/mount.h>
 
 // The error report, the log file and the guard every procedure runs its steps in.
 class TestErrorReport : public QObject {
@@ -168,6 +170,41 @@ private Q_SLOTS:
         env.prompts.answerMessage(Prompts::Yes);
         report.report(3021, QStringLiteral("No current record."), true);
         QCOMPARE(env.prompts.shown().size(), size_t(ErrorReport::ShownRepeats + 1));
+    }
+
+    // A log on a full disk says so once, as a full disk, and drops the
+    // entries after it, instead of a report after every report.
+    void aFullLogDiskIsSaidOnce()
+    {
+        TestEnvironment env;
+        ErrorReport& report = env.context->errorReport;
+        const QString folder = report.programFolder().path();
+        QVERIFY(QDir().mkpath(folder));
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount =
+            qScopeGuard([folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        report.LogOn = true;
+        report.ErrorLocation = QStringLiteral("ImportForm.ImportMMF");
+        QStringList failures;
+        for (int i = 0; i < 5; ++i) {
+            try {
+                report.report(3163, QStringLiteral("recipe %1 ").arg(i) + QString(2000, 'x'),
+                              false);
+            } catch (const QuelboError& e) {
+                failures << QString::number(e.number()) + u' ' + e.description();
+            }
+        }
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.front().startsWith(QStringLiteral("3035 The disk is full: '")) &&
+                     failures.front().contains(QStringLiteral("LogFile.Txt")),
+                 qPrintable(failures.front()));
     }
 
     void guardPolicies_data()
