@@ -14,6 +14,7 @@
 #include "store/RecipeTrash.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace {
 const char* const ChapterPrompt =
@@ -29,6 +30,14 @@ Recordset& chaptersOf(BrowserState& state)
     if (!state.ChapterRecordset)
         throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
     return *state.ChapterRecordset;
+}
+
+// Moves the chapters' cursor to the chapter; false when there is none of that ID.
+bool findChapter(BrowserState& state, qint32 chapterId)
+{
+    Recordset& chapters = chaptersOf(state);
+    chapters.findFirst(chapterCriteria(chapterId));
+    return !chapters.noMatch();
 }
 
 void storeRow(Recordset& row)
@@ -116,11 +125,7 @@ void ChapterCommands::ChaptersMenuDel_Click()
     if (!saved)
         return;
     bool found = false;
-    guard.run([&] {
-        Recordset& chapters = chaptersOf(state_);
-        chapters.findFirst(chapterCriteria(context_.CurrentChapterID));
-        found = !chapters.noMatch();
-    });
+    guard.run([&] { found = findChapter(state_, context_.CurrentChapterID); });
     bool deleted = false;
     guard.run([&] {
         if (!found)
@@ -159,11 +164,7 @@ void ChapterCommands::ChaptersMenuEdit_Click()
     if (!saved)
         return;
     bool found = false;
-    guard.run([&] {
-        Recordset& chapters = chaptersOf(state_);
-        chapters.findFirst(chapterCriteria(context_.CurrentChapterID));
-        found = !chapters.noMatch();
-    });
+    guard.run([&] { found = findChapter(state_, context_.CurrentChapterID); });
     QString name;
     guard.run([&] {
         if (found)
@@ -191,9 +192,8 @@ void ChapterCommands::RecipesMenuCC_Click()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipesMenuCC_Click"),
                 Guard::ReportAndContinue);
-    state_.ChangingChapter = true;
+    const QScopedValueRollback changing(state_.ChangingChapter, true);
     guard.run([&] { chapterListForm().exec(); });
     guard.run([&] { lists_.FillChapterCombo(); });
     guard.run([&] { lists_.PositionRecipeList(context_.CurrentRecipeID); });
-    state_.ChangingChapter = false;
 }

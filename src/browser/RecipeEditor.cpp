@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <limits>
 
 namespace {
@@ -98,9 +99,15 @@ void RecipeEditor::FillRecipeFields()
         lists_.markShownRecipe();
         return;
     }
-    state_.FillingFields = true;
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.FillRecipeFields"),
                 Guard::ReportAndContinue);
+    fillFields(guard);
+    guard.run([&] { lists_.markShownRecipe(); });
+}
+
+void RecipeEditor::fillFields(Guard& guard)
+{
+    const QScopedValueRollback filling(state_.FillingFields, true);
     guard.quietly(ErrorNumbers::NoCurrentRecord, [this] {
         clearBoxes();
         state_.FillMode = BrowserState::RecipeFill::None;
@@ -156,8 +163,6 @@ void RecipeEditor::FillRecipeFields()
             state_.FillMode = BrowserState::RecipeFill::None;
         }
     }
-    state_.FillingFields = false;
-    guard.run([&] { lists_.markShownRecipe(); });
 }
 
 bool RecipeEditor::SaveRecipe()
@@ -166,7 +171,7 @@ bool RecipeEditor::SaveRecipe()
     // lets events run) stores nothing: its caller must not leave the recipe.
     if (state_.SavingRecipe)
         return false;
-    state_.SavingRecipe = true;
+    const QScopedValueRollback saving(state_.SavingRecipe, true);
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.SaveRecipe"),
                 Guard::ReportAndContinue);
     Prompts& prompts = context_.prompts;
@@ -197,10 +202,8 @@ bool RecipeEditor::SaveRecipe()
     // words that name the field; the typed text stays to be shortened.
     bool fits = true;
     guard.run([&] { fits = fieldsFit(); });
-    if (!fits) {
-        state_.SavingRecipe = false;
+    if (!fits)
         return false;
-    }
     guard.run([&] {
         if (context_.CurrentChapterID >= 0)
             return;
@@ -304,7 +307,6 @@ bool RecipeEditor::SaveRecipe()
         guard.run([&] { lists_.PositionRecipeList(context_.CurrentRecipeID); });
         guard.run([&] { FillRecipeFields(); });
     }
-    state_.SavingRecipe = false;
     return stored;
 }
 

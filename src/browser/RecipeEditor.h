@@ -8,6 +8,7 @@
 
 class AppContext;
 class FieldLimit;
+class Guard;
 class QAction;
 class RecipeLists;
 struct BrowserState;
@@ -50,6 +51,8 @@ public:
     void RecipesMenuDel_Click();
 
 private:
+    // The boxes as FillMode asks, while FillingFields is set.
+    void fillFields(Guard& guard);
     void boxChanged();
     // Whether the name, source and servings fit their fields; when not, says
     // which do not and puts the cursor in the first.

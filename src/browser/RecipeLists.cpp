@@ -7,9 +7,11 @@
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "store/AppContext.h"
+#include "store/Database.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -112,30 +114,33 @@ void RecipeLists::FillRecipeList()
         const QSignalBlocker quiet(recipeList_);
         recipeList_->clear();
         context_.CurrentRecipeID = -1;
-        state_.FillingRecipeList = false;
         state_.FillMode = BrowserState::RecipeFill::AddNew;
         state_.IsNewRecipe = true;
         shownRecipe_.fill();
     };
     guard.quietly(ErrorNumbers::NoCurrentRecord, Guard::Leave);
-    state_.FillingRecipeList = true;
-    const QString query =
-        inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
-    SortedEntries entries;
-    const bool filled = guard.run([&] {
-        entries.read(context_.cookbook(), query, QStringLiteral("RecipeName"),
-                     QStringLiteral("RecipeID"));
-    });
+    bool filled = false;
+    {
+        const QScopedValueRollback filling(state_.FillingRecipeList, true);
+        const QString query =
+            inSearchResultsView() ? context_.SearchSQL : chapterQuery(context_.CurrentChapterID);
+        SortedEntries entries;
+        filled = guard.run([&] {
+            entries.read(context_.cookbook(), query, QStringLiteral("RecipeName"),
+                         QStringLiteral("RecipeID"));
+        });
+        if (filled) {
+            guard.run([&] {
+                const QSignalBlocker quiet(recipeList_);
+                entries.fill(recipeList_);
+            });
+            guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
+        }
+    }
     if (!filled) { // not open (3021 quietly) or not read (reported)
         guard.run(showEmpty);
         return;
     }
-    guard.run([&] {
-        const QSignalBlocker quiet(recipeList_);
-        entries.fill(recipeList_);
-    });
-    guard.run([&] { PositionRecipeList(context_.CurrentRecipeID); });
-    state_.FillingRecipeList = false;
     guard.run([&] { markShownRecipe(); });
 }
 
@@ -222,31 +227,45 @@ void RecipeLists::FillChapterComboListAndFields()
     shownRecipe_.fill();
 }
 
-void RecipeLists::ChapterComboClick()
+void RecipeLists::reopenChapters()
 {
-    ++chapterSelections_;
-    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.ChapterComboClick"),
-                Guard::ReportAndContinue);
+    state_.ChapterRecordset.reset();
+    state_.ChapterRecordset = context_.cookbook().openRecordset(
+        QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
+}
+
+void RecipeLists::followSelection(const QString& location,
+                                  const std::function<void(Guard&)>& takeSelected)
+{
+    Guard guard(context_.errorReport, location, Guard::ReportAndContinue);
     bool saved = true;
     guard.run([&] { saved = shownRecipe_.leave(); });
     if (!saved) {
         guard.run([&] { showSelectionOfShownRecipe(); });
         return;
     }
-    guard.run([&] {
-        const int index = chapterCombo_->currentIndex();
-        if (index < 0)
-            throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentChapterID = chapterCombo_->itemData(index).toInt();
-    });
-    guard.run([&] {
-        if (!state_.ChangingChapter)
-            context_.CurrentRecipeID = -1;
-    });
+    takeSelected(guard);
     guard.run([&] { FillRecipeList(); });
     guard.run([&] {
         state_.FillMode = BrowserState::RecipeFill::Edit;
         shownRecipe_.fill();
+    });
+}
+
+void RecipeLists::ChapterComboClick()
+{
+    ++chapterSelections_;
+    followSelection(QStringLiteral("ViewCookbook.ChapterComboClick"), [this](Guard& guard) {
+        guard.run([&] {
+            const int index = chapterCombo_->currentIndex();
+            if (index < 0)
+                throw QuelboError::of(ErrorNumbers::InvalidIndex);
+            context_.CurrentChapterID = chapterCombo_->itemData(index).toInt();
+        });
+        guard.run([&] {
+            if (!state_.ChangingChapter)
+                context_.CurrentRecipeID = -1;
+        });
     });
 }
 
@@ -273,23 +292,12 @@ void RecipeLists::RecipeList_Click()
 {
     if (state_.FillingRecipeList)
         return;
-    Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.RecipeList_Click"),
-                Guard::ReportAndContinue);
-    bool saved = true;
-    guard.run([&] { saved = shownRecipe_.leave(); });
-    if (!saved) {
-        guard.run([&] { showSelectionOfShownRecipe(); });
-        return;
-    }
-    guard.run([&] {
-        const int row = recipeList_->currentRow();
-        if (row < 0)
-            throw QuelboError::of(ErrorNumbers::InvalidIndex);
-        context_.CurrentRecipeID = recipeList_->id(row);
-    });
-    guard.run([&] { FillRecipeList(); });
-    guard.run([&] {
-        state_.FillMode = BrowserState::RecipeFill::Edit;
-        shownRecipe_.fill();
+    followSelection(QStringLiteral("ViewCookbook.RecipeList_Click"), [this](Guard& guard) {
+        guard.run([&] {
+            const int row = recipeList_->currentRow();
+            if (row < 0)
+                throw QuelboError::of(ErrorNumbers::InvalidIndex);
+            context_.CurrentRecipeID = recipeList_->id(row);
+        });
     });
 }

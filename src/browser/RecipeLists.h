@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
 
 class AppContext;
 class EntryList;
+class Guard;
 class QComboBox;
 class QObject;
 struct BrowserState;
@@ -41,6 +43,9 @@ public:
     // and the fields already; they are filled again only when no chapter was
     // selected. The window ends the same, for half the work on a long chapter.
     void FillChapterComboListAndFields();
+    // Opens the open cookbook's chapters again, after an import or a
+    // restore added some or another cookbook was opened.
+    void reopenChapters();
 
     // Highlights in the recipe list the recipe the boxes show: none for a
     // new recipe or a recipe that is not listed, so that what the list
@@ -59,6 +64,10 @@ private:
     // The combo and the list select the chapter and recipe shown again (a
     // changed recipe that could not be stored is not left).
     void showSelectionOfShownRecipe();
+    // The handling of a selection: the shown recipe is left (stored when it
+    // changed; when it cannot be, the selection goes back to it), takeSelected
+    // runs its steps on guard, and the list and the boxes are filled again.
+    void followSelection(const QString& location, const std::function<void(Guard&)>& takeSelected);
 
     AppContext& context_;
     BrowserState& state_;

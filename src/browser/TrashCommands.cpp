@@ -39,10 +39,6 @@ void TrashCommands::showRestored()
     Guard guard(context_.errorReport, QStringLiteral("DeletedRecipesForm.ShowRestored"),
                 Guard::ReportAndContinue);
     // A restore may have added chapters.
-    guard.run([&] {
-        state_.ChapterRecordset.reset();
-        state_.ChapterRecordset = context_.cookbook().openRecordset(
-            QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
-    });
+    guard.run([&] { lists_.reopenChapters(); });
     guard.run([&] { lists_.FillChapterComboListAndFields(); });
 }

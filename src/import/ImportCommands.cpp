@@ -68,11 +68,7 @@ void ImportCommands::runImportForm(const QStringList& sourcePaths,
 void ImportCommands::refresh(Guard& guard)
 {
     // Whatever happened in the dialog, the chapters and recipes it added are shown.
-    guard.run([&] {
-        state_.ChapterRecordset.reset();
-        state_.ChapterRecordset = context_.cookbook().openRecordset(
-            QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
-    });
+    guard.run([&] { lists_.reopenChapters(); });
     guard.run([&] { lists_.FillChapterComboListAndFields(); });
 }
 

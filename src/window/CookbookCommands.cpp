@@ -268,11 +268,7 @@ void CookbookCommands::OpenCookbook()
 {
     Guard guard(context_.errorReport, QStringLiteral("ViewCookbook.OpenCookbook"),
                 Guard::ReportAndContinue);
-    guard.run([&] {
-        state_.ChapterRecordset.reset();
-        state_.ChapterRecordset = context_.cookbook().openRecordset(
-            QStringLiteral("Chapters"), Recordset::Dynaset, {}, Recordset::ListedWhenFirstUsed);
-    });
+    guard.run([&] { lists_.reopenChapters(); });
     context_.CurrentChapterID = -1;
     context_.CurrentRecipeID = -1;
     state_.FillMode = BrowserState::RecipeFill::Edit;
