@@ -55,6 +55,19 @@ QStringList typeNames(const char* itemtype)
     return names;
 }
 
+// Which visible list a class attribute marks, by the words sites use.
+int listKindOf(const char* classes)
+{
+    // Looked for in place: most elements of a page have a class.
+    if (strcasestr(classes, "ingredient"))
+        return 0;
+    for (const char* word : {"instruction", "direction", "method", "step"}) {
+        if (strcasestr(classes, word))
+            return 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 QByteArray HtmlPageScan::charsetOf(const QByteArray& contentType)
@@ -194,6 +207,7 @@ void HtmlPageScan::startElement(const char* name, const char** attributes)
     const char* datetime = nullptr;
     const char* charset = nullptr;
     const char* httpEquiv = nullptr;
+    const char* classes = nullptr;
     const char* valueName = valueAttribute(name);
     const char* value = nullptr;
     for (const char** a = attributes; a && a[0]; a += 2) {
@@ -221,6 +235,8 @@ void HtmlPageScan::startElement(const char* name, const char** attributes)
             charset = v;
         else if (is(attribute, "http-equiv"))
             httpEquiv = v;
+        else if (is(attribute, "class"))
+            classes = v;
         if (valueName && is(attribute, valueName))
             value = v;
     }
@@ -250,6 +266,8 @@ void HtmlPageScan::startElement(const char* name, const char** attributes)
 
     if (openValues_ > 0 && HtmlText::breaksLine(name))
         text_.append('\n');
+
+    startList(name, classes);
 
     Element element;
     const int parent = currentItem();
@@ -296,6 +314,7 @@ void HtmlPageScan::endElement(const char* name)
         text_.append('\n');
     if (elements_.isEmpty())
         return;
+    endList(elements_.size() - 1);
     const Element element = elements_.takeLast();
     if (element.valueOf < 0)
         return;
@@ -313,6 +332,64 @@ void HtmlPageScan::characters(const char* data, int length)
         titleText_.append(data, length);
     if (openValues_ > 0)
         text_.append(data, length);
+    for (VisibleList& list : lists_) {
+        if (list.entry >= 0 && list.entryText.size() < LongestValue)
+            list.entryText.append(data, length);
+    }
+}
+
+void HtmlPageScan::startList(const char* name, const char* classes)
+{
+    const qsizetype depth = elements_.size();
+    const bool item = is(name, "li");
+    const int kind = classes ? listKindOf(classes) : -1;
+    if (kind >= 0 && !lists_[kind].done && lists_[kind].container < 0 && lists_[kind].entry < 0) {
+        VisibleList& list = lists_[kind];
+        // An item marked itself (hRecipe's li class="ingredient") is one
+        // line of a list that runs over the page.
+        if (item) {
+            list.entry = depth;
+            list.entryIsItem = true;
+            list.entryText.clear();
+            return;
+        }
+        list.container = depth;
+    }
+    for (VisibleList& list : lists_) {
+        if (list.container >= 0 && list.entry < 0 && depth > list.container &&
+            (item || is(name, "p"))) {
+            list.entry = depth;
+            list.entryIsItem = item;
+            list.entryText.clear();
+        } else if (list.entry >= 0 && HtmlText::breaksLine(name)) {
+            list.entryText.append(' ');
+        }
+    }
+}
+
+void HtmlPageScan::endList(qsizetype depth)
+{
+    for (VisibleList& list : lists_) {
+        if (depth == list.entry) {
+            list.entry = -1;
+            const QString line = QString::fromUtf8(list.entryText).simplified();
+            if (!line.isEmpty() && list.size + line.size() <= LongestList) {
+                list.size += line.size();
+                (list.entryIsItem ? list.lines : list.paragraphs).append(line);
+            }
+        }
+        if (depth == list.container) {
+            list.container = -1;
+            // Steps written as paragraphs rather than a list.
+            if (list.lines.isEmpty())
+                list.lines = std::exchange(list.paragraphs, {});
+            list.paragraphs.clear();
+            list.size = 0;
+            for (const QString& line : std::as_const(list.lines))
+                list.size += line.size();
+            list.done = !list.lines.isEmpty();
+        }
+    }
 }
 
 QJsonObject HtmlPageScan::itemObject(int index, int depth) const

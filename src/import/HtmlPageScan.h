@@ -40,6 +40,14 @@ public:
     // list item).
     QList<QJsonObject> microdata() const;
 
+    // The items of the page's visible lists of ingredients and of steps: the
+    // list items (else paragraphs) of the first element whose class names it
+    // so ("ingredients", "recipe-instructions", "directions", "method",
+    // "steps"; hRecipe's "ingredient" and "instructions"), each one line.
+    // For recipe data that lacks them.
+    const QStringList& ingredientLines() const { return lists_[Ingredients].lines; }
+    const QStringList& stepLines() const { return lists_[Steps].lines; }
+
     QString canonicalUrl() const { return canonical_; }
     QString openGraphUrl() const { return ogUrl_; }
     QString siteName() const { return siteName_; }
@@ -56,6 +64,8 @@ public:
     static constexpr int DeepestValue = 16;
     // A microdata text is kept up to this many bytes of its UTF-8.
     static constexpr qsizetype LongestValue = qsizetype(256) << 10;
+    // A visible list is kept up to this many characters.
+    static constexpr qsizetype LongestList = qsizetype(1) << 20;
     // At most this many microdata items are kept.
     static constexpr int MostItems = 100000;
 
@@ -87,7 +97,23 @@ private:
     int currentItem() const;
     QJsonObject itemObject(int index, int depth) const;
 
+    // One visible list being read: its element, the item open in it.
+    enum ListKind { Ingredients, Steps, ListKinds };
+    struct VisibleList {
+        qsizetype container = -1; // the depth of its element while open
+        qsizetype entry = -1;     // the depth of the open li (or p)
+        bool entryIsItem = false;
+        QByteArray entryText;
+        QStringList lines;
+        QStringList paragraphs; // used when it has no list items
+        qsizetype size = 0;     // the characters of both
+        bool done = false;
+    };
+    void startList(const char* name, const char* classes);
+    void endList(qsizetype depth);
+
     struct Reading;
+    VisibleList lists_[ListKinds];
     QList<Element> elements_;
     QList<Item> items_;
     QByteArray text_; // the text of the open microdata values, as UTF-8

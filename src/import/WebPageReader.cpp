@@ -156,6 +156,15 @@ QList<WebRecipeRecord> WebPageReader::recipesOf(const WebPageSource& page)
                 found.append(std::move(recipe));
         }
     }
+    // Data without ingredients or steps leaves them to the page's own lists.
+    for (WebRecipe& recipe : found) {
+        if (recipe.ingredients.isEmpty())
+            recipe.ingredients = scan.ingredientLines();
+        if (recipe.instructions.isEmpty()) {
+            for (const QString& step : scan.stepLines())
+                recipe.instructions.append({step, false});
+        }
+    }
     QList<WebRecipeRecord> records;
     for (const WebRecipe& recipe : found)
         records.append(WebRecipeRecord::of(recipe, facts));

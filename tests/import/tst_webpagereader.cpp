@@ -152,6 +152,25 @@ private Q_SLOTS:
                    "((optional))\",\"beef (cut (any cut))\"],\"recipeInstructions\":[\"Cook.\"]}")))
             << "X"
             << "1 chili (optional)\r\nbeef (cut (any cut))\r\n\r\n1. Cook.";
+        // Data without ingredients or steps: the page's lists marked as such.
+        const QString bare = jsonLd(QStringLiteral("{\"@type\":\"Recipe\",\"name\":\"Figs\"}"));
+        QTest::newRow("visible lists")
+            << page(bare,
+                    QStringLiteral("<ul class=\"menu\"><li>Home</li></ul><div class=\"field-"
+                                   "ingredients\"><h2>Ingredients</h2><ul><li>2 cups <span>figs"
+                                   "</span></li><li>1 egg</li></ul></div><div class=\"recipe-"
+                                   "directions\"><ol><li>Mix.</li><li>Bake.</li></ol></div>"
+                                   "<ul class=\"ingredients\"><li>other</li></ul>"))
+            << "Figs"
+            << "2 cups figs\r\n1 egg\r\n\r\n1. Mix.\r\n\r\n2. Bake.";
+        QTest::newRow("hRecipe steps as paragraphs")
+            << page(bare,
+                    QStringLiteral("<ul><li class=\"ingredient\">salt</li><li class=\"ingredient\">"
+                                   "pepper</li></ul>"
+                                   "<div class=\"instructions\"><p>Stir.</p><p>Serve."
+                                   "</p></div>"))
+            << "Figs"
+            << "salt\r\npepper\r\n\r\n1. Stir.\r\n\r\n2. Serve.";
     }
     void findsTheRecipe()
     {

@@ -120,10 +120,10 @@ private Q_SLOTS:
             qInfo().noquote() << failure;
         qInfo("%d of %d pages read in full", read, pages);
         QCOMPARE(pages, 112);
-        // Of the others, six carry no recipe data, seven carry it without
-        // ingredients or steps, and the rest differ from what their sites
-        // show in their own HTML.
-        QVERIFY2(read >= 87, qPrintable(QStringLiteral("only %1 pages read").arg(read)));
+        // Of the others, six carry no recipe data, five carry it without
+        // ingredients or steps (and without lists the page marks as such),
+        // and the rest differ from what their sites show in their own HTML.
+        QVERIFY2(read >= 89, qPrintable(QStringLiteral("only %1 pages read").arg(read)));
     }
 };
 
