@@ -138,7 +138,15 @@ void Recordset::loadKeys() const
     QString columns;
     for (const int column : keyColumns_)
         columns += QLatin1Char(',') + quotedName(table_.fields.at(column).name);
-    SqliteStatement select = state_->connection->prepare(query_.rowsSelect(columns, rowsOrder()));
+    // Keys alone in rowid order are sorted here: without an ORDER BY SQLite
+    // reads them from the smallest index that holds them, not from the
+    // table's pages, which hold the texts and are read again by the walk.
+    QString sql = query_.rowsSelect(columns, rowsOrder());
+    const QString byKey = QStringLiteral(" ORDER BY rowid");
+    const bool keysAlone = keyColumns_.empty() && rowsOrder().isEmpty() && sql.endsWith(byKey);
+    if (keysAlone)
+        sql.chop(byKey.size());
+    SqliteStatement select = state_->connection->prepare(sql);
     select.bindAll(query_.parameters);
     keys_.clear();
     keyValues_.clear();
@@ -147,6 +155,8 @@ void Recordset::loadKeys() const
         for (size_t c = 0; c < keyColumns_.size(); ++c)
             keyValues_.push_back(fromStored(select, table_.fields.at(keyColumns_[c]), int(c) + 1));
     }
+    if (keysAlone)
+        std::sort(keys_.begin(), keys_.end());
     keyValuesChanges_ = state_->changes;
     keyValuesValid_ = !keyColumns_.empty();
     keysLoaded_ = true;
