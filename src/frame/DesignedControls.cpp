@@ -160,3 +160,9 @@ void DesignedControls::giveMnemonics(QWidget* window)
         label->setText(
             withMnemonic(QString(label->text()).replace(u'&', QLatin1String("&&")), used));
 }
+
+void DesignedControls::setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    giveMnemonics(label->window());
+}

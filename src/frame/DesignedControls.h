@@ -61,4 +61,8 @@ QChar mnemonicOf(const QString& caption);
 // without. Call once the captions are set.
 void giveMnemonics(QWidget* window);
 
+// Sets a label's caption after its window was made, with a mnemonic again
+// (the letter the window leaves free, so the same one for the same caption).
+void setCaption(QLabel* label, const QString& caption);
+
 } // namespace DesignedControls

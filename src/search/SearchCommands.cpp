@@ -5,6 +5,7 @@
 #include "browser/RecipeControls.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "search/SelectRecipeForm.h"
@@ -72,8 +73,12 @@ void SearchCommands::endSearch()
 void SearchCommands::showView(Guard& guard, bool searchResults)
 {
     guard.run([&] {
-        controls_.chapterLabel->setText(searchResults ? tr("Viewing search results")
-                                                      : tr("Chapter"));
+        // The chapter box is hidden under the search results: the label
+        // takes the focus there only when it names the box.
+        if (searchResults)
+            controls_.chapterLabel->setText(tr("Viewing search results"));
+        else
+            DesignedControls::setCaption(controls_.chapterLabel, tr("Chapter"));
         controls_.chapterLabel->adjustSize();
     });
     guard.run([&] { controls_.chapterCombo->setHidden(searchResults); });

@@ -5,6 +5,7 @@
 #include "browser/RecipeControls.h"
 #include "browser/RecipeEditor.h"
 #include "browser/RecipeLists.h"
+#include "frame/DesignedControls.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/FileNames.h"
 #include "frame/Guard.h"
@@ -273,7 +274,7 @@ void CookbookCommands::OpenCookbook()
     context_.CurrentRecipeID = -1;
     state_.FillMode = BrowserState::RecipeFill::Edit;
     guard.run([&] {
-        controls_.chapterLabel->setText(tr("Chapter"));
+        DesignedControls::setCaption(controls_.chapterLabel, tr("Chapter"));
         controls_.chapterLabel->adjustSize();
     });
     guard.run([&] { controls_.cookbookViewButton->hide(); });

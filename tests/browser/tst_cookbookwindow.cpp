@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrowserFixture.h"
+#include "Caption.h"
 #include "ShortBusyTimeout.h"
 #include "browser/BrowserState.h"
 #include "store/BatchedTransaction.h"
@@ -23,7 +24,7 @@ class TestCookbookWindow : public QObject {
 private:
     static void verifyChapterView(const ViewCookbook& w)
     {
-        QCOMPARE(w.controls.chapterLabel->text(), QStringLiteral("Chapter"));
+        QCOMPARE(shownCaption(w.controls.chapterLabel->text()), QStringLiteral("Chapter"));
         QVERIFY(w.controls.cookbookViewButton->isHidden());
         QVERIFY(!w.controls.chapterCombo->isHidden());
         for (QWidget* c : std::initializer_list<QWidget*>{

@@ -542,7 +542,7 @@ private Q_SLOTS:
         f.window.controls.nameBox->setText(QStringLiteral("Onion soup 2"));
         f.window.controls.cookbookViewButton->click();
         QCOMPARE(storedName(f, onion), QStringLiteral("Onion soup 2"));
-        QCOMPARE(f.window.controls.chapterLabel->text(), QStringLiteral("Chapter"));
+        QCOMPARE(shownCaption(f.window.controls.chapterLabel->text()), QStringLiteral("Chapter"));
         QVERIFY(!f.window.controls.chapterCombo->isHidden() &&
                 f.window.controls.cookbookViewButton->isHidden());
         // The chapter shown before the search, from its first recipe.

@@ -149,6 +149,24 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 
+    // The chapter label keeps its Alt+letter when a cookbook opens and when
+    // the chapters are shown again after a search.
+    void theChapterLabelKeepsItsMnemonic()
+    {
+        EveryWindow every;
+        auto* label = every.f.window.findChild<QLabel*>(QStringLiteral("ChapterLabel"));
+        QVERIFY(label);
+        const auto keyGoesToTheChapterBox = [&] {
+            const QChar letter = DesignedControls::mnemonicOf(label->text());
+            QVERIFY2(!letter.isNull(), qPrintable(label->text()));
+            QCOMPARE(label->buddy(),
+                     every.f.window.findChild<QWidget*>(QStringLiteral("ChapterCombo")));
+        };
+        keyGoesToTheChapterBox();
+        every.f.window.search().ViewCommand_Click(); // View > Chapters, as after a search
+        keyGoesToTheChapterBox();
+    }
+
     void noTwoItemsOfAMenuShareAMnemonic_data()
     {
         QTest::addColumn<QString>("language");
@@ -190,6 +208,72 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown,
                         Qt::Key_Escape);
         QTRY_VERIFY(!shown->isVisible());
+    }
+
+    // Where a control stands in the window.
+    static QRect placeOf(const QWidget* control)
+    {
+        return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    }
+
+    // Whether b comes after a as a page is read: below it, or beside it on
+    // its right.
+    static bool readsAfter(const QRect& a, const QRect& b)
+    {
+        const bool sideBySide = b.top() < a.bottom() && b.bottom() > a.top();
+        return sideBySide ? b.center().x() > a.center().x() : b.center().y() > a.center().y();
+    }
+
+    // Whether Tab may go from a to b: on as the page is read, or up to the
+    // next column on the right (a dialog's buttons stand in a column right of
+    // its body, read after it).
+    static bool tabsAfter(const QRect& a, const QRect& b)
+    {
+        return readsAfter(a, b) || b.left() > a.right();
+    }
+
+    void tabVisitsTheControlsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& window : EveryWindow::names())
+            if (window != QLatin1String("ViewCookbook") && window != QLatin1String("CBTitlePage"))
+                QTest::newRow(qPrintable(window)) << window;
+    }
+    // In each dialog Tab from the first control goes top to bottom and left
+    // to right, column after column, and comes back to the first once it has
+    // reached every control.
+    void tabVisitsTheControlsInReadingOrder()
+    {
+        QFETCH(QString, window);
+        EveryWindow every;
+        QWidget* shown = every.shown(window);
+        QVERIFY(shown);
+        const auto reachable = [shown](const QWidget* w) {
+            return w != shown && w->window() == shown && w->isVisibleTo(shown) && w->isEnabled() &&
+                   (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        };
+        QList<QWidget*> controls;
+        for (QWidget* w : shown->findChildren<QWidget*>())
+            if (reachable(w))
+                controls << w;
+        QVERIFY(!controls.isEmpty());
+        QWidget* first = *std::min_element(
+            controls.begin(), controls.end(),
+            [](const QWidget* a, const QWidget* b) { return readsAfter(placeOf(a), placeOf(b)); });
+        QStringList faults;
+        QList<QWidget*> visited{first};
+        for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) {
+            if (!reachable(w))
+                continue;
+            const QWidget* before = visited.constLast();
+            if (!tabsAfter(placeOf(before), placeOf(w)))
+                faults << QStringLiteral("%1 after %2").arg(w->objectName(), before->objectName());
+            visited << w;
+        }
+        for (QWidget* w : controls)
+            if (!visited.contains(w))
+                faults << QStringLiteral("%1 is never reached").arg(w->objectName());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 
     // How far apart two colours are to the eye (WCAG's contrast ratio, 1 to 21).
