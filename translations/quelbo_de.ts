@@ -450,6 +450,10 @@ Alles andere (andere Anweisungen, eine Liste von Feldern, Funktionen, Joins, DES
         <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation>Eines von %1; ohne die Option die Endung von SOURCE (.htm und .html, oder eine Webadresse, für html).</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; file names must be valid UTF-8 (rename the file)</source>
+        <translation>Argument %1 ist kein gültiges UTF-8; Dateinamen müssen gültiges UTF-8 sein (benennen Sie die Datei um)</translation>
+    </message>
 </context>
 <context>
     <name>BatchedTransaction</name>
@@ -2328,6 +2332,14 @@ Sie ohne Kopie löschen?</translation>
     <message>
         <source>standard input (-) cannot be opened; write ./- for a file named -</source>
         <translation>die Standardeingabe (-) lässt sich nicht öffnen; für eine Datei namens - schreiben Sie ./-</translation>
+    </message>
+    <message>
+        <source>Try &apos;quelbo --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „quelbo --help“.</translation>
+    </message>
+    <message>
+        <source>one file at a time, not %1</source>
+        <translation>eine Datei auf einmal, nicht %1</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,10 @@ Todo lo demás (otras sentencias, una lista de campos, funciones, uniones, DESC,
         <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation>Uno de %1; sin ella, la terminación de SOURCE (.htm y .html, o una dirección web, para html).</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; file names must be valid UTF-8 (rename the file)</source>
+        <translation>el argumento %1 no es UTF-8 válido; los nombres de archivo deben serlo (cambie el nombre del archivo)</translation>
+    </message>
 </context>
 <context>
     <name>BatchedTransaction</name>
@@ -2328,6 +2332,14 @@ Delete them without keeping a copy?</source>
     <message>
         <source>standard input (-) cannot be opened; write ./- for a file named -</source>
         <translation>la entrada estándar (-) no se puede abrir; escriba ./- para un archivo llamado -</translation>
+    </message>
+    <message>
+        <source>Try &apos;quelbo --help&apos; for more information.</source>
+        <translation>Pruebe «quelbo --help» para más información.</translation>
+    </message>
+    <message>
+        <source>one file at a time, not %1</source>
+        <translation>un solo archivo a la vez, no %1</translation>
     </message>
 </context>
 <context>

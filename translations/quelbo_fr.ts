@@ -450,6 +450,10 @@ Tout le reste (autres instructions, liste de champs, fonctions, jointures, DESC,
         <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation>L&apos;un de %1&#xa0;; sans elle, la terminaison de SOURCE (.htm et .html, ou une adresse web, pour html).</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; file names must be valid UTF-8 (rename the file)</source>
+        <translation>l&apos;argument %1 n&apos;est pas en UTF-8 valide&#xa0;; les noms de fichiers doivent l&apos;être (renommez le fichier)</translation>
+    </message>
 </context>
 <context>
     <name>BatchedTransaction</name>
@@ -2328,6 +2332,14 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>standard input (-) cannot be opened; write ./- for a file named -</source>
         <translation>l&apos;entrée standard (-) ne peut pas être ouverte&#xa0;; écrivez ./- pour un fichier nommé -</translation>
+    </message>
+    <message>
+        <source>Try &apos;quelbo --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;quelbo --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>one file at a time, not %1</source>
+        <translation>un seul fichier à la fois, pas %1</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,10 @@ Tutto il resto (altre istruzioni, un elenco di campi, funzioni, join, DESC, più
         <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation>Uno tra %1; senza, l&apos;estensione di SOURCE (.htm e .html, o un indirizzo web, per html).</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; file names must be valid UTF-8 (rename the file)</source>
+        <translation>l&apos;argomento %1 non è UTF-8 valido; i nomi dei file devono esserlo (rinominare il file)</translation>
+    </message>
 </context>
 <context>
     <name>BatchedTransaction</name>
@@ -2328,6 +2332,14 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>standard input (-) cannot be opened; write ./- for a file named -</source>
         <translation>lo standard input (-) non si può aprire; scrivere ./- per un file di nome -</translation>
+    </message>
+    <message>
+        <source>Try &apos;quelbo --help&apos; for more information.</source>
+        <translation>Provare «quelbo --help» per saperne di più.</translation>
+    </message>
+    <message>
+        <source>one file at a time, not %1</source>
+        <translation>un file alla volta, non %1</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,10 @@ Al het andere (andere opdrachten, een lijst van velden, functies, joins, DESC, m
         <source>One of %1; without it, the ending of SOURCE (.htm and .html, or a web address, for html).</source>
         <translation>Een van %1; zonder deze optie de extensie van SOURCE (.htm en .html, of een webadres, voor html).</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8; file names must be valid UTF-8 (rename the file)</source>
+        <translation>argument %1 is geen geldige UTF-8; bestandsnamen moeten geldige UTF-8 zijn (geef het bestand een andere naam)</translation>
+    </message>
 </context>
 <context>
     <name>BatchedTransaction</name>
@@ -2328,6 +2332,14 @@ Ze verwijderen zonder kopie te bewaren?</translation>
     <message>
         <source>standard input (-) cannot be opened; write ./- for a file named -</source>
         <translation>standaardinvoer (-) kan niet worden geopend; schrijf ./- voor een bestand met de naam -</translation>
+    </message>
+    <message>
+        <source>Try &apos;quelbo --help&apos; for more information.</source>
+        <translation>Probeer ‘quelbo --help’ voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>one file at a time, not %1</source>
+        <translation>één bestand tegelijk, niet %1</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,16 @@ StartArguments::StartArguments()
                                   QStringLiteral("[file]"));
 }
 
+int StartArguments::refuse(int argc, char** argv, const std::function<QString()>& message)
+{
+    // The message is in the user's language, which needs an application
+    // object; a core one needs no display.
+    QCoreApplication core(argc, argv);
+    Translations::install();
+    std::fprintf(stderr, "quelbo: %s\n", message().toUtf8().constData());
+    return 2;
+}
+
 QString StartArguments::productVersion()
 {
     return QStringLiteral("Quelbo Recipe File %1").arg(ProgramVersion::text());
@@ -69,11 +79,14 @@ int StartArguments::read(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!parser_.parse(arguments)) {
-        std::fprintf(stderr, "quelbo: %s\nTry 'quelbo --help' for more information.\n",
-                     qPrintable(parser_.errorText()));
-        return 2;
-    }
+    if (!parser_.parse(arguments))
+        return refuse(argc, argv, [&] {
+            // The parser's words again, in the user's language.
+            StartArguments translated;
+            translated.parser_.parse(arguments);
+            return translated.parser_.errorText() + u'\n' +
+                   tr("Try 'quelbo --help' for more information.");
+        });
     if (parser_.isSet(version_)) {
         StandardOutput::write((productVersion() + u'\n').toUtf8());
         return 0;
@@ -89,19 +102,13 @@ int StartArguments::read(int argc, char** argv)
         return 0;
     }
     const QStringList files = parser_.positionalArguments();
-    if (files.size() > 1) {
-        std::fprintf(stderr, "quelbo: one file at a time, not %lld\n", qlonglong(files.size()));
-        return 2;
-    }
-    if (!files.isEmpty() && files.constFirst() == QLatin1String("-")) {
-        std::fprintf(stderr, "quelbo: %s\n",
-                     QCoreApplication::translate("StartArguments",
-                                                 "standard input (-) cannot be opened; write ./- "
-                                                 "for a file named -")
-                         .toUtf8()
-                         .constData());
-        return 2;
-    }
+    if (files.size() > 1)
+        return refuse(argc, argv,
+                      [&] { return tr("one file at a time, not %1").arg(files.size()); });
+    if (!files.isEmpty() && files.constFirst() == QLatin1String("-"))
+        return refuse(argc, argv, [] {
+            return tr("standard input (-) cannot be opened; write ./- for a file named -");
+        });
     if (!files.isEmpty())
         file_ = files.constFirst();
     return -1;

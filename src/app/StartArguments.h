@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 
 // The program's command line, read before the application object is made:
 // --help, --version and wrong usage are answered in a terminal without a
@@ -25,6 +26,9 @@ public:
     static QString productVersion();
 
 private:
+    // Tells a wrong command line on stderr; returns the exit status.
+    static int refuse(int argc, char** argv, const std::function<QString()>& message);
+
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;

@@ -29,15 +29,12 @@ int main(int argc, char** argv)
 {
     StandardOutput::start();
     // An argument that is not valid UTF-8 would reach the program with its
-    // bad bytes replaced: another file name, or none. It is refused instead.
-    for (int i = 1; i < argc; ++i)
-        if (!FileNames::isValidUtf8(QByteArray(argv[i]))) {
-            std::fprintf(stderr,
-                         "quelbo-batch: argument %d is not valid UTF-8; file names must be "
-                         "valid UTF-8 (rename the file)\n",
-                         i);
-            return BatchTool::WrongUsage;
-        }
+    // bad bytes replaced: another file name, or none. It is refused instead,
+    // once the application object can say so in the user's language.
+    int notUtf8 = 0;
+    for (int i = 1; i < argc && notUtf8 == 0; ++i)
+        if (!FileNames::isValidUtf8(QByteArray(argv[i])))
+            notUtf8 = i;
     qInstallMessageHandler(dropQtMessages);
 #ifdef QUELBO_BATCH_PRINTS
     // Printing measures and draws text, which needs the fonts of a GUI
@@ -50,6 +47,16 @@ int main(int argc, char** argv)
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("QuelboRcpFl"));
     Translations::install();
+    if (notUtf8 > 0) {
+        std::fprintf(stderr, "quelbo-batch: %s\n",
+                     QCoreApplication::translate("BatchTool",
+                                                 "argument %1 is not valid UTF-8; file names "
+                                                 "must be valid UTF-8 (rename the file)")
+                         .arg(notUtf8)
+                         .toUtf8()
+                         .constData());
+        return BatchTool::WrongUsage;
+    }
     // Copies of Jet files left by a run that was killed go now.
     JetCopy::removeStaleFolders();
     return StandardOutput::finish("quelbo-batch",

@@ -312,6 +312,51 @@ private Q_SLOTS:
                  QStringList());
         QCOMPARE(fileBytes(book_), before);
     }
+
+    // A wrong command line, told before any window or command runs, is told
+    // in the user's language.
+    void wrongUsageIsToldInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("arguments"); // for sh
+        QTest::addColumn<QString>("err");
+        const QString quelbo = QStringLiteral(QUELBO_PROGRAM);
+        QTest::newRow("unknown option")
+            << quelbo << "--bogus"
+            << QStringLiteral("Essayez «\u00a0quelbo --help\u00a0» pour en savoir plus.\n");
+        QTest::newRow("two files") << quelbo << "a.qcb b.qcb"
+                                   << QStringLiteral("quelbo: un seul fichier à la fois, pas 2\n");
+        QTest::newRow("standard input")
+            << quelbo << "-"
+            << QStringLiteral("quelbo: l'entrée standard (-) ne peut pas être ouverte\u00a0; "
+                              "écrivez ./- pour un fichier nommé -\n");
+        QTest::newRow("not UTF-8")
+            << batchTool() << "new \"$(printf 'bad\\377.qcb')\""
+            << QStringLiteral("quelbo-batch: l'argument 2 n'est pas en UTF-8 valide\u00a0; les "
+                              "noms de fichiers doivent l'être (renommez le fichier)\n");
+    }
+    void wrongUsageIsToldInTheUsersLanguage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, arguments);
+        QFETCH(QString, err);
+        QTemporaryDir scratch;
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(scratch.path());
+        shell.start(QStringLiteral("sh"), {"-c", "\"$0\" " + arguments, program});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.exitCode(), 2);
+        const QString said = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(said.endsWith(err), qPrintable(said));
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBatchOutput)
