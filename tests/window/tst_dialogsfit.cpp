@@ -21,6 +21,7 @@
 #include "window/CBTitlePage.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,11 @@
 // a picture, to look at.
 class TestDialogsFit : public QObject {
     Q_OBJECT
+
+    // A combo box's style options, as it paints itself.
+    struct ComboOption : QComboBox {
+        using QComboBox::initStyleOption;
+    };
 
     // The design controls of a window, made by the program (named), shown in it.
     static QList<QWidget*> controlsOf(QWidget* window)
@@ -62,6 +68,23 @@ class TestDialogsFit : public QObject {
             else if (qobject_cast<QAbstractButton*>(control))
                 needed = control->sizeHint();
             const QString name = control->objectName();
+            if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
+                // Its current text in the field beside the arrow.
+                QStyleOptionComboBox option;
+                (combo->*&ComboOption::initStyleOption)(&option);
+                // The style draws the text a pixel inside the field.
+                const int room = combo->style()
+                                     ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, combo)
+                                     .width() -
+                                 2;
+                const int wide = combo->fontMetrics().horizontalAdvance(combo->currentText());
+                if (wide > room)
+                    faults << QStringLiteral("%1 \"%2\": %3 wide for %4")
+                                  .arg(name, combo->currentText())
+                                  .arg(wide)
+                                  .arg(room);
+            }
             if (needed.width() > control->width())
                 faults << QStringLiteral("%1 \"%2\": %3 wide for %4")
                               .arg(name, captionOf(control))

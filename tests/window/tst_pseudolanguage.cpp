@@ -11,9 +11,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
+#include <map>
 
 // Every window in a made-up language that turns each translated text into an
 // accented, longer one between ⟦ and ⟧: a text a person sees without the
@@ -112,28 +115,95 @@ private Q_SLOTS:
         QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1String("\n"))));
     }
 
-    // A message box's text and title, and an input box's prompt.
+    // The questions and messages of the common commands: each message box's
+    // text and title, and each input box's prompt.
+    void messagesAreTranslated_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const auto& [name, run] : commands())
+            QTest::newRow(qPrintable(name)) << name;
+    }
     void messagesAreTranslated()
     {
+        QFETCH(QString, command);
         const PseudoLanguage::Scope pseudo;
         EveryWindow every;
         ScriptedPrompts& prompts = every.f.env.prompts;
         const std::size_t before = prompts.shown().size();
-        prompts.answerOpen(every.f.env.path("missing.qcb"));
-        prompts.answerMessage(Prompts::Ok);
-        every.f.window.menus.fileOpen->trigger();
-        prompts.answerInput(QString()); // Chapters > New, cancelled
-        every.f.window.menus.newChapter->trigger();
-        QVERIFY(prompts.shown().size() >= before + 2);
+        commands().at(command)(every);
+        QCOMPARE(prompts.pendingAnswers(), 0);
+        QVERIFY(prompts.shown().size() > before);
         QStringList escaped;
         for (std::size_t i = before; i < prompts.shown().size(); ++i) {
             const ScriptedPrompts::Shown& shown = prompts.shown()[i];
-            if (shown.kind == QLatin1String("open"))
+            if (shown.kind == QLatin1String("open") || shown.kind == QLatin1String("save"))
                 continue;
             check(escaped, shown.kind, shown.text);
             check(escaped, shown.kind + QStringLiteral(" title"), shown.title);
         }
         QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1String("\n"))));
+    }
+
+private:
+    // Each command with the answers to its questions, a careful user's.
+    static std::map<QString, std::function<void(EveryWindow&)>> commands()
+    {
+        const auto deleteRye = [](EveryWindow& every, int answer) {
+            every.f.pickChapter(QStringLiteral("Breads"));
+            every.f.pickRecipe(QStringLiteral("Rye"));
+            every.f.env.prompts.answerMessage(answer);
+            every.f.window.menus.deleteRecipe->trigger();
+        };
+        return {
+            {QStringLiteral("open a missing cookbook"),
+             [](EveryWindow& every) {
+                 every.f.env.prompts.answerOpen(every.f.env.path("missing.qcb"));
+                 every.f.env.prompts.answerMessage(Prompts::Ok);
+                 every.f.window.menus.fileOpen->trigger();
+             }},
+            {QStringLiteral("new chapter"),
+             [](EveryWindow& every) {
+                 every.f.env.prompts.answerInput(QString()); // cancelled
+                 every.f.window.menus.newChapter->trigger();
+             }},
+            {QStringLiteral("delete recipe"),
+             [deleteRye](EveryWindow& every) { deleteRye(every, Prompts::No); }},
+            {QStringLiteral("delete chapter"),
+             [](EveryWindow& every) {
+                 every.f.pickChapter(QStringLiteral("Breads"));
+                 every.f.env.prompts.answerMessage(Prompts::No);
+                 every.f.window.menus.deleteChapter->trigger();
+             }},
+            {QStringLiteral("empty trash"),
+             [deleteRye](EveryWindow& every) {
+                 deleteRye(every, Prompts::Yes);
+                 every.f.env.prompts.answerMessage(Prompts::No);
+                 BrowserFixture::onModal<DeletedRecipesForm>(every.f.window.menus.deletedRecipes,
+                                                             [](DeletedRecipesForm& dialog) {
+                                                                 dialog.EmptyCommand->click();
+                                                                 dialog.CloseCommand->click();
+                                                             });
+             }},
+            {QStringLiteral("new over the open cookbook"),
+             [](EveryWindow& every) {
+                 every.f.env.prompts.answerSave(every.f.env.path("every.qcb"));
+                 every.f.env.prompts.answerMessage(Prompts::No);
+                 every.f.window.menus.fileNew->trigger();
+             }},
+            {QStringLiteral("new over another cookbook"),
+             [](EveryWindow& every) {
+                 every.f.env.prompts.answerSave(every.f.makeBook(QStringLiteral("other.qcb"), {}));
+                 every.f.env.prompts.answerMessage(Prompts::No);
+                 every.f.window.menus.fileNew->trigger();
+             }},
+            {QStringLiteral("import finished"), [](EveryWindow& every) {
+                 every.f.env.prompts.answerOpen(QStringLiteral(QUELBO_OWN_TESTDATA "/Dips.mmf"));
+                 every.f.env.prompts.answerMessage(Prompts::Ok);
+                 BrowserFixture::onModal<ImportForm>(
+                     every.f.window.menus.fileOpen, [](ImportForm& form) {
+                         form.findChild<QPushButton*>(QStringLiteral("OKCommand"))->click();
+                     });
+             }}};
     }
 };
 
