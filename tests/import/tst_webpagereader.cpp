@@ -295,6 +295,28 @@ private Q_SLOTS:
                              none + u'.'});
     }
 
+    // One recipe reads as one in the summary.
+    void oneRecipeFromSeveralPages()
+    {
+        TestEnvironment env;
+        env.prompts.answerMessage(Prompts::Ok);
+        Run run;
+        const QString none = write(env, QStringLiteral("none.html"), page(QString()).toUtf8());
+        import(env, run,
+               {{write(env, QStringLiteral("one.html"), page(jsonLd(Simple + u'}')).toUtf8()),
+                 {},
+                 {},
+                 {}},
+                { none,
+                  {},
+                  {},
+                  {} }});
+        QCOMPARE(run.sink.recipes.size(), 1);
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{QStringLiteral("1 recipe from 2 pages. 1 page without a recipe: ") +
+                             none + u'.'});
+    }
+
     void charsets_data()
     {
         QTest::addColumn<QByteArray>("bytes");
