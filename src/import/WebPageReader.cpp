@@ -156,8 +156,10 @@ QList<WebRecipeRecord> WebPageReader::recipesOf(const WebPageSource& page)
                 found.append(std::move(recipe));
         }
     }
-    // Data without ingredients or steps leaves them to the page's own lists.
-    for (WebRecipe& recipe : found) {
+    // The one recipe of data without ingredients or steps takes them from
+    // the page's own lists (of several, none knows which lists are its own).
+    if (found.size() == 1) {
+        WebRecipe& recipe = found.first();
         if (recipe.ingredients.isEmpty())
             recipe.ingredients = scan.ingredientLines();
         if (recipe.instructions.isEmpty()) {
