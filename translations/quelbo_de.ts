@@ -707,8 +707,8 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <translation>Die Quelldatei ist nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The tables of the source file are not open.</source>
-        <translation>Die Tabellen der Quelldatei sind nicht geöffnet.</translation>
+        <source>A table of the source file could not be opened (reported before); the file may be damaged.</source>
+        <translation>Eine Tabelle der Quelldatei konnte nicht geöffnet werden (zuvor gemeldet); die Datei ist möglicherweise beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,18 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <source>This file is not in Mastercook Export File format.</source>
         <translation>Diese Datei ist nicht im Format einer Mastercook-Exportdatei.</translation>
     </message>
+    <message>
+        <source>The recipe header has no source line; the line is shorter than its label.</source>
+        <translation>Der Rezeptkopf hat keine Quellenzeile; die Zeile ist kürzer als ihre Bezeichnung.</translation>
+    </message>
+    <message>
+        <source>The file ends before the ingredient column header of the recipe that begins at line %1.</source>
+        <translation>Die Datei endet vor der Spaltenüberschrift der Zutaten des Rezepts, das in Zeile %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>The categories of the recipe are shorter than their label.</source>
+        <translation>Die Kategorien des Rezepts sind kürzer als ihre Bezeichnung.</translation>
+    </message>
 </context>
 <context>
     <name>MealMasterExporter</name>
@@ -1475,6 +1487,18 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <message>
         <source>This file is not in MealMaster Export File format.</source>
         <translation>Diese Datei ist nicht im Format einer MealMaster-Exportdatei.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no title line; the line is shorter than its label.</source>
+        <translation>Der Rezeptkopf hat keine Titelzeile; die Zeile ist kürzer als ihre Bezeichnung.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no categories line; the line is shorter than its label.</source>
+        <translation>Der Rezeptkopf hat keine Kategorienzeile; die Zeile ist kürzer als ihre Bezeichnung.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no servings line; the line is shorter than its label.</source>
+        <translation>Der Rezeptkopf hat keine Portionenzeile; die Zeile ist kürzer als ihre Bezeichnung.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1559,10 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
             <numerusform>%n Rezept stammt aus einem Kochbuch ohne brauchbaren Titel; es wurde ohne Kapitel gespeichert.</numerusform>
             <numerusform>%n Rezepte stammen aus Kochbüchern ohne brauchbaren Titel; sie wurden ohne Kapitel gespeichert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The recipe has no ingredient rows in the source file; its directions are stored without them.</source>
+        <translation>Das Rezept hat in der Quelldatei keine Zutatenzeilen; seine Zubereitung wird ohne sie gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2417,14 @@ Sie ohne Kopie löschen?</translation>
     <message>
         <source>The recipe body that begins at line %1 is larger than %2 and was not stored; its end line may be missing.</source>
         <translation>Der Rezepttext ab Zeile %1 ist größer als %2 und wurde nicht gespeichert; vielleicht fehlt seine Schlusszeile.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of a recipe; its last lines are missing.</source>
+        <translation>Die Datei endet mitten in einem Rezept; seine letzten Zeilen fehlen.</translation>
     </message>
 </context>
 <context>

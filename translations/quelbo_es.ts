@@ -707,8 +707,8 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <translation>El archivo de origen no está abierto.</translation>
     </message>
     <message>
-        <source>The tables of the source file are not open.</source>
-        <translation>Las tablas del archivo de origen no están abiertas.</translation>
+        <source>A table of the source file could not be opened (reported before); the file may be damaged.</source>
+        <translation>No se pudo abrir una tabla del archivo de origen (ya se informó); puede que el archivo esté dañado.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,18 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>This file is not in Mastercook Export File format.</source>
         <translation>Este archivo no tiene el formato de exportación de Mastercook.</translation>
     </message>
+    <message>
+        <source>The recipe header has no source line; the line is shorter than its label.</source>
+        <translation>La cabecera de la receta no tiene línea de fuente; la línea es más corta que su etiqueta.</translation>
+    </message>
+    <message>
+        <source>The file ends before the ingredient column header of the recipe that begins at line %1.</source>
+        <translation>El archivo termina antes de la cabecera de columnas de ingredientes de la receta que empieza en la línea %1.</translation>
+    </message>
+    <message>
+        <source>The categories of the recipe are shorter than their label.</source>
+        <translation>Las categorías de la receta son más cortas que su etiqueta.</translation>
+    </message>
 </context>
 <context>
     <name>MealMasterExporter</name>
@@ -1475,6 +1487,18 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <message>
         <source>This file is not in MealMaster Export File format.</source>
         <translation>Este archivo no tiene el formato de exportación de MealMaster.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no title line; the line is shorter than its label.</source>
+        <translation>La cabecera de la receta no tiene línea de título; la línea es más corta que su etiqueta.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no categories line; the line is shorter than its label.</source>
+        <translation>La cabecera de la receta no tiene línea de categorías; la línea es más corta que su etiqueta.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no servings line; the line is shorter than its label.</source>
+        <translation>La cabecera de la receta no tiene línea de raciones; la línea es más corta que su etiqueta.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1559,10 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
             <numerusform>%n receta procedía de un recetario sin un título utilizable; se guardó sin capítulo.</numerusform>
             <numerusform>%n recetas procedían de recetarios sin un título utilizable; se guardaron sin capítulo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The recipe has no ingredient rows in the source file; its directions are stored without them.</source>
+        <translation>La receta no tiene filas de ingredientes en el archivo de origen; sus instrucciones se guardan sin ellas.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2417,14 @@ Delete them without keeping a copy?</source>
     <message>
         <source>The recipe body that begins at line %1 is larger than %2 and was not stored; its end line may be missing.</source>
         <translation>El texto de la receta que empieza en la línea %1 supera %2 y no se ha guardado; quizá le falte la línea final.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of a recipe; its last lines are missing.</source>
+        <translation>El archivo termina en mitad de una receta; faltan sus últimas líneas.</translation>
     </message>
 </context>
 <context>

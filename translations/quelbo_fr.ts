@@ -707,8 +707,8 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <translation>Le fichier source n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <source>The tables of the source file are not open.</source>
-        <translation>Les tables du fichier source ne sont pas ouvertes.</translation>
+        <source>A table of the source file could not be opened (reported before); the file may be damaged.</source>
+        <translation>Une table du fichier source n’a pas pu être ouverte (signalé auparavant) ; le fichier est peut-être endommagé.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,18 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <source>This file is not in Mastercook Export File format.</source>
         <translation>Ce fichier n&apos;est pas au format d&apos;exportation Mastercook.</translation>
     </message>
+    <message>
+        <source>The recipe header has no source line; the line is shorter than its label.</source>
+        <translation>L’en-tête de la recette n’a pas de ligne de source ; la ligne est plus courte que son libellé.</translation>
+    </message>
+    <message>
+        <source>The file ends before the ingredient column header of the recipe that begins at line %1.</source>
+        <translation>Le fichier se termine avant l’en-tête des colonnes d’ingrédients de la recette qui commence à la ligne %1.</translation>
+    </message>
+    <message>
+        <source>The categories of the recipe are shorter than their label.</source>
+        <translation>Les catégories de la recette sont plus courtes que leur libellé.</translation>
+    </message>
 </context>
 <context>
     <name>MealMasterExporter</name>
@@ -1475,6 +1487,18 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
     <message>
         <source>This file is not in MealMaster Export File format.</source>
         <translation>Ce fichier n&apos;est pas au format d&apos;exportation MealMaster.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no title line; the line is shorter than its label.</source>
+        <translation>L’en-tête de la recette n’a pas de ligne de titre ; la ligne est plus courte que son libellé.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no categories line; the line is shorter than its label.</source>
+        <translation>L’en-tête de la recette n’a pas de ligne de catégories ; la ligne est plus courte que son libellé.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no servings line; the line is shorter than its label.</source>
+        <translation>L’en-tête de la recette n’a pas de ligne de portions ; la ligne est plus courte que son libellé.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1559,10 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
             <numerusform>%n recette provenait d’un livre sans titre utilisable ; elle est enregistrée sans chapitre.</numerusform>
             <numerusform>%n recettes provenaient de livres sans titre utilisable ; elles sont enregistrées sans chapitre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The recipe has no ingredient rows in the source file; its directions are stored without them.</source>
+        <translation>La recette n’a pas de lignes d’ingrédients dans le fichier source ; ses instructions sont enregistrées sans elles.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2417,14 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
     <message>
         <source>The recipe body that begins at line %1 is larger than %2 and was not stored; its end line may be missing.</source>
         <translation>Le texte de recette qui commence à la ligne %1 dépasse %2 et n&apos;a pas été enregistré&#xa0;; il lui manque peut-être sa ligne de fin.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of a recipe; its last lines are missing.</source>
+        <translation>Le fichier se termine au milieu d’une recette ; ses dernières lignes manquent.</translation>
     </message>
 </context>
 <context>

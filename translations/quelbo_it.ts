@@ -707,8 +707,8 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <translation>Il file di origine non è aperto.</translation>
     </message>
     <message>
-        <source>The tables of the source file are not open.</source>
-        <translation>Le tabelle del file di origine non sono aperte.</translation>
+        <source>A table of the source file could not be opened (reported before); the file may be damaged.</source>
+        <translation>Non è stato possibile aprire una tabella del file di origine (segnalato prima); il file potrebbe essere danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,18 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>This file is not in Mastercook Export File format.</source>
         <translation>Questo file non è nel formato di esportazione Mastercook.</translation>
     </message>
+    <message>
+        <source>The recipe header has no source line; the line is shorter than its label.</source>
+        <translation>L’intestazione della ricetta non ha una riga della fonte; la riga è più corta della sua etichetta.</translation>
+    </message>
+    <message>
+        <source>The file ends before the ingredient column header of the recipe that begins at line %1.</source>
+        <translation>Il file finisce prima dell’intestazione delle colonne degli ingredienti della ricetta che inizia alla riga %1.</translation>
+    </message>
+    <message>
+        <source>The categories of the recipe are shorter than their label.</source>
+        <translation>Le categorie della ricetta sono più corte della loro etichetta.</translation>
+    </message>
 </context>
 <context>
     <name>MealMasterExporter</name>
@@ -1475,6 +1487,18 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <message>
         <source>This file is not in MealMaster Export File format.</source>
         <translation>Questo file non è nel formato di esportazione MealMaster.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no title line; the line is shorter than its label.</source>
+        <translation>L’intestazione della ricetta non ha una riga del titolo; la riga è più corta della sua etichetta.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no categories line; the line is shorter than its label.</source>
+        <translation>L’intestazione della ricetta non ha una riga delle categorie; la riga è più corta della sua etichetta.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no servings line; the line is shorter than its label.</source>
+        <translation>L’intestazione della ricetta non ha una riga delle porzioni; la riga è più corta della sua etichetta.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1559,10 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
             <numerusform>%n ricetta proveniva da un ricettario senza un titolo utilizzabile; è salvata senza capitolo.</numerusform>
             <numerusform>%n ricette provenivano da ricettari senza un titolo utilizzabile; sono salvate senza capitolo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The recipe has no ingredient rows in the source file; its directions are stored without them.</source>
+        <translation>La ricetta non ha righe di ingredienti nel file di origine; il procedimento viene salvato senza di esse.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2417,14 @@ Eliminarle senza tenerne una copia?</translation>
     <message>
         <source>The recipe body that begins at line %1 is larger than %2 and was not stored; its end line may be missing.</source>
         <translation>Il testo della ricetta che inizia alla riga %1 supera %2 e non è stato salvato; forse manca la sua riga finale.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of a recipe; its last lines are missing.</source>
+        <translation>Il file finisce a metà di una ricetta; mancano le sue ultime righe.</translation>
     </message>
 </context>
 <context>

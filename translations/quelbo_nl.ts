@@ -707,8 +707,8 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <translation>Het bronbestand is niet geopend.</translation>
     </message>
     <message>
-        <source>The tables of the source file are not open.</source>
-        <translation>De tabellen van het bronbestand zijn niet geopend.</translation>
+        <source>A table of the source file could not be opened (reported before); the file may be damaged.</source>
+        <translation>Een tabel van het bronbestand kon niet worden geopend (eerder gemeld); het bestand is mogelijk beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,18 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>This file is not in Mastercook Export File format.</source>
         <translation>Dit bestand heeft niet de indeling van een Mastercook-exportbestand.</translation>
     </message>
+    <message>
+        <source>The recipe header has no source line; the line is shorter than its label.</source>
+        <translation>De receptkop heeft geen bronregel; de regel is korter dan zijn label.</translation>
+    </message>
+    <message>
+        <source>The file ends before the ingredient column header of the recipe that begins at line %1.</source>
+        <translation>Het bestand eindigt vóór de kolomkop met ingrediënten van het recept dat op regel %1 begint.</translation>
+    </message>
+    <message>
+        <source>The categories of the recipe are shorter than their label.</source>
+        <translation>De categorieën van het recept zijn korter dan hun label.</translation>
+    </message>
 </context>
 <context>
     <name>MealMasterExporter</name>
@@ -1475,6 +1487,18 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     <message>
         <source>This file is not in MealMaster Export File format.</source>
         <translation>Dit bestand heeft niet de indeling van een MealMaster-exportbestand.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no title line; the line is shorter than its label.</source>
+        <translation>De receptkop heeft geen titelregel; de regel is korter dan zijn label.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no categories line; the line is shorter than its label.</source>
+        <translation>De receptkop heeft geen categorieënregel; de regel is korter dan zijn label.</translation>
+    </message>
+    <message>
+        <source>The recipe header has no servings line; the line is shorter than its label.</source>
+        <translation>De receptkop heeft geen regel met porties; de regel is korter dan zijn label.</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1559,10 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
             <numerusform>%n recept kwam uit een kookboek zonder bruikbare titel; het is opgeslagen zonder hoofdstuk.</numerusform>
             <numerusform>%n recepten kwamen uit kookboeken zonder bruikbare titel; ze zijn opgeslagen zonder hoofdstuk.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The recipe has no ingredient rows in the source file; its directions are stored without them.</source>
+        <translation>Het recept heeft geen ingrediëntregels in het bronbestand; de bereiding wordt zonder ze opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2417,14 @@ Ze verwijderen zonder kopie te bewaren?</translation>
     <message>
         <source>The recipe body that begins at line %1 is larger than %2 and was not stored; its end line may be missing.</source>
         <translation>De recepttekst die op regel %1 begint, is groter dan %2 en is niet opgeslagen; misschien ontbreekt de slotregel.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file ends in the middle of a recipe; its last lines are missing.</source>
+        <translation>Het bestand eindigt midden in een recept; de laatste regels ontbreken.</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,8 @@ Recordset& DatabaseReader::require(const std::unique_ptr<Recordset>& table) cons
     if (!table)
         throw QuelboError(ErrorNumbers::ObjectClosed,
                           QCoreApplication::translate(
-                              "DatabaseReader", "The tables of the source file are not open."));
+                              "DatabaseReader", "A table of the source file could not be opened "
+                                                "(reported before); the file may be damaged."));
     return *table;
 }
 

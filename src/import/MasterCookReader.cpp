@@ -90,9 +90,14 @@ bool MasterCookReader::readRecipe()
     // that export; under any other spacing by the labels' colons and up to
     // the file's own end line.
     const bool fixedColumns = current_.contains(HeaderText);
+    const qint64 headerLine = lines_.lineNumber();
     const auto valueOf = [fixedColumns](const QString& line) {
         if (fixedColumns || !line.contains(QLatin1Char(':')))
-            return afterLabel(line, LabelLength);
+            return afterLabel(line, LabelLength,
+                              QCoreApplication::translate(
+                                  "MasterCookReader",
+                                  "The recipe header has no source line; the line is shorter "
+                                  "than its label."));
         return TextCleanup::TrimSpaces(afterColon(line));
     };
     bool read =
@@ -116,21 +121,29 @@ bool MasterCookReader::readRecipe()
             }
             categories += QLatin1Char(' ') + current_;
         }
-        throw QuelboError::of(ErrorNumbers::InputPastEndOfFile);
+        throw QuelboError(ErrorNumbers::InputPastEndOfFile,
+                          QCoreApplication::translate(
+                              "MasterCookReader",
+                              "The file ends before the ingredient column header of the recipe "
+                              "that begins at line %1.")
+                              .arg(headerLine));
     });
-    read =
-        read && step([&] {
-            if (categories.isEmpty())
-                return; // no categories line at all: filed under "Import" below
-            const qsizetype colon = categories.indexOf(QLatin1Char(':'));
-            if (!fixedColumns && colon >= 0) {
-                categories = categories.mid(colon + 1);
-                return;
-            }
-            if (categories.size() < LabelLength)
-                throw QuelboError::of(ErrorNumbers::InvalidProcedureCall); // the text stays uncut
-            categories = categories.mid(LabelLength);
-        });
+    read = read && step([&] {
+               if (categories.isEmpty())
+                   return; // no categories line at all: filed under "Import" below
+               const qsizetype colon = categories.indexOf(QLatin1Char(':'));
+               if (!fixedColumns && colon >= 0) {
+                   categories = categories.mid(colon + 1);
+                   return;
+               }
+               if (categories.size() < LabelLength)
+                   throw QuelboError( // the text stays uncut
+                       ErrorNumbers::InvalidProcedureCall,
+                       QCoreApplication::translate("MasterCookReader",
+                                                   "The categories of the recipe are shorter than "
+                                                   "their label."));
+               categories = categories.mid(LabelLength);
+           });
     // The line under the column header; there is none when the file ended.
     read = read && (!columnHeaderMet || step([&] { readNext(); }));
 

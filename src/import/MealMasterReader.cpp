@@ -53,10 +53,21 @@ bool MealMasterReader::isHeader(const QString& line) const
 bool MealMasterReader::readRecipe()
 {
     const QString endMarker = endMarkerFor(current_);
+    const auto labelled = [this](QString& value, const QString& damage) {
+        return step([&] { value = afterLabel(readNext(), LabelLength, damage); });
+    };
     const bool read =
-        step([&] { readNext(); }) && step([&] { title_ = afterLabel(readNext(), LabelLength); }) &&
-        step([&] { categories_ = afterLabel(readNext(), LabelLength); }) &&
-        step([&] { servings_ = afterLabel(readNext(), LabelLength); }) && step([&] { readNext(); });
+        step([&] { readNext(); }) &&
+        labelled(title_, QCoreApplication::translate("MealMasterReader",
+                                                     "The recipe header has no title line; the "
+                                                     "line is shorter than its label.")) &&
+        labelled(categories_, QCoreApplication::translate(
+                                  "MealMasterReader", "The recipe header has no categories line; "
+                                                      "the line is shorter than its label.")) &&
+        labelled(servings_, QCoreApplication::translate(
+                                "MealMasterReader", "The recipe header has no servings line; the "
+                                                    "line is shorter than its label.")) &&
+        step([&] { readNext(); });
     QString body;
     QString notes;
     if (!read || !readBody(endMarker, body) || !readNotes(notes))

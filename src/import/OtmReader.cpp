@@ -235,7 +235,11 @@ bool OtmReader::appendIngredients(QString& body)
     // rows each fails by itself, as on a recordset of none.
     const auto move = [&] {
         if (rows.isEmpty())
-            throw QuelboError::of(ErrorNumbers::NoCurrentRecord);
+            throw QuelboError(ErrorNumbers::NoCurrentRecord,
+                              QCoreApplication::translate(
+                                  "OtmReader",
+                                  "The recipe has no ingredient rows in the source file; its "
+                                  "directions are stored without them."));
     };
     if (!step(move, place) || !step(move, place))
         return false;

@@ -110,6 +110,15 @@ bool TextRecipeReader::step(const std::function<void()>& action)
 
 const QString& TextRecipeReader::readNext()
 {
+    // Said about the file: the bare number of reading past the end names no cause.
+    if (lines_.isOpen() && lines_.atEnd())
+        throw QuelboError(
+            ErrorNumbers::InputPastEndOfFile,
+            lines_.lineNumber() == 0
+                ? QCoreApplication::translate("TextRecipeReader", "The file is empty.")
+                : QCoreApplication::translate(
+                      "TextRecipeReader", "The file ends in the middle of a recipe; its last lines "
+                                          "are missing."));
     current_ = lines_.readLine();
     return current_;
 }
@@ -201,10 +210,10 @@ bool TextRecipeReader::store(ImportedRecipe recipe)
     });
 }
 
-QString TextRecipeReader::afterLabel(const QString& line, qsizetype length)
+QString TextRecipeReader::afterLabel(const QString& line, qsizetype length, const QString& damage)
 {
     if (line.size() < length)
-        throw QuelboError::of(ErrorNumbers::InvalidProcedureCall);
+        throw QuelboError(ErrorNumbers::InvalidProcedureCall, damage);
     return TextCleanup::TrimSpaces(line.mid(length));
 }
 

@@ -80,9 +80,10 @@ protected:
     // Hands the recipe to the sink with today's date.
     bool store(ImportedRecipe recipe);
 
-    // The line without its first length characters, spaces trimmed;
-    // throws when the line is shorter than the label.
-    static QString afterLabel(const QString& line, qsizetype length);
+    // The line without its first length characters, spaces trimmed; a
+    // line shorter than the label is reported with damage, a sentence
+    // about the file.
+    static QString afterLabel(const QString& line, qsizetype length, const QString& damage);
     // Taken by value: a body moved in is cleaned without a copy.
     static QString cleaned(QString text, bool removeSpaces);
 

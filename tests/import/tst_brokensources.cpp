@@ -47,7 +47,10 @@ private Q_SLOTS:
             QStringLiteral("This file is not in MealMaster Export File format.");
         const QString notMasterCook =
             QStringLiteral("This file is not in Mastercook Export File format.");
-        const QString pastTheEnd = QStringLiteral("Input past end of file");
+        // Each report says what is wrong with the file, beside its number.
+        const QString pastTheEnd = QStringLiteral(
+            "Error Number: 62\r\n|The file ends in the middle of a recipe; its last lines "
+            "are missing.");
         const QString mmfModule = QStringLiteral("Module: ImportForm.ImportMMF");
         const QString mxpModule = QStringLiteral("Module: ImportForm.ImportMXP");
 
@@ -58,8 +61,9 @@ private Q_SLOTS:
             << QVariantMap();
         QTest::newRow("BrokenEmptyFile")
             << "ImportMMF"
-            << "empty.mmf" << QList<int>{Prompts::No} << QStringList{"Error Number: 62\r\n|%1"}
-            << ImportResult::Stopped << QStringList() << QVariantMap();
+            << "empty.mmf" << QList<int>{Prompts::No}
+            << QStringList{"Error Number: 62\r\n|The file is empty.|%1"} << ImportResult::Stopped
+            << QStringList() << QVariantMap();
         QTest::newRow("BrokenNoHeaderMmf")
             << "ImportMMF"
             << "lower-case-meal-master.mmf" << QList<int>{Prompts::Ok} << QStringList{notMealMaster}
@@ -85,7 +89,9 @@ private Q_SLOTS:
             << QStringList{"Whole", "Cut Off"} << QVariantMap();
         // A report names the module, the file and its line; Yes goes on with
         // the value of the recipe before, No ends the import cleanly.
-        const QString shortLabel = QStringLiteral("(%1, line 11)");
+        const QString shortLabel =
+            QStringLiteral("The recipe header has no title line; the line is shorter than its "
+                           "label. (%1, line 11)");
         QTest::newRow("BrokenShortLabelLine, Yes")
             << "ImportMMF"
             << "short-label-line.mmf" << QList<int>{Prompts::Yes, Prompts::Ok}
@@ -98,7 +104,9 @@ private Q_SLOTS:
             << QStringList{mmfModule + "|Error Number: 5\r\n|" + shortLabel}
             << ImportResult::Stopped << QStringList{"Good Title"} << QVariantMap();
         // Categories that never meet the column header: one report, not one per read.
-        const QString categories = QStringLiteral("(%1, line 20)");
+        const QString categories =
+            QStringLiteral("The file ends before the ingredient column header of the recipe that "
+                           "begins at line 13. (%1, line 20)");
         QTest::newRow("BrokenCategoriesToTheEnd, Yes")
             << "ImportMXP"
             << "categories-to-end-of-file.mxp" << QList<int>{Prompts::Yes, Prompts::Ok}
@@ -113,8 +121,10 @@ private Q_SLOTS:
         QTest::newRow("BrokenShortSourceLine")
             << "ImportMXP"
             << "short-source-line.mxp" << QList<int>{Prompts::Yes, Prompts::Ok}
-            << QStringList{mxpModule + "|Error Number: 5\r\n", Done} << ImportResult::Completed
-            << QStringList{"First", "Second"} << QVariantMap{{"Source", "Aunt Jo"}};
+            << QStringList{mxpModule + "|Error Number: 5\r\n|The recipe header has no source line",
+                           Done}
+            << ImportResult::Completed << QStringList{"First", "Second"}
+            << QVariantMap{{"Source", "Aunt Jo"}};
     }
 
     void brokenFile()

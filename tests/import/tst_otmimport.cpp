@@ -283,6 +283,8 @@ private Q_SLOTS:
         QVERIFY(shown.at(0).contains(QLatin1String("Module: ImportForm.ImportOTM")));
         QVERIFY2(shown.at(0).contains(QLatin1String("menu.otm, Recipe Recipe 1)")),
                  qPrintable(shown.at(0)));
+        QVERIFY2(shown.at(0).contains(QLatin1String("The recipe has no ingredient rows")),
+                 qPrintable(shown.at(0)));
         QCOMPARE(reportedNumber(shown.at(1)), "3021");
         QCOMPARE(shown.at(2), Done);
         QCOMPARE(readBack(book).recipes.at(0).Recipe.toString(), "Pour.");
