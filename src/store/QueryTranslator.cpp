@@ -21,6 +21,8 @@ const char* const Keywords[] = {"SELECT", "FROM", "WHERE", "ORDER",   "BY",  "AN
 const QString Fold = QStringLiteral(" COLLATE quelbo_fold");
 // Sorting goes by the lists' order (ListOrder), not by the folded texts.
 const QString ListOrdered = QStringLiteral(" COLLATE quelbo_order");
+// Ranges go by that order too, with texts equal but for case and accents equal.
+const QString Ranged = QStringLiteral(" COLLATE quelbo_range");
 
 // How deep the parentheses of a query text may nest. Each level is a step of
 // the parser's recursion; deeper texts are refused with 3075.
@@ -292,10 +294,10 @@ private:
                   sqlOf(b, type);
         // Equality keeps the accent-blind fold; a range follows the order the
         // lists and ORDER BY show, so that "< 'B'" is the part of that list
-        // before B.
+        // before B, and "'apple'" bounds "Apple" as "=" would match it.
         const bool range = std::strcmp(op, "=") != 0 && std::strcmp(op, "<>") != 0;
         if ((a.field && a.field->isText()) || (b.field && b.field->isText()))
-            sql.text += range ? ListOrdered : Fold;
+            sql.text += range ? Ranged : Fold;
         return sql;
     }
 

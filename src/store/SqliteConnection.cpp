@@ -144,6 +144,17 @@ int orderCollation(void* order, int lengthA, const void* a, int lengthB, const v
         {static_cast<const char*>(b), size_t(lengthB)});
 }
 
+// Ranges on a text: the list order, but texts equal without regard to case
+// and accents are equal, as they are to "=".
+int rangeCollation(void* order, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const std::string_view first(static_cast<const char*>(a), size_t(lengthA));
+    const std::string_view second(static_cast<const char*>(b), size_t(lengthB));
+    if (TextFold::compareUtf8(first, second) == 0)
+        return 0;
+    return static_cast<const ListOrder*>(order)->compareUtf8(first, second);
+}
+
 void deleteOrder(void* order)
 {
     delete static_cast<ListOrder*>(order);
@@ -280,6 +291,8 @@ void SqliteConnection::registerTextFunctions() const
 {
     sqlite3_create_collation_v2(db_, "quelbo_fold", SQLITE_UTF8, nullptr, foldCollation, nullptr);
     sqlite3_create_collation_v2(db_, "quelbo_order", SQLITE_UTF8, new ListOrder, orderCollation,
+                                deleteOrder);
+    sqlite3_create_collation_v2(db_, "quelbo_range", SQLITE_UTF8, new ListOrder, rangeCollation,
                                 deleteOrder);
     sqlite3_create_function_v2(db_, "quelbo_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                new LikePatterns, likeFunction, nullptr, nullptr, deletePatterns);

@@ -130,7 +130,8 @@ private Q_SLOTS:
 
     // A range on a text is a stretch of the list ORDER BY gives: what lies
     // below a bound is the part of the sorted list before it, whatever
-    // punctuation, case or accents the names begin with.
+    // punctuation, case or accents the names begin with; a name equal to the
+    // bound but for case and accents counts as equal, as it does to "=".
     void rangesAreStretchesOfTheSortedList_data()
     {
         QTest::addColumn<QString>("where");
@@ -163,7 +164,8 @@ private Q_SLOTS:
                    QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
                    QLatin1Char('\'');
         };
-        // Bounds from the list itself and two that are no chapter.
+        // Bounds from the list itself and two that are no chapter, one of
+        // them a chapter's name but for case.
         const QStringList bounds = {QStringLiteral("B"), QStringLiteral("apples"),
                                     sorted.at(sorted.size() / 3), sorted.at(sorted.size() / 2)};
         for (const QString& low : bounds)
@@ -187,8 +189,12 @@ private Q_SLOTS:
                 const ListOrder order;
                 QStringList expected;
                 for (const QString& name : sorted) {
-                    const int toLow = order.compare(name, low);
-                    const int toHigh = order.compare(name, high);
+                    // Texts equal but for case and accents are equal, as to "=".
+                    const auto to = [&](const QString& bound) {
+                        return TextFold::compare(name, bound) == 0 ? 0 : order.compare(name, bound);
+                    };
+                    const int toLow = to(low);
+                    const int toHigh = to(high);
                     const bool in = kind == "below"   ? toLow < 0
                                     : kind == "upto"  ? toLow <= 0
                                     : kind == "above" ? toLow > 0
