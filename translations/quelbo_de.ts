@@ -1162,10 +1162,6 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <translation>Format</translation>
     </message>
     <message>
-        <source>Margins:</source>
-        <translation>Ränder:</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Links</translation>
     </message>
@@ -1196,6 +1192,18 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Margins (centimetres):</source>
+        <translation>Ränder (Zentimeter):</translation>
+    </message>
+    <message>
+        <source>Margins (inches):</source>
+        <translation>Ränder (Zoll):</translation>
+    </message>
+    <message>
+        <source>Margins are measured from the edge of the paper. These are the ones that count: margins chosen in Printer Setup are not used.</source>
+        <translation>Die Ränder werden vom Papierrand aus gemessen. Es gelten diese Ränder: in der Druckereinrichtung gewählte Ränder werden nicht verwendet.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1414,10 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <message>
         <source>Web Pages (*.html *.htm)</source>
         <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Choose the file to import with Select Source File.</source>
+        <translation>Wählen Sie die zu importierende Datei mit „Quelldatei wählen“.</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1635,6 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <translation>Ist das Feld „Quelle“ leer, diesen Namen als Quelle nehmen:</translation>
     </message>
     <message>
-        <source>Separate recipes with this this text:</source>
-        <translation>Rezepte mit diesem Text trennen:</translation>
-    </message>
-    <message>
         <source>Include the following fields:</source>
         <translation>Diese Felder mitnehmen:</translation>
     </message>
@@ -1666,6 +1674,10 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Separate recipes with this text:</source>
+        <translation>Rezepte mit diesem Text trennen:</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>
@@ -1676,10 +1688,6 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
     <message>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1714,7 +1722,27 @@ Wählen Sie Ja, um ein Kochbuch für sie zu öffnen, Nein, um ein neues Kochbuch
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <source>Print PreviewForm: Page %1 of %2</source>
+        <source>Printing recipe %1 of %2</source>
+        <translation>Rezept %1 von %2 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Quick Print</source>
+        <translation>Schnelldruck</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Print Preview: Page %1 of %2</source>
         <translation>Druckvorschau: Seite %1 von %2</translation>
     </message>
 </context>
@@ -2173,16 +2201,16 @@ Sie ohne Kopie löschen?</translation>
         <translation>Wagenrücklauf + Zeilenvorschub (^r)</translation>
     </message>
     <message>
-        <source>carriage return only (^l)</source>
-        <translation>nur Wagenrücklauf (^l)</translation>
-    </message>
-    <message>
-        <source>linefeed only (^c)</source>
-        <translation>nur Zeilenvorschub (^c)</translation>
-    </message>
-    <message>
         <source>tab (^t)</source>
         <translation>Tabulator (^t)</translation>
+    </message>
+    <message>
+        <source>carriage return only (^c)</source>
+        <translation>nur Wagenrücklauf (^c)</translation>
+    </message>
+    <message>
+        <source>linefeed only (^l)</source>
+        <translation>nur Zeilenvorschub (^l)</translation>
     </message>
 </context>
 <context>

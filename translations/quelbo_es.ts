@@ -1162,10 +1162,6 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Margins:</source>
-        <translation>Márgenes:</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Izquierdo</translation>
     </message>
@@ -1196,6 +1192,18 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Margins (centimetres):</source>
+        <translation>Márgenes (centímetros):</translation>
+    </message>
+    <message>
+        <source>Margins (inches):</source>
+        <translation>Márgenes (pulgadas):</translation>
+    </message>
+    <message>
+        <source>Margins are measured from the edge of the paper. These are the ones that count: margins chosen in Printer Setup are not used.</source>
+        <translation>Los márgenes se miden desde el borde del papel. Estos son los que cuentan: los márgenes elegidos en Configurar impresora no se usan.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1414,10 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <message>
         <source>Web Pages (*.html *.htm)</source>
         <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Choose the file to import with Select Source File.</source>
+        <translation>Elija el archivo que desea importar con «Elegir archivo de origen».</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1635,6 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <translation>Si el campo «Fuente» está vacío, usar este nombre como fuente:</translation>
     </message>
     <message>
-        <source>Separate recipes with this this text:</source>
-        <translation>Separar las recetas con este texto:</translation>
-    </message>
-    <message>
         <source>Include the following fields:</source>
         <translation>Incluir estos campos:</translation>
     </message>
@@ -1666,6 +1674,10 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Separate recipes with this text:</source>
+        <translation>Separar las recetas con este texto:</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>
@@ -1676,10 +1688,6 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
     <message>
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1714,7 +1722,27 @@ Elija Sí para abrir un recetario para ellas, No para crear un recetario nuevo p
         <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <source>Print PreviewForm: Page %1 of %2</source>
+        <source>Printing recipe %1 of %2</source>
+        <translation>Imprimiendo la receta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Quick Print</source>
+        <translation>Impresión rápida</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Print Preview: Page %1 of %2</source>
         <translation>Vista previa de impresión: página %1 de %2</translation>
     </message>
 </context>
@@ -2173,16 +2201,16 @@ Delete them without keeping a copy?</source>
         <translation>retorno de carro + salto de línea (^r)</translation>
     </message>
     <message>
-        <source>carriage return only (^l)</source>
-        <translation>solo retorno de carro (^l)</translation>
-    </message>
-    <message>
-        <source>linefeed only (^c)</source>
-        <translation>solo salto de línea (^c)</translation>
-    </message>
-    <message>
         <source>tab (^t)</source>
         <translation>tabulación (^t)</translation>
+    </message>
+    <message>
+        <source>carriage return only (^c)</source>
+        <translation>solo retorno de carro (^c)</translation>
+    </message>
+    <message>
+        <source>linefeed only (^l)</source>
+        <translation>solo salto de línea (^l)</translation>
     </message>
 </context>
 <context>

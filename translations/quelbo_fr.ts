@@ -1162,10 +1162,6 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <translation>Format</translation>
     </message>
     <message>
-        <source>Margins:</source>
-        <translation>Marges&#xa0;:</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Gauche</translation>
     </message>
@@ -1196,6 +1192,18 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Margins (centimetres):</source>
+        <translation>Marges (centimètres)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margins (inches):</source>
+        <translation>Marges (pouces)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Margins are measured from the edge of the paper. These are the ones that count: margins chosen in Printer Setup are not used.</source>
+        <translation>Les marges se mesurent depuis le bord du papier. Ce sont celles-ci qui comptent&#xa0;: les marges choisies dans Configuration de l’imprimante ne sont pas utilisées.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1414,10 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
     <message>
         <source>Web Pages (*.html *.htm)</source>
         <translation>Pages web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Choose the file to import with Select Source File.</source>
+        <translation>Choisissez le fichier à importer avec «&#xa0;Choisir le fichier source&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1635,6 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <translation>Si le champ «&#xa0;Source&#xa0;» est vide, prendre ce nom comme source&#xa0;:</translation>
     </message>
     <message>
-        <source>Separate recipes with this this text:</source>
-        <translation>Séparer les recettes par ce texte&#xa0;:</translation>
-    </message>
-    <message>
         <source>Include the following fields:</source>
         <translation>Inclure les champs suivants&#xa0;:</translation>
     </message>
@@ -1666,6 +1674,10 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Separate recipes with this text:</source>
+        <translation>Séparer les recettes par ce texte&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>
@@ -1676,10 +1688,6 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
     <message>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1714,7 +1722,27 @@ Choisissez Oui pour ouvrir un livre de recettes où les mettre, Non pour en cré
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <source>Print PreviewForm: Page %1 of %2</source>
+        <source>Printing recipe %1 of %2</source>
+        <translation>Impression de la recette %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Quick Print</source>
+        <translation>Impression rapide</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Print Preview: Page %1 of %2</source>
         <translation>Aperçu avant impression&#xa0;: page %1 sur %2</translation>
     </message>
 </context>
@@ -2173,16 +2201,16 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <translation>retour chariot + saut de ligne (^r)</translation>
     </message>
     <message>
-        <source>carriage return only (^l)</source>
-        <translation>retour chariot seul (^l)</translation>
-    </message>
-    <message>
-        <source>linefeed only (^c)</source>
-        <translation>saut de ligne seul (^c)</translation>
-    </message>
-    <message>
         <source>tab (^t)</source>
         <translation>tabulation (^t)</translation>
+    </message>
+    <message>
+        <source>carriage return only (^c)</source>
+        <translation>retour chariot seul (^c)</translation>
+    </message>
+    <message>
+        <source>linefeed only (^l)</source>
+        <translation>saut de ligne seul (^l)</translation>
     </message>
 </context>
 <context>

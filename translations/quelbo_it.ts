@@ -1162,10 +1162,6 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Margins:</source>
-        <translation>Margini:</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Sinistro</translation>
     </message>
@@ -1196,6 +1192,18 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Margins (centimetres):</source>
+        <translation>Margini (centimetri):</translation>
+    </message>
+    <message>
+        <source>Margins (inches):</source>
+        <translation>Margini (pollici):</translation>
+    </message>
+    <message>
+        <source>Margins are measured from the edge of the paper. These are the ones that count: margins chosen in Printer Setup are not used.</source>
+        <translation>I margini si misurano dal bordo del foglio. Contano questi: i margini scelti in Imposta stampante non vengono usati.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1414,10 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <message>
         <source>Web Pages (*.html *.htm)</source>
         <translation>Pagine web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Choose the file to import with Select Source File.</source>
+        <translation>Scegliere il file da importare con «Scegli file di origine».</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1635,6 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <translation>Se il campo «Fonte» è vuoto, usa questo nome come fonte:</translation>
     </message>
     <message>
-        <source>Separate recipes with this this text:</source>
-        <translation>Separa le ricette con questo testo:</translation>
-    </message>
-    <message>
         <source>Include the following fields:</source>
         <translation>Includi questi campi:</translation>
     </message>
@@ -1666,6 +1674,10 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Separate recipes with this text:</source>
+        <translation>Separa le ricette con questo testo:</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>
@@ -1676,10 +1688,6 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
     <message>
         <source>Print Preview</source>
         <translation>Anteprima di stampa</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1714,7 +1722,27 @@ Scegliete Sì per aprire un ricettario per loro, No per creare un nuovo ricettar
         <translation>Salva come PDF</translation>
     </message>
     <message>
-        <source>Print PreviewForm: Page %1 of %2</source>
+        <source>Printing recipe %1 of %2</source>
+        <translation>Stampa della ricetta %1 di %2</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Quick Print</source>
+        <translation>Stampa rapida</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Stampa in corso…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Print Preview: Page %1 of %2</source>
         <translation>Anteprima di stampa: pagina %1 di %2</translation>
     </message>
 </context>
@@ -2173,16 +2201,16 @@ Eliminarle senza tenerne una copia?</translation>
         <translation>ritorno a capo + avanzamento riga (^r)</translation>
     </message>
     <message>
-        <source>carriage return only (^l)</source>
-        <translation>solo ritorno a capo (^l)</translation>
-    </message>
-    <message>
-        <source>linefeed only (^c)</source>
-        <translation>solo avanzamento riga (^c)</translation>
-    </message>
-    <message>
         <source>tab (^t)</source>
         <translation>tabulazione (^t)</translation>
+    </message>
+    <message>
+        <source>carriage return only (^c)</source>
+        <translation>solo ritorno a capo (^c)</translation>
+    </message>
+    <message>
+        <source>linefeed only (^l)</source>
+        <translation>solo avanzamento riga (^l)</translation>
     </message>
 </context>
 <context>

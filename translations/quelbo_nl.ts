@@ -1162,10 +1162,6 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <translation>Opmaak</translation>
     </message>
     <message>
-        <source>Margins:</source>
-        <translation>Marges:</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Links</translation>
     </message>
@@ -1196,6 +1192,18 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Margins (centimetres):</source>
+        <translation>Marges (centimeter):</translation>
+    </message>
+    <message>
+        <source>Margins (inches):</source>
+        <translation>Marges (inch):</translation>
+    </message>
+    <message>
+        <source>Margins are measured from the edge of the paper. These are the ones that count: margins chosen in Printer Setup are not used.</source>
+        <translation>Marges worden gemeten vanaf de rand van het papier. Deze marges tellen: marges die bij Printer instellen zijn gekozen, worden niet gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1414,10 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     <message>
         <source>Web Pages (*.html *.htm)</source>
         <translation>Webpagina&apos;s (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Choose the file to import with Select Source File.</source>
+        <translation>Kies het bestand om te importeren met ‘Bronbestand kiezen’.</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1635,6 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <translation>Als het veld &quot;Bron&quot; leeg is, deze naam als bron gebruiken:</translation>
     </message>
     <message>
-        <source>Separate recipes with this this text:</source>
-        <translation>Recepten scheiden met deze tekst:</translation>
-    </message>
-    <message>
         <source>Include the following fields:</source>
         <translation>Deze velden opnemen:</translation>
     </message>
@@ -1666,6 +1674,10 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Separate recipes with this text:</source>
+        <translation>Recepten scheiden met deze tekst:</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>
@@ -1676,10 +1688,6 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
     <message>
         <source>Print Preview</source>
         <translation>Afdrukvoorbeeld</translation>
-    </message>
-    <message>
-        <source>ZoomIn</source>
-        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1714,7 +1722,27 @@ Kies Ja om er een kookboek voor te openen, Nee om er een nieuw kookboek voor te 
         <translation>Opslaan als PDF</translation>
     </message>
     <message>
-        <source>Print PreviewForm: Page %1 of %2</source>
+        <source>Printing recipe %1 of %2</source>
+        <translation>Recept %1 van %2 wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Quick Print</source>
+        <translation>Snel afdrukken</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Print Preview: Page %1 of %2</source>
         <translation>Afdrukvoorbeeld: pagina %1 van %2</translation>
     </message>
 </context>
@@ -2173,16 +2201,16 @@ Ze verwijderen zonder kopie te bewaren?</translation>
         <translation>regelterugloop + nieuwe regel (^r)</translation>
     </message>
     <message>
-        <source>carriage return only (^l)</source>
-        <translation>alleen regelterugloop (^l)</translation>
-    </message>
-    <message>
-        <source>linefeed only (^c)</source>
-        <translation>alleen nieuwe regel (^c)</translation>
-    </message>
-    <message>
         <source>tab (^t)</source>
         <translation>tab (^t)</translation>
+    </message>
+    <message>
+        <source>carriage return only (^c)</source>
+        <translation>alleen regelterugloop (^c)</translation>
+    </message>
+    <message>
+        <source>linefeed only (^l)</source>
+        <translation>alleen nieuwe regel (^l)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/EntryListModel.h"
 
+#include "store/ShownName.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -29,7 +31,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
+        return ShownName::of(entries_.text(stored(index.row())));
+    if (role == Qt::EditRole)
         return text(index.row());
     if (role == IdRole)
         return id(index.row());

@@ -9,10 +9,14 @@
 #include "store/AppContext.h"
 #include "store/Database.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -33,6 +37,25 @@ protected:
 private:
     std::function<void()> pressed_;
 };
+
+// The list that drops down below the chapter combo is as wide as its longest
+// name (up to the screen's width), not as narrow as the combo.
+void fitListToNames(QComboBox* combo)
+{
+    QAbstractItemView* list = combo->view();
+    const QFontMetrics metrics(list->font());
+    const QAbstractItemModel* model = combo->model();
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(model->index(row, 0).data().toString()));
+    int width = widest + 2 * list->frameWidth() +
+                list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                4 * metrics.averageCharWidth();
+    if (const QScreen* screen = combo->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    list->setMinimumWidth(std::max(width, combo->width()));
+}
 } // namespace
 
 RecipeLists::RecipeLists(AppContext& context, BrowserState& state, QComboBox* chapterCombo,
@@ -101,6 +124,7 @@ void RecipeLists::FillChapterCombo()
         const QSignalBlocker quiet(chapterCombo_);
         entries.fill(chapterCombo_);
     });
+    guard.run([&] { fitListToNames(chapterCombo_); });
     guard.run([&] { PositionChapterCombo(context_.CurrentChapterID); });
 }
 

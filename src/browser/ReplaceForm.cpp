@@ -44,8 +44,9 @@ ReplaceForm::ReplaceForm(ErrorReport& errors, QWidget* parent) : QDialog(parent)
 
     const std::pair<const char*, const char*> specials[] = {
         {QT_TR_NOOP("carriage return + linefeed (^r)"), "\r\n"},
-        {QT_TR_NOOP("carriage return only (^l)"), "\r"},
-        {QT_TR_NOOP("linefeed only (^c)"), "\n"},
+        // c for carriage return, l for line feed.
+        {QT_TR_NOOP("carriage return only (^c)"), "\r"},
+        {QT_TR_NOOP("linefeed only (^l)"), "\n"},
         {QT_TR_NOOP("tab (^t)"), "\t"}};
     for (const auto& [text, characters] : specials) {
         auto* item = new QListWidgetItem(tr(text), List1);

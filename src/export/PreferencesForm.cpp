@@ -26,7 +26,7 @@ PreferencesForm::PreferencesForm(AppContext& context, QWidget* parent)
                            tr("If \"Source\" field is empty, use this name as the source:"),
                            {120, 120, 6300, 255});
     AppendText = place<QLineEdit>(this, "AppendText", QString(), {120, 420, 4800, 315});
-    Label2 = place<QLabel>(this, "Label2", tr("Separate recipes with this this text:"),
+    Label2 = place<QLabel>(this, "Label2", tr("Separate recipes with this text:"),
                            {120, 840, 6300, 255});
     SeparateText = place<QLineEdit>(this, "SeparateText", QString(), {120, 1140, 4800, 315});
     DesignedControls::nameAfter(Label1, AppendText);

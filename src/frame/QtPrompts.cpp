@@ -10,9 +10,13 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,11 +40,39 @@ private:
 QtPrompts::QtPrompts() = default;
 QtPrompts::~QtPrompts() = default;
 
+namespace {
+// A file, font or printer dialog asked for while one is up (a click or a key
+// that reached the window below it) is a cancelled one: never a second
+// dialog, which Qt would not show ("recursive call") and nothing could close.
+class OneChooser {
+public:
+    OneChooser()
+    {
+        if (open_)
+            throw QuelboError::of(ErrorNumbers::DialogCancelled);
+        open_ = true;
+    }
+    ~OneChooser() { open_ = false; }
+    OneChooser(const OneChooser&) = delete;
+    OneChooser& operator=(const OneChooser&) = delete;
+
+private:
+    static inline bool open_ = false;
+};
+} // namespace
+
 QWidget* QtPrompts::parentWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // No window is active (the focus went elsewhere): the main window, so
+    // that the box is not left behind the program's windows.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && qobject_cast<QMainWindow*>(top))
+            return top;
+    return nullptr;
 }
 
 int QtPrompts::messageBox(const QString& text, int style, const QString& title)
@@ -91,11 +123,23 @@ int QtPrompts::messageBox(const QString& text, int style, const QString& title)
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     const OrdinaryPointer pointer;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parentWindow(), title.isEmpty() ? applicationTitle() : title, prompt,
-                              QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(parentWindow());
+    dialog.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // Wide enough for a whole name of 50 characters (a chapter's longest)
+    // and for the text it starts with, as far as the screen allows.
+    const QFontMetrics metrics(dialog.font());
+    int width = std::max(metrics.averageCharWidth() * 50, metrics.horizontalAdvance(defaultText)) +
+                metrics.averageCharWidth() * 2;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width() * 4 / 5);
+    // The dialog sizes itself to its box, which its text value has made.
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        box->setMinimumWidth(width);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
 }
 
 QString QtPrompts::anyLetterCase(const QString& patterns)
@@ -152,6 +196,7 @@ QString QtPrompts::saveFile(const QString& filter, int& filterIndex, const QStri
 QStringList QtPrompts::chooseFiles(FileChoice choice, const QString& filter, int& filterIndex,
                                    const QString& lastName, const QString& title)
 {
+    const OneChooser one;
     const bool save = choice == FileChoice::Save;
     const OrdinaryPointer pointer;
     QFileDialog dialog(parentWindow(), title);
@@ -178,6 +223,7 @@ QStringList QtPrompts::chooseFiles(FileChoice choice, const QString& filter, int
 
 FontChoice QtPrompts::chooseFont(const FontChoice& initial)
 {
+    const OneChooser one;
     const OrdinaryPointer pointer;
     QFont font(initial.name);
     font.setPointSizeF(initial.size > 0 ? initial.size : 10.0);
@@ -202,6 +248,7 @@ QPrinter& QtPrompts::printer()
 
 void QtPrompts::printerSetup()
 {
+    const OneChooser one;
     const OrdinaryPointer pointer;
     QPrintDialog dialog(&printer(), parentWindow());
     if (dialog.exec() != QDialog::Accepted)

@@ -8,6 +8,7 @@
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
 #include "frame/Prompts.h"
+#include "frame/Twips.h"
 #include "import/ImportReaders.h"
 #include "import/ProgressSink.h"
 #include "import/StoreImportSink.h"
@@ -118,6 +119,9 @@ ImportForm::ImportForm(AppContext& context, std::function<bool()> removeCheck, Q
     layout->addLayout(buttons);
     TypeList->setFixedHeight(TypeList->sizeHintForRow(0) * TypeList->count() +
                              2 * TypeList->frameWidth());
+    // Room for a source and a destination path of common length; a longer
+    // one widens the dialog through its layout.
+    resize(Twips::toPixels(7200), sizeHint().height());
 
     connect(SourceCommand, &QPushButton::clicked, this, &ImportForm::SourceCommand_Click);
     connect(OKCommand, &QPushButton::clicked, this, &ImportForm::OKCommand_Click);
@@ -200,9 +204,11 @@ void ImportForm::showType(ImportReaders::Type type)
 
 void ImportForm::showSources()
 {
-    if (sourcePaths_.isEmpty())
-        sourcePaths_ = {lastFileName_};
-    SourcePath = sourcePaths_.constFirst();
+    SourcePath = sourcePaths_.value(0);
+    if (SourcePath.isEmpty()) {
+        SourceLabel->setText(tr("Source:"));
+        return;
+    }
     QString shown = SourcePath;
     if (sourcePaths_.size() > 1)
         shown = countedText("ImportForm", QT_TRANSLATE_N_NOOP("ImportForm", "%1 and %n more"),
@@ -226,6 +232,13 @@ void ImportForm::OKCommand_Click()
         });
         return;
     }
+    if (SourcePath.isEmpty()) {
+        guard.run([&] {
+            context_.prompts.messageBox(tr("Choose the file to import with Select Source File."),
+                                        Prompts::OkOnly, Prompts::applicationTitle());
+        });
+        return;
+    }
     const ImportReaders::Type type =
         ImportReaders::formats()[size_t(TypeList->row(selected.first()))].type;
     if (sourcePaths_.size() > 1 && type != ImportReaders::WebPageFile) {
@@ -238,6 +251,12 @@ void ImportForm::OKCommand_Click()
         return;
     }
     guard.run([&] { runReader(type); });
+    // A second Transfer does not bring the same recipes in twice by accident;
+    // Select Source File still starts at the file.
+    guard.run([&] {
+        sourcePaths_.clear();
+        showSources();
+    });
     guard.run([&] { hide(); });
 }
 

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 using DesignedControls::place;
@@ -20,10 +21,13 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("FormatForm"));
     setWindowTitle(tr("Format"));
     setModal(true);
-    setFixedSize(Twips::toPixels(6120), Twips::toPixels(3480));
+    setFixedSize(Twips::toPixels(6120), Twips::toPixels(4380));
 
-    auto* margins = place<QGroupBox>(this, QStringLiteral("MarginsFrame"), tr("Margins:"),
-                                     {120, 120, 3600, 1560});
+    // The margins are typed in the unit of the user's country; the settings
+    // keep twips.
+    auto* margins = place<QGroupBox>(
+        this, QStringLiteral("MarginsFrame"),
+        metric() ? tr("Margins (centimetres):") : tr("Margins (inches):"), {120, 120, 3600, 1560});
     const auto box = [&](QWidget* parent, const char* name, const QString& caption, int left,
                          int top, int labelWidth) {
         auto* label = place<QLabel>(parent, QLatin1String(name) + QStringLiteral("Label"), caption,
@@ -45,6 +49,13 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
     LineSpacingText = box(layout, "LineSpacingText", tr("Line spacing:"), 120, 840, 3000);
     LineSpacingText->setText(QStringLiteral("100"));
 
+    MarginsNote = place<QLabel>(
+        this, QStringLiteral("MarginsNote"),
+        tr("Margins are measured from the edge of the paper. These are the ones that count: "
+           "margins chosen in Printer Setup are not used."),
+        {120, 3300, 5775, 960});
+    MarginsNote->setWordWrap(true);
+
     Command1 =
         place<QPushButton>(this, QStringLiteral("Command1"), tr("OK"), {4680, 240, 1215, 375});
     Command1->setDefault(true);
@@ -56,6 +67,40 @@ FormatForm::FormatForm(AppContext& context, QWidget* parent) : QDialog(parent), 
 
     Form_Load();
     DesignedControls::giveMnemonics(this);
+}
+
+bool FormatForm::metric()
+{
+    return QLocale().measurementSystem() == QLocale::MetricSystem;
+}
+
+QString FormatForm::shownMargin(const QString& stored)
+{
+    bool isNumber = false;
+    const double twips = stored.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        return stored; // as typed: the next layout reports it
+    const double inches = twips / 1440.0;
+    QString shown = QLocale().toString(metric() ? inches * 2.54 : inches, 'f', 2);
+    // 1.00 reads as 1, 0.50 as 0.5.
+    const QChar point = QLocale().decimalPoint().front();
+    while (shown.contains(point) && shown.endsWith(u'0'))
+        shown.chop(1);
+    if (shown.endsWith(point))
+        shown.chop(1);
+    return shown;
+}
+
+QString FormatForm::storedMargin(const QString& typed)
+{
+    bool isNumber = false;
+    double value = QLocale().toDouble(typed.trimmed(), &isNumber);
+    if (!isNumber)
+        value = typed.trimmed().toDouble(&isNumber); // 2.5 typed where a comma is usual
+    if (!isNumber)
+        return typed; // stored as typed: the next layout reports it
+    const double inches = metric() ? value / 2.54 : value;
+    return QString::number(qRound64(inches * 1440.0));
 }
 
 void FormatForm::GetFormat()
@@ -70,10 +115,10 @@ void FormatForm::GetMargins()
 {
     using namespace PrintSettings;
     const Settings& settings = context_.settings;
-    LeftText->setText(format(settings, MarginsSection, QStringLiteral("Left")));
-    RightText->setText(format(settings, MarginsSection, QStringLiteral("Right")));
-    TopText->setText(format(settings, MarginsSection, QStringLiteral("Top")));
-    BottomText->setText(format(settings, MarginsSection, QStringLiteral("Bottom")));
+    LeftText->setText(shownMargin(format(settings, MarginsSection, QStringLiteral("Left"))));
+    RightText->setText(shownMargin(format(settings, MarginsSection, QStringLiteral("Right"))));
+    TopText->setText(shownMargin(format(settings, MarginsSection, QStringLiteral("Top"))));
+    BottomText->setText(shownMargin(format(settings, MarginsSection, QStringLiteral("Bottom"))));
 }
 
 void FormatForm::Form_Load()
@@ -105,15 +150,15 @@ void FormatForm::Command1_Click()
                 Guard::ReportAndContinue);
     using namespace PrintSettings;
     Settings& settings = context_.settings;
-    const auto store = [&](const QString& section, const char* key, const QLineEdit* box) {
-        guard.run([&] { settings.save(section, QLatin1String(key), box->text()); });
+    const auto store = [&](const QString& section, const char* key, const QString& text) {
+        guard.run([&] { settings.save(section, QLatin1String(key), text); });
     };
-    store(FormatSection, "LineSpacing", LineSpacingText);
-    store(FormatSection, "Columns", ColumnsText);
-    store(MarginsSection, "Left", LeftText);
-    store(MarginsSection, "Right", RightText);
-    store(MarginsSection, "Top", TopText);
-    store(MarginsSection, "Bottom", BottomText);
+    store(FormatSection, "LineSpacing", LineSpacingText->text());
+    store(FormatSection, "Columns", ColumnsText->text());
+    store(MarginsSection, "Left", storedMargin(LeftText->text()));
+    store(MarginsSection, "Right", storedMargin(RightText->text()));
+    store(MarginsSection, "Top", storedMargin(TopText->text()));
+    store(MarginsSection, "Bottom", storedMargin(BottomText->text()));
     guard.run([&] { accept(); });
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class AppContext;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +32,14 @@ public:
     QLineEdit* LineSpacingText = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    QLabel* MarginsNote = nullptr;
+
+    // Margins are kept in twips and shown in centimetres where the locale
+    // measures in metric units, else in inches; a text that is no number
+    // stays as typed either way.
+    static bool metric();
+    static QString shownMargin(const QString& stored);
+    static QString storedMargin(const QString& typed);
 
 protected:
     void showEvent(QShowEvent* event) override;

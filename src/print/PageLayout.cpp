@@ -12,6 +12,7 @@
 #include "store/AppContext.h"
 #include "store/DateInput.h"
 #include "store/Recordset.h"
+#include "store/ShownName.h"
 
 #include <algorithm>
 #include <memory>
@@ -232,7 +233,9 @@ void PageLayout::ShowRecipes(const PrintChoices& choices)
             return;
         if (chapterId != previousChapter) {
             QString chapterName;
-            if (!step([&] { chapterName = chapters->nameOf(chapterId); }))
+            // A padded MasterCook name as the lists show it: its padding
+            // would crowd it off the footer.
+            if (!step([&] { chapterName = ShownName::of(chapters->nameOf(chapterId)); }))
                 return;
             if (!step([&] {
                     if (!firstChapter) {

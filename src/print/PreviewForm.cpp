@@ -25,11 +25,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 using DesignedControls::place;
 
@@ -72,19 +76,61 @@ public:
     {
         if (!pacer_.due())
             return;
-        window_.setWindowTitle(
-            QCoreApplication::translate("PreviewForm", "Processing recipe %1 of %2")
-                .arg(number)
-                .arg(count));
+        if (dialog_) {
+            dialog_->setMaximum(int(qMin<qint64>(count, INT_MAX)));
+            dialog_->setValue(int(qMin<qint64>(number, INT_MAX)));
+            dialog_->setLabelText(
+                QCoreApplication::translate("PreviewForm", "Printing recipe %1 of %2")
+                    .arg(number)
+                    .arg(count));
+        } else {
+            window_.setWindowTitle(
+                QCoreApplication::translate("PreviewForm", "Processing recipe %1 of %2")
+                    .arg(number)
+                    .arg(count));
+        }
         EventPacer::runEvents();
     }
     bool stopped() const override { return stop_; }
     void restart() { pacer_ = EventPacer(); }
+    // A Quick Print, whose window is not shown, shows its progress here.
+    void showIn(QProgressDialog* dialog) { dialog_ = dialog; }
 
 private:
     QWidget& window_;
     const bool& stop_;
     EventPacer pacer_;
+    QProgressDialog* dialog_ = nullptr;
+};
+
+// The printer of a Quick Print: a print the user stopped is dropped, not
+// finished half-way.
+class StoppablePrintTarget : public PrintTarget {
+public:
+    StoppablePrintTarget(PrintTarget& target, const bool& stop) : target_(target), stop_(stop) {}
+    QPainter& beginPage(const QSizeF& pageTwips) override { return target_.beginPage(pageTwips); }
+    void endRange() override { target_.endRange(); }
+    void endJob() override
+    {
+        if (stop_)
+            abandonJob();
+        else
+            target_.endJob();
+    }
+    void abandonJob() override
+    {
+        abandoned_ = true;
+        target_.abandonJob();
+    }
+    QString completedFile() const override
+    {
+        return abandoned_ ? QString() : target_.completedFile();
+    }
+
+private:
+    PrintTarget& target_;
+    const bool& stop_;
+    bool abandoned_ = false;
 };
 
 PreviewForm::PreviewForm(AppContext& context, ProgramPrinter& printer, PrintOptions& printOptions,
@@ -115,7 +161,7 @@ void PreviewForm::createControls()
         made->setAutoDefault(false);
         return made;
     };
-    ZoomInCommand = button("ZoomInCommand", QT_TR_NOOP("ZoomIn"), 60, 1200);
+    ZoomInCommand = button("ZoomInCommand", QT_TR_NOOP("Zoom In"), 60, 1200);
     ZoomOutCommand = button("ZoomOutCommand", QT_TR_NOOP("Zoom Out"), 540, 1200);
     PreviousPageCommand = button("PreviousPageCommand", QT_TR_NOOP("Previous Page"), 1200, 1200);
     NextPageCommand = button("NextPageCommand", QT_TR_NOOP("Next Page"), 1680, 1200);
@@ -206,6 +252,17 @@ void PreviewForm::showEvent(QShowEvent* event)
     }
 }
 
+void PreviewForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window, as it closes a dialog (during a layout the
+    // busy scope takes it as the way out).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void PreviewForm::closeEvent(QCloseEvent* event)
 {
     if (busy_) {
@@ -257,14 +314,15 @@ void PreviewForm::setCommandsEnabled(bool enabled)
     }
 }
 
-void PreviewForm::layOut(const PrintChoices& choices)
+bool PreviewForm::layOut(const PrintChoices& choices, QWidget* stopButton)
 {
     busy_ = true;
     stopRequested_ = false;
     shownKey_.clear();
     setCommandsEnabled(false);
     {
-        const MousePointer::BusyScope busy(Command2, [this] { stopRequested_ = true; });
+        const MousePointer::BusyScope busy(stopButton ? stopButton : Command2,
+                                           [this] { stopRequested_ = true; });
         progress_->restart();
         preparePaper(choices);
         layout_->RefreshCB(choices);
@@ -272,10 +330,7 @@ void PreviewForm::layOut(const PrintChoices& choices)
     busy_ = false;
     setCommandsEnabled(true);
     vsPrinter->refresh();
-    if (stopRequested_) {
-        stopRequested_ = false;
-        Command2_Click();
-    }
+    return std::exchange(stopRequested_, false);
 }
 
 QString PreviewForm::layoutKey(const PrintChoices& c) const
@@ -324,7 +379,11 @@ void PreviewForm::RefreshCB()
     guard.run([&] { key = layoutKey(current_); });
     if (!key.isEmpty() && key == shownKey_)
         return;
-    layOut(current_);
+    // Stopped by Close, Escape or the close box: the window closes.
+    if (layOut(current_)) {
+        Command2_Click();
+        return;
+    }
     // A layout that was stopped is not the whole selection.
     if (!guard.failed() && isVisible())
         shownKey_ = key;
@@ -333,12 +392,32 @@ void PreviewForm::RefreshCB()
 void PreviewForm::QuickPrint(const PrintChoices& choices)
 {
     std::unique_ptr<PrintTarget> target = printer_.openPrintTarget();
+    StoppablePrintTarget job(*target, stopRequested_);
+    // This window is not shown: the progress and its Stop button come up
+    // over the window Quick Print was chosen in.
+    QProgressDialog progress(QApplication::activeWindow());
+    progress.setObjectName(QStringLiteral("PrintProgress"));
+    progress.setWindowTitle(tr("Quick Print"));
+    progress.setLabelText(tr("Printing\u2026"));
+    auto* stop = new QPushButton(tr("Stop"));
+    stop->setObjectName(QStringLiteral("StopCommand"));
+    progress.setCancelButton(stop);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.setRange(0, 0);
+    connect(&progress, &QProgressDialog::canceled, this, [this] { stopRequested_ = true; });
+    progress.show();
+    progress_->showIn(&progress);
     engine_.PreviewMode = false;
-    engine_.setPrinter(target.get());
-    layOut(choices);
+    engine_.setPrinter(&job);
+    const bool stopped = layOut(choices, stop);
     engine_.setPrinter(nullptr);
     engine_.PreviewMode = true;
-    printer_.tellWherePagesWent(*target);
+    progress_->showIn(nullptr);
+    progress.hide();
+    if (!stopped)
+        printer_.tellWherePagesWent(job);
     // The printed pages are not kept: a preview that shows lays out again.
     if (isVisible())
         Form_Activate();
@@ -362,7 +441,7 @@ void PreviewForm::updatePageButtons()
     const qint64 count = engine_.DocumentPageCount();
     NextPageCommand->setEnabled(shown < count);
     PreviousPageCommand->setEnabled(shown >= 2);
-    setWindowTitle(tr("Print PreviewForm: Page %1 of %2").arg(shown).arg(count));
+    setWindowTitle(tr("Print Preview: Page %1 of %2").arg(shown).arg(count));
     vsPrinter->refresh();
 }
 

@@ -75,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class CaptionProgress;
@@ -87,7 +88,9 @@ private:
     void restoreCardSetup();
     // The layout for these choices, with the hourglass and the progress
     // caption; Close, Escape or the close box stop it and close the window.
-    void layOut(const PrintChoices& choices);
+    // Lays the selection out; true when the user stopped it (by stopButton,
+    // else Close).
+    bool layOut(const PrintChoices& choices, QWidget* stopButton = nullptr);
     // The card set-up and the printer's paper, as the layout needs them.
     void preparePaper(const PrintChoices& choices);
     // What the pages depend on: the choices, the fonts, format and margins,

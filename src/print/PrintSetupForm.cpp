@@ -41,6 +41,8 @@ PrintSetupForm::PrintSetupForm(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(9240), Twips::toPixels(5880));
     createControls();
+    // As high as its frames, with the margin they keep at the top: no empty band below.
+    setFixedHeight(childrenRect().bottom() + 1 + Twips::toPixels(120));
 
     // Form_Load
     GetFonts();

@@ -43,6 +43,14 @@ void PrinterTarget::endRange()
     endJob();
 }
 
+void PrinterTarget::abandonJob()
+{
+    if (!painter_.isActive())
+        return;
+    printer_.abort();
+    painter_.end();
+}
+
 void PrinterTarget::endJob()
 {
     if (painter_.isActive() && !painter_.end())

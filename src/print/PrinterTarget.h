@@ -17,6 +17,7 @@ public:
     QPainter& beginPage(const QSizeF& pageTwips) override;
     void endRange() override;
     void endJob() override;
+    void abandonJob() override;
 
 private:
     QPrinter& printer_;

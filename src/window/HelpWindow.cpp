@@ -94,9 +94,11 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(LanguageNotice);
     layout->addWidget(splitter, 1);
-    // Escape closes the window, as it closes a dialog.
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-            &QWidget::close);
+    // Escape closes the window, as it closes a dialog, and Ctrl+W as in
+    // other viewers.
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Cancel), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     connect(BackCommand, &QPushButton::clicked, HelpBrowser, &QTextBrowser::backward);
     connect(ForwardCommand, &QPushButton::clicked, HelpBrowser, &QTextBrowser::forward);

@@ -21,6 +21,7 @@
 #include "window/HelpCommands.h"
 
 #include "frame/DesignedControls.h"
+#include "frame/DialogPlacement.h"
 #include "frame/ErrorNumbers.h"
 #include "frame/Guard.h"
 #include "frame/MousePointer.h"
@@ -87,6 +88,7 @@ ViewCookbook::ViewCookbook(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("ViewCookbook"));
     setAcceptDrops(true); // web pages, recipe files and links: see dropOf
+    DialogPlacement::install();
     setWindowTitle(tr("Quelbo Recipe File"));
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("ViewCookbookClient"));

@@ -41,6 +41,17 @@ private:
             QVERIFY2(menu->isEnabled(), qPrintable(menu->objectName()));
     }
 
+    static QStringList column(Database& db, const QString& table, const QString& field)
+    {
+        QStringList values;
+        auto rows = db.openRecordset(table);
+        rows->moveLast();
+        rows->moveFirst();
+        for (qint64 i = 0; i < rows->recordCount(); ++i, rows->moveNext())
+            values << rows->field(field).toString();
+        return values;
+    }
+
 private Q_SLOTS:
     void newMakesAnEmptyCookbookAndShowsIt()
     {
@@ -260,6 +271,35 @@ private Q_SLOTS:
         QCOMPARE(f.window.controls.sourceBox->text(), QStringLiteral("Source of Apple loaf"));
         QVERIFY(!f.window.editor().RecipeChanged());
         QVERIFY(f.env.prompts.messages().isEmpty());
+    }
+
+    // A MasterCook category text kept as one padded name shows its runs of
+    // spaces as " · "; the cookbook keeps the name as it is. The list that
+    // drops down is as wide as the longest name.
+    void paddedNamesShowTheirPartsAndTheListIsAsWideAsTheLongest()
+    {
+        BrowserFixture f;
+        const QString padded = QStringLiteral(" Bbq List                         Barbecue Sauce ");
+        const QString longest = QStringLiteral("Breads, rolls, buns and other baked goods of rye");
+        const QString book = f.makeBook(
+            QStringLiteral("b.qcb"),
+            {{padded, {QStringLiteral("Ribs")}}, {longest, {}}, {QStringLiteral("Soups"), {}}});
+        f.open(book);
+        QCOMPARE(f.comboTexts(), QStringList({"Bbq List \u00B7 Barbecue Sauce", longest, "Soups"}));
+        QCOMPARE(f.window.controls.chapterCombo->currentText(),
+                 QStringLiteral("Bbq List \u00B7 Barbecue Sauce"));
+        QCOMPARE(f.listTexts(), QStringList{"Ribs"});
+        QCOMPARE(column(*f.reopen(book), QStringLiteral("Chapters"), QStringLiteral("Chapter")),
+                 (QStringList{padded, longest, "Soups"}));
+
+        QComboBox* combo = f.window.controls.chapterCombo;
+        f.window.show();
+        combo->showPopup();
+        const int needed = combo->view()->fontMetrics().horizontalAdvance(longest);
+        QVERIFY2(combo->view()->width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(combo->view()->width()).arg(needed)));
+        QVERIFY(combo->view()->width() > combo->width());
+        combo->hidePopup();
     }
 
     void chaptersOfTheSameNameAreToldApartByTheirIds()

@@ -286,8 +286,8 @@ private Q_SLOTS:
         ReplaceForm& form = f.window.textCommands().replaceForm();
         QCOMPARE(form.windowTitle(), QStringLiteral("Replace"));
         QCOMPARE(shownCaption(form.Label3->text()), QStringLiteral("Special characters:"));
-        const QStringList entries{"carriage return + linefeed (^r)", "carriage return only (^l)",
-                                  "linefeed only (^c)", "tab (^t)"};
+        const QStringList entries{"carriage return + linefeed (^r)", "carriage return only (^c)",
+                                  "linefeed only (^l)", "tab (^t)"};
         QCOMPARE(form.List1->count(), 4);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form.List1->item(i)->text(), entries.at(i));

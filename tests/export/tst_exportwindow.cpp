@@ -432,8 +432,11 @@ private Q_SLOTS:
         QFETCH(bool, textFile);
         Window w;
         // The dialog shows the separator; OK stores it with the rest.
-        w.setPreferences(
-            [](PreferencesForm& form) { QCOMPARE(form.SeparateText->text(), Separator); });
+        w.setPreferences([](PreferencesForm& form) {
+            QCOMPARE(form.Label2->text().remove(u'&'),
+                     QStringLiteral("Separate recipes with this text:"));
+            QCOMPARE(form.SeparateText->text(), Separator);
+        });
         w.pickChapter(QStringLiteral("Breakfast"));
         const QStringList recipe{"",     "Source: Grandma", "Servings: 4", "", "2 eggs",
                                  "Mix.", "Notes: Good"};

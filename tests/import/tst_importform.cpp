@@ -194,7 +194,8 @@ private Q_SLOTS:
         QCOMPARE(stored.titles(), (QStringList{"Soup", "Soup", "Stew"}));
         QCOMPARE(stored.recipes.at(0).chapter, QStringLiteral("Soups"));
         QCOMPARE(stored.recipes.at(2).chapter, QStringLiteral("Import"));
-        QCOMPARE(form.sourcePaths(), pages);
+        // Done with: a second Transfer does not bring the pages in again.
+        QVERIFY(form.sourcePaths().isEmpty());
     }
 
     void severalFilesOnlyAsWebPages()
@@ -248,17 +249,30 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(form, "PercentLabel")->text(),
                  QStringLiteral("Importing file. 100.00% complete."));
 
-        // Shown again: the same source and type, the current cookbook.
+        // Shown again: no source, so a second Transfer cannot bring the same
+        // recipes in again; the same type, the current cookbook, and the
+        // file dialog starts at the last source.
         env.prompts.clear();
+        env.prompts.answerMessage(Prompts::Ok);
+        showAndDo(form, [&] {
+            QCOMPARE(control<QLabel>(form, "SourceLabel")->text(), QStringLiteral("Source:"));
+            QVERIFY(form.sourcePath().isEmpty());
+            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 2);
+            click(form, "OKCommand");
+            QVERIFY(form.isVisible());
+            env.prompts.cancelOpen();
+            click(form, "SourceCommand");
+            QCOMPARE(env.prompts.lastStartName, source);
+        });
+        QCOMPARE(env.prompts.messages(),
+                 QStringList{"Choose the file to import with Select Source File."});
+        QCOMPARE(readBack(book).titles(), (QStringList{"Leek soup", "Grandma's broth"}));
         env.context->CookbookPath = QStringLiteral("/elsewhere/other.qcb");
         showAndDo(form, [&] {
-            QCOMPARE(control<QLabel>(form, "SourceLabel")->text(),
-                     QStringLiteral("Source: ") + source);
-            QCOMPARE(control<QListWidget>(form, "TypeList")->currentRow(), 2);
             QCOMPARE(control<QLabel>(form, "DestLabel")->text(),
                      QStringLiteral("Destination: /elsewhere/other.qcb"));
         });
-        QCOMPARE(ended.count(), 2);
+        QCOMPARE(ended.count(), 3);
     }
 
     // Transfer with "Cookworks or On the Menu (.otm)" runs ImportOTM.

@@ -105,6 +105,13 @@ struct RecordingPrinter : PrintTarget {
             painter.end();
         ++jobs;
     }
+    void abandonJob() override
+    {
+        if (painter.isActive())
+            painter.end();
+        ++abandoned;
+    }
+    int abandoned = 0;
 };
 
 // pdftotext of a file, pages apart by form feeds; empty when poppler is missing.

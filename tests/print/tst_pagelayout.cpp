@@ -248,6 +248,38 @@ private Q_SLOTS:
         }
     }
 
+    // The chapter at the left of the footer stands whole when it fits before
+    // the centred page number, is cut short with "…" only when it does not,
+    // and a padded MasterCook name counts as the lists show it.
+    void theFootersChapterIsShortenedOnlyWhenItDoesNotFit_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("shown"); // empty: cut short
+        // 27 characters of 144 twips fit before the page number on Letter.
+        QTest::newRow("fits") << "Twenty-six characters long"
+                              << "Twenty-six characters long";
+        QTest::newRow("padded") << " Bbq List                         Barbecue Sauce "
+                                << "Bbq List \u00B7 Barbecue Sauce";
+        QTest::newRow("too long") << "Thirty-five characters long, really" << QString();
+    }
+    void theFootersChapterIsShortenedOnlyWhenItDoesNotFit()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, shown);
+        Laid laid;
+        letter(laid.engine, 2);
+        laid.book({{chapter, "Pea", {}, {}, "Peas.", {}}});
+        laid.run(PrintChoices());
+        const QString footer = laid.footer(0).value(0);
+        if (!shown.isEmpty()) {
+            QCOMPARE(footer, shown);
+        } else {
+            QVERIFY2(footer.endsWith(QStringLiteral("\u2026")), qPrintable(footer));
+            QVERIFY(chapter.startsWith(footer.chopped(1)));
+        }
+        QCOMPARE(laid.footer(0).value(1), QStringLiteral("Page 1"));
+    }
+
     void recipeText_data()
     {
         QTest::addColumn<RecipeRow>("row");

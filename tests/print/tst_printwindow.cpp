@@ -21,10 +21,22 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QGroupBox>
+#include <QLocale>
 #include <algorithm>
 #include <unistd.h>
 
 using namespace ExportFixture;
+
+namespace {
+// The default locale for the length of a test.
+struct LocaleScope {
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+};
+} // namespace
 using namespace PrintFixture;
 
 // The four File > Print commands, the print settings dialog, the format
@@ -169,16 +181,17 @@ private Q_SLOTS:
         QCOMPARE(w.env.settings->get("Print Fields", "Recipe", ""), QStringLiteral("1"));
         QCOMPARE(w.env.settings->get("PrintOptions", "4 x 6 Option", ""), QStringLiteral("True"));
         QCOMPARE(w.env.settings->get("PrintOptions", "3 x 5 Option", ""), QStringLiteral("False"));
-        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview: Page 1 of 3"));
+        QCOMPARE(preview.ZoomInCommand->text().remove(u'&'), QStringLiteral("Zoom In"));
         QVERIFY(preview.NextPageCommand->isEnabled());
         QVERIFY(!preview.PreviousPageCommand->isEnabled());
         preview.NextPageCommand->click();
         preview.NextPageCommand->click();
-        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 3 of 3"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview: Page 3 of 3"));
         QVERIFY(!preview.NextPageCommand->isEnabled());
         QVERIFY(preview.PreviousPageCommand->isEnabled());
         preview.PreviousPageCommand->click();
-        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 2 of 3"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview: Page 2 of 3"));
         QCOMPARE(texts(preview.engine(), 1).front(), QStringLiteral("Pea Soup"));
         // The shown page carries dark text on its white paper.
         const QImage shown = preview.findChild<QWidget*>("PreviewPage")->grab().toImage();
@@ -195,7 +208,7 @@ private Q_SLOTS:
         Window w;
         w.pickChapter(QStringLiteral("Soups"));
         PreviewForm& preview = w.showPreview(w.window.menus.printChapter);
-        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 1"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview: Page 1 of 1"));
         QVERIFY(!preview.NextPageCommand->isEnabled());
         QVERIFY(!preview.PreviousPageCommand->isEnabled());
     }
@@ -223,11 +236,12 @@ private Q_SLOTS:
 
     void aMarginThatIsNoNumberIsReportedAndPagesStillShow()
     {
+        const LocaleScope inches(QLocale(QLocale::English, QLocale::UnitedStates));
         Window w;
         PreviewForm& preview = w.showPreview();
         w.env.prompts.answerMessage(Prompts::Yes);
         onModal<FormatForm>(preview.Command1, [](FormatForm& form) {
-            QCOMPARE(form.LeftText->text(), QStringLiteral("500"));
+            QCOMPARE(form.LeftText->text(), QStringLiteral("0.35")); // 500 twips
             QCOMPARE(form.ColumnsText->text(), QStringLiteral("2"));
             form.LeftText->setText(QStringLiteral("abc"));
             form.Command1->click();
@@ -237,7 +251,126 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].contains(QStringLiteral("Module: PreviewForm.RefreshCB")));
         QCOMPARE(preview.engine().LeftMargin(), 500.0);
-        QCOMPARE(preview.windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Print Preview: Page 1 of 3"));
+    }
+
+    void escapeClosesThePreviewAndThePrintSettings()
+    {
+        Window w;
+        PreviewForm& preview = w.showPreview();
+        // (The offscreen platform may leave the print settings active.)
+        preview.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &preview);
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        QVERIFY(!preview.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w.preview());
+        PrintSetupForm& setup = w.setup();
+        setup.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &setup);
+        QTest::keyClick(&setup, Qt::Key_Escape);
+        QVERIFY(!setup.isVisible());
+    }
+
+    // A Quick Print of a whole cookbook shows how far it is, with a Stop
+    // button; a stopped print leaves no half-written file.
+    void quickPrintShowsItsProgressAndStops()
+    {
+        BrowserFixture f;
+        QList<RecipeRow> rows;
+        for (int i = 1; i <= 4000; ++i)
+            rows.append({QStringLiteral("Chapter %1").arg((i - 1) / 400 + 1),
+                         QStringLiteral("Recipe %1").arg(i),
+                         {},
+                         {},
+                         QStringLiteral("Stir.\r\nBake."),
+                         {}});
+        writeBook(f.env, QStringLiteral("large.qcb"), rows);
+        f.open(f.env.path(QStringLiteral("large.qcb")));
+        f.env.prompts.clear();
+        f.window.menus.printFile->trigger();
+        PrintSetupForm& setup = f.window.printCommands().printSetupForm();
+        const QString pdf = f.env.path(QStringLiteral("stopped.pdf"));
+        f.env.prompts.answerSave(pdf);
+        QString told;
+        bool stopShown = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QLatin1String("PrintProgress") || !top->isVisible())
+                    continue;
+                auto* label = top->findChild<QLabel*>();
+                if (!label || !label->text().startsWith(QLatin1String("Printing recipe ")))
+                    continue;
+                told = label->text();
+                auto* stop = top->findChild<QPushButton*>(QStringLiteral("StopCommand"));
+                stopShown = stop && stop->isVisible() && stop->isEnabled();
+                poll.stop();
+                if (stop)
+                    QTest::mouseClick(stop, Qt::LeftButton);
+            }
+        });
+        poll.start();
+        setup.PrintCommand->click();
+        poll.stop();
+        QVERIFY2(told.endsWith(QLatin1String(" of 4000")), qPrintable(told));
+        QVERIFY(stopShown);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(f.env.prompts.messages().isEmpty());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(top->objectName() != QLatin1String("PrintProgress") || !top->isVisible());
+    }
+
+    // The margins are shown and typed in inches or centimetres, as the
+    // locale measures, and kept in twips; the dialog says which margins count.
+    void marginsInTheLocalesUnit_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("inches") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                << "Margins (inches):"
+                                << "1"
+                                << "0.5"
+                                << "720";
+        QTest::newRow("centimetres")
+            << QLocale(QLocale::German, QLocale::Germany) << "Margins (centimetres):"
+            << "2,54"
+            << "2"
+            << "1134";
+        QTest::newRow("centimetres typed with a point")
+            << QLocale(QLocale::French, QLocale::France) << "Margins (centimetres):"
+            << "2,54"
+            << "1.27"
+            << "720";
+    }
+    void marginsInTheLocalesUnit()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, frame);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const LocaleScope scope(locale);
+        Window w;
+        w.env.settings->save("Margins", "Left", "1440");
+        w.env.settings->save("Margins", "Top", "1440");
+        PreviewForm& preview = w.showPreview();
+        onModal<FormatForm>(preview.Command1, [&](FormatForm& form) {
+            QCOMPARE(form.findChild<QGroupBox*>("MarginsFrame")->title(), frame);
+            QCOMPARE(form.LeftText->text(), shown);
+            QCOMPARE(form.TopText->text(), shown);
+            QVERIFY(form.MarginsNote->text().contains(QLatin1String("Printer Setup")));
+            QVERIFY(form.MarginsNote->isVisible());
+            form.LeftText->setText(typed);
+            form.Command1->click();
+        });
+        QCOMPARE(w.env.settings->get("Margins", "Left", ""), stored);
+        QCOMPARE(w.env.settings->get("Margins", "Top", ""), QStringLiteral("1440"));
+        QCOMPARE(preview.engine().LeftMargin(), stored.toDouble());
     }
 
     void formatCancelStoresNothing()
@@ -663,7 +796,7 @@ private Q_SLOTS:
         preview.Form_Activate();
         QCOMPARE(preview.engine().ShownPage(), qint64(laidOut ? 1 : 2));
         QCOMPARE(preview.windowTitle(),
-                 QStringLiteral("Print PreviewForm: Page %1 of 3").arg(laidOut ? 1 : 2));
+                 QStringLiteral("Print Preview: Page %1 of 3").arg(laidOut ? 1 : 2));
     }
 
     void saveAsPdfWritesEveryPage()

@@ -201,6 +201,28 @@ private Q_SLOTS:
         QCOMPARE(help->currentPage(), shownPage);
     }
 
+    void escapeAndControlWCloseTheHelpWindow_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void escapeAndControlWCloseTheHelpWindow()
+    {
+        QFETCH(QKeySequence, keys);
+        HelpFixture f(programHelp());
+        f.window.menus.gettingStarted->trigger();
+        HelpWindow* help = HelpFixture::helpWindow();
+        QVERIFY(help);
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keySequence(help, keys);
+        QVERIFY(!help->isVisible());
+        // Asked again, it comes back.
+        f.window.menus.gettingStarted->trigger();
+        QCOMPARE(HelpFixture::helpWindow(), help);
+    }
+
     void backAndForwardWalkThePagesShownAndTheContentsFollow()
     {
         HelpFixture f(programHelp());

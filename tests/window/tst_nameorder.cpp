@@ -10,6 +10,8 @@
 #include "print/PrintSetupForm.h"
 #include "search/SelectRecipeForm.h"
 
+#include "store/ShownName.h"
+
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -160,10 +162,14 @@ private Q_SLOTS:
         const QStringList chapters = NameTable::collatorOrder(names() << AllRecipes);
         auto* combo = control<QComboBox>(f.window, "ChapterCombo");
         QVERIFY(combo);
+        // In the stored names' order, each as the lists show it.
         QStringList comboEntries;
+        QStringList shownChapters;
         for (int i = 0; i < combo->count(); ++i)
             comboEntries << combo->itemText(i);
-        QCOMPARE(comboEntries, chapters);
+        for (const QString& chapter : chapters)
+            shownChapters << ShownName::of(chapter);
+        QCOMPARE(comboEntries, shownChapters);
         f.pickChapter(AllRecipes);
         QCOMPARE(listEntries(f), recipesInOrder());
 

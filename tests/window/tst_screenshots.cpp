@@ -211,7 +211,7 @@ private Q_SLOTS:
 
         PreviewForm* preview = openPreview(window, setup, {620, 640}, 50);
         QVERIFY(preview);
-        QCOMPARE(preview->windowTitle(), QStringLiteral("Print PreviewForm: Page 1 of 3"));
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Print Preview: Page 1 of 3"));
         keep(preview->grab(), "preview.png");
         keep(grabDialog([&] { preview->Command1->click(); }), "format.png");
         // The card size is applied when the preview is made: this one goes.
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(setup.IndexCheck->isChecked());
         PreviewForm* card = openPreview(window, setup, {720, 420}, 100);
         QVERIFY(card);
-        QVERIFY(card->windowTitle().startsWith(QStringLiteral("Print PreviewForm: Page 1 of ")));
+        QVERIFY(card->windowTitle().startsWith(QStringLiteral("Print Preview: Page 1 of ")));
         keep(card->grab(), "preview-card.png");
         card->Command2->click();
     }

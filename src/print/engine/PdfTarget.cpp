@@ -65,6 +65,14 @@ QPainter& PdfTarget::beginPage(const QSizeF& pageTwips)
     return painter_;
 }
 
+void PdfTarget::abandonJob()
+{
+    if (painter_.isActive())
+        painter_.end();
+    writer_.reset();
+    file_.reset(); // unwritten: the old file stays
+}
+
 void PdfTarget::endJob()
 {
     if (!painter_.isActive())

@@ -22,6 +22,7 @@ public:
 
     QPainter& beginPage(const QSizeF& pageTwips) override;
     void endJob() override;
+    void abandonJob() override;
     QString completedFile() const override { return completed_ ? fileName_ : QString(); }
 
 private:

@@ -20,6 +20,9 @@ public:
     virtual void endRange() {}
     // Ends the job; throws QuelboError when it could not be finished.
     virtual void endJob() = 0;
+    // Drops the job instead (a print the user stopped): a file keeps what it
+    // held before, a printer is told to cancel what it was sent.
+    virtual void abandonJob() = 0;
     // The file the pages went into, once the job has ended complete; empty
     // for a printer.
     virtual QString completedFile() const { return {}; }
