@@ -2359,6 +2359,10 @@ Sie ohne Kopie löschen?</translation>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
         <translation>Das Kochbuch %1 lässt sich nicht ändern: Daneben, wo sein Journal geschrieben wird, ist &apos;%2&apos; ein symbolischer Link, über den das Programm nicht schreibt. Entfernen Sie den Link oder benennen Sie ihn um und versuchen Sie es noch einmal.</translation>
     </message>
+    <message>
+        <source>The cookbook %1 is damaged: a part of it cannot be read. Use a backup copy of the file.</source>
+        <translation>Das Kochbuch %1 ist beschädigt: Ein Teil davon kann nicht gelesen werden. Verwenden Sie eine Sicherungskopie der Datei.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

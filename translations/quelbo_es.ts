@@ -2359,6 +2359,10 @@ Delete them without keeping a copy?</source>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
         <translation>No se puede modificar el recetario %1: a su lado, donde se escribe su diario, «%2» es un enlace simbólico, a través del cual el programa no escribe. Elimine o cambie el nombre del enlace e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The cookbook %1 is damaged: a part of it cannot be read. Use a backup copy of the file.</source>
+        <translation>El recetario %1 está dañado: una parte no se puede leer. Use una copia de seguridad del archivo.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

@@ -2359,6 +2359,10 @@ Les supprimer sans en garder de copie&#xa0;?</translation>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
         <translation>Le livre de recettes %1 ne peut pas être modifié&#xa0;: à côté de lui, là où s&apos;écrit son journal, «&#xa0;%2&#xa0;» est un lien symbolique, que le programme ne suit pas pour écrire. Supprimez ou renommez le lien et réessayez.</translation>
     </message>
+    <message>
+        <source>The cookbook %1 is damaged: a part of it cannot be read. Use a backup copy of the file.</source>
+        <translation>Le livre de recettes %1 est endommagé : une partie ne peut pas être lue. Utilisez une copie de sauvegarde du fichier.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

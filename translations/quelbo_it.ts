@@ -2359,6 +2359,10 @@ Eliminarle senza tenerne una copia?</translation>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
         <translation>Il ricettario %1 non può essere modificato: accanto a esso, dove viene scritto il suo journal, «%2» è un collegamento simbolico, attraverso il quale il programma non scrive. Rimuovete o rinominate il collegamento e riprovate.</translation>
     </message>
+    <message>
+        <source>The cookbook %1 is damaged: a part of it cannot be read. Use a backup copy of the file.</source>
+        <translation>Il ricettario %1 è danneggiato: una parte non può essere letta. Usate una copia di sicurezza del file.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

@@ -2359,6 +2359,10 @@ Ze verwijderen zonder kopie te bewaren?</translation>
         <source>The cookbook %1 cannot be changed: beside it, where its journal is written, &apos;%2&apos; is a symbolic link, which the program does not write through. Remove or rename the link and try again.</source>
         <translation>Het kookboek %1 kan niet worden gewijzigd: ernaast, waar het journaal wordt geschreven, is &apos;%2&apos; een symbolische koppeling, waardoor het programma niet schrijft. Verwijder of hernoem de koppeling en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The cookbook %1 is damaged: a part of it cannot be read. Use a backup copy of the file.</source>
+        <translation>Het kookboek %1 is beschadigd: een deel ervan kan niet worden gelezen. Gebruik een reservekopie van het bestand.</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>

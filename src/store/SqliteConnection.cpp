@@ -80,6 +80,12 @@ QString causeText(int extendedCode, const QString& file)
                     .arg(where, QDir::toNativeSeparators(journal));
     switch (extendedCode & 0xff) {
     case SQLITE_FULL: return OutputFile::diskFullText(file);
+    // A damaged page is met only when it is read, long after the file opened.
+    case SQLITE_CORRUPT:
+        return QCoreApplication::translate("SqliteConnection",
+                                           "The cookbook %1 is damaged: a part of it cannot be "
+                                           "read. Use a backup copy of the file.")
+            .arg(where);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QCoreApplication::translate(

@@ -80,6 +80,46 @@ private Q_SLOTS:
                        "\"DateModified\":null}]}\n"));
     }
 
+    // A page of the file damaged after it was written is met while reading
+    // the recipes: the failure names the cookbook.
+    void aDamagedCookbookIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("dump") << QStringList{"dump"};
+        QTest::newRow("text export") << QStringList{"export", "--scope", "file", "--text", "OUT"};
+        QTest::newRow("Meal-Master export")
+            << QStringList{"export", "--scope", "file", "--mealmaster", "OUT"};
+        QTest::newRow("cookbook export")
+            << QStringList{"export", "--scope", "chapter:1", "--cookbook", "OUT"};
+    }
+    void aDamagedCookbookIsNamed()
+    {
+        QFETCH(QStringList, command);
+        TestEnvironment env;
+        const QString book = env.path(QStringLiteral("damaged.qcb"));
+        {
+            auto db = newCookbook(env, QStringLiteral("damaged.qcb"));
+            const qint32 soups = addChapter(*db, QStringLiteral("Soups"));
+            for (int i = 0; i < 200; ++i)
+                addRecipe(*db, soups, QStringLiteral("Soup %1").arg(i), QString(1500, u'x'));
+            db->close();
+        }
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pages = file.size() / 4096;
+        QVERIFY(pages > 40);
+        QVERIFY(file.seek(4096 * (pages / 2)));
+        file.write(QByteArray(4096, char(0xa5)));
+        file.close();
+        command.insert(1, book);
+        command.replaceInStrings(QStringLiteral("OUT"), env.path(QStringLiteral("out")));
+        const Run run = batch(command);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("The cookbook '%1' is damaged").arg(book)),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+    }
+
     void queryPrintsOneRowPerLineInOrder()
     {
         TestEnvironment env;
