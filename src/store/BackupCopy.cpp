@@ -2,6 +2,7 @@
 #include "store/BackupCopy.h"
 
 #include "frame/ErrorNumbers.h"
+#include "frame/OutputFile.h"
 #include "frame/QuelboError.h"
 #include "store/Workspace.h"
 
@@ -37,17 +38,14 @@ void take(const QString& source, const QString& backup)
             throw QuelboError(ErrorNumbers::DeviceIo,
                               QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
                                   .arg(source, in.errorString()));
+        // A full data folder is said as a full disk, naming the copy.
         if (out.write(buffer) != buffer.size())
-            throw QuelboError(ErrorNumbers::DeviceIo,
-                              QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
-                                  .arg(backup, out.errorString()));
+            throw OutputFile::writeFailure(backup, out);
     }
     // Nothing of the copy replaced may be played into the new one.
     Workspace::removeJournals(backup);
     if (!out.commit())
-        throw QuelboError(ErrorNumbers::DeviceIo,
-                          QCoreApplication::translate("BackupCopy", "Device I/O error: %1 (%2)")
-                              .arg(backup, out.errorString()));
+        throw OutputFile::writeFailure(backup, out);
 }
 
 } // namespace BackupCopy

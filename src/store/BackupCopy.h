@@ -8,7 +8,8 @@
 // earlier one whole.
 namespace BackupCopy {
 
-// Throws 53 when source does not exist, 75 or 57 when the copy fails.
+// Throws 53 when source does not exist, 75 or 57 when the copy fails, 3035
+// (naming the copy) when its disk is full.
 void take(const QString& source, const QString& backup);
 
 } // namespace BackupCopy

@@ -191,6 +191,37 @@ private Q_SLOTS:
         QCOMPARE(recipeCount(backup), 2);
     }
 
+    // A backup copy into a full data folder is said as a full disk naming
+    // the copy; the earlier copy stays whole.
+    void backupCopyOntoAFullDisk()
+    {
+        TestEnvironment env;
+        const QString book = bookWithRecipes(env, QStringLiteral("book.qcb"), 200, 400);
+        const QString folder = env.path(QStringLiteral("small"));
+        if (!mountSmallFileSystem(folder, 0, "size=64k"))
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount = unmountAtEnd(folder);
+        const QString backup = folder + QStringLiteral("/Backup.QCB");
+        {
+            QFile old(backup);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the earlier copy");
+        }
+        try {
+            BackupCopy::take(book, backup);
+            QFAIL("a copy larger than the disk was taken");
+        } catch (const QuelboError& e) {
+            QCOMPARE(e.number(), ErrorNumbers::DiskFull);
+            QVERIFY2(e.description().startsWith(QStringLiteral("The disk is full: '") + backup +
+                                                QStringLiteral("' could not be written.")),
+                     qPrintable(e.description()));
+        }
+        QFile old(backup);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the earlier copy"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Backup.QCB"});
+    }
+
     // A named pipe blocks whoever opens it until a writer comes: it is
     // refused before anything opens it.
     void namedPipeIsRefusedAtOnce_data()
