@@ -300,8 +300,12 @@ const QVariant& Recordset::readAhead(int column) const
         }
     }
     const QVariant* value = block_.value(keys_, position_, column, state_->changes);
-    if (!value)
-        throw QuelboError::of(ErrorNumbers::RecordDeleted); // deleted since the list was taken
+    if (!value) {
+        // A row listed but not found is one deleted since the list was
+        // taken, or one a damaged page of the file hides.
+        state_->connection->requireUndamaged();
+        throw QuelboError::of(ErrorNumbers::RecordDeleted);
+    }
     return *value;
 }
 

@@ -304,6 +304,14 @@ void SqliteConnection::registerTextFunctions() const
                                new LikePatterns, likeFunction, nullptr, nullptr, deletePatterns);
 }
 
+void SqliteConnection::requireUndamaged() const
+{
+    SqliteStatement check = prepare(QStringLiteral("PRAGMA quick_check(1)"));
+    if (check.step() && check.text(0) == QLatin1String("ok"))
+        return;
+    throw QuelboError(ErrorNumbers::UnrecognizedFormat, causeText(SQLITE_CORRUPT, fileNameOf(db_)));
+}
+
 void SqliteConnection::raise(sqlite3* db, int resultCode)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : resultCode;

@@ -40,6 +40,8 @@ public:
     // PRAGMA data_version, which moves when another connection commits.
     qint64 totalChanges() const;
     qint64 dataVersion() const;
+    // Throws 3343 naming the file when SQLite's quick check finds it damaged.
+    void requireUndamaged() const;
     bool inTransaction() const;
     // How long a locked file is waited for (every connection waits 5 s from
     // its opening, or QUELBO_BUSY_TIMEOUT_MS milliseconds when that is set).

@@ -85,16 +85,30 @@ private Q_SLOTS:
     void aDamagedCookbookIsNamed_data()
     {
         QTest::addColumn<QStringList>("command");
-        QTest::newRow("dump") << QStringList{"dump"};
-        QTest::newRow("text export") << QStringList{"export", "--scope", "file", "--text", "OUT"};
+        // A page written over, or only the place of its first row (then
+        // that row is listed by the table's keys but not found).
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QByteArray>("damage");
+        const QByteArray page(4096, char(0xa5));
+        const QByteArray header("\xff\xff", 2);
+        QTest::newRow("dump") << QStringList{"dump"} << qint64(0) << page;
+        QTest::newRow("dump, row place") << QStringList{"dump"} << qint64(8) << header;
+        QTest::newRow("text export")
+            << QStringList{"export", "--scope", "file", "--text", "OUT"} << qint64(0) << page;
         QTest::newRow("Meal-Master export")
-            << QStringList{"export", "--scope", "file", "--mealmaster", "OUT"};
+            << QStringList{"export", "--scope", "file", "--mealmaster", "OUT"} << qint64(0) << page;
         QTest::newRow("cookbook export")
-            << QStringList{"export", "--scope", "chapter:1", "--cookbook", "OUT"};
+            << QStringList{"export", "--scope", "chapter:1", "--cookbook", "OUT"} << qint64(0)
+            << page;
+        QTest::newRow("cookbook export, row place")
+            << QStringList{"export", "--scope", "chapter:1", "--cookbook", "OUT"} << qint64(3)
+            << header;
     }
     void aDamagedCookbookIsNamed()
     {
         QFETCH(QStringList, command);
+        QFETCH(qint64, offset);
+        QFETCH(QByteArray, damage);
         TestEnvironment env;
         const QString book = env.path(QStringLiteral("damaged.qcb"));
         {
@@ -108,8 +122,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadWrite));
         const qint64 pages = file.size() / 4096;
         QVERIFY(pages > 40);
-        QVERIFY(file.seek(4096 * (pages / 2)));
-        file.write(QByteArray(4096, char(0xa5)));
+        QVERIFY(file.seek(4096 * (pages / 2) + offset));
+        file.write(damage);
         file.close();
         command.insert(1, book);
         command.replaceInStrings(QStringLiteral("OUT"), env.path(QStringLiteral("out")));
